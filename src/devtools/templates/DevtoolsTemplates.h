@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace brisken {
+
+void RegisterDevtoolsTemplates();
+// Adds this folder's part of the main scene. `main` is at the centre of the layout, on Layer::Ui.
+void AddDevtoolsManagers(Node main);
+
+}  // namespace brisken

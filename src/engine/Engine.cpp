@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+namespace brisken {
+
+// In the order in which they depend on each other.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options)
+        : time(options.calendarStart),
+          random(options.seed),
+          assets(options.assetFolder.empty() ? Assets::DefaultFolder() : options.assetFolder),
+          screen(options.screenWidth, options.screenHeight) {}
+
+    Log log;
+    Time time;
+    Random random;
+    Assets assets;
+    Screen screen;
+    Templates templates;
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::Shutdown() {
+    services->world.Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    services->world.DestroyAll();
+}
+
+void Engine::Step(bool /*draw*/) {
+    World& world = services->world;
+    services->time.BeginFrame();
+    world.LoadPendingScenes();
+    world.RunStarts();
+
+    if (Time::Delta() > 0) {
+        world.RunStep(detail::PHYSICS_STEP);
+        world.scheduler.Run(Scheduler::Phase::PhysicsStep);
+    }
+
+    world.RunStep(detail::UPDATE_STEP);
+    world.scheduler.Run(Scheduler::Phase::Frame);
+    world.RunStep(detail::ANIMATE_STEP);
+    world.RunStep(detail::LATE_STEP);
+    world.FlushDestroyed();
+
+    world.scheduler.Run(Scheduler::Phase::EndOfFrame);
+    world.FlushDestroyed();
+}
+
+void Engine::Resize(int width, int height) {
+    Screen& screen = services->screen;
+    if (width == screen.width && height == screen.height) return;
+    screen.width = width;
+    screen.height = height;
+    services->world.Broadcast([](Component& component) { component.OnScreenResize(); });
+}
+
+void Engine::SetPaused(bool paused) {
+    services->world.Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+}  // namespace brisken

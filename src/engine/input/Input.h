@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace brisken {
+
+struct Touch {
+    enum class Phase { Down, Move, Up };  // a still finger is Move
+
+    int id = 0;  // stays with the finger, unlike its place in the list
+    Phase phase = Phase::Down;
+    Vec2 position;  // pixels from the bottom left
+};
+
+// Letters and digits are their capital characters: Key{'S'}.
+enum class Key { Back = 27, Space = 32, Enter = 13, Backspace = 8, Left = 256, Right, Up, Down, Shift, Control };
+
+// What the player does in this frame. The window, a script and a bot all feed it through the same calls.
+class Input : public Service<Input> {
+public:
+    // In the order in which they went down. A lifted finger stays for its Up frame.
+    static std::span<const Touch> Touches();
+    static bool IsKeyHeld(Key key);
+    static bool WasKeyPressed(Key key);  // reading does not consume it
+    static bool WasBackPressed() { return WasKeyPressed(Key::Back); }
+    static const std::string& TypedText();
+
+    // These show from the next frame. A finger that goes down and up between two frames gives Down, then Up.
+    void FingerDown(int id, Vec2 position);
+    void FingerMove(int id, Vec2 position);
+    void FingerUp(int id);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Type(std::string_view text);
+
+    void BeginFrame();
+};
+
+}  // namespace brisken

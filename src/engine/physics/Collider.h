@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brisken {
+
+class RigidBody;
+
+// A shape that belongs to the nearest RigidBody on or above its object, and is static without one. It follows its
+// object's pose and scale. Fields may change at any time.
+class Collider : public Component {
+public:
+    Vec3 center;
+    bool isTrigger = false;
+    // Seen by queries but touching nothing: for a measure such as a court, or the plane that touches are cast at.
+    bool isQueryOnly = false;
+    float friction = 0.6f;  // two colliders meet at the mean of their values
+    float bounciness = 0;
+
+    Ref<RigidBody> Body() const;
+    Bounds WorldBounds() const;
+};
+
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec3 size = math::ONE, Vec3 boxCenter = {}) : size(size) { center = boxCenter; }
+
+    Vec3 size;
+};
+
+class SphereCollider : public Collider {
+public:
+    explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
+
+    float radius;
+};
+
+// Stands along y.
+class CapsuleCollider : public Collider {
+public:
+    explicit CapsuleCollider(float radius = 0.5f, float height = 2) : radius(radius), height(height) {}
+
+    float radius;
+    float height;  // from tip to tip
+};
+
+// A contact as one party sees it.
+struct Collision {
+    Ref<Collider> collider;  // the other party's
+    Node node;               // the other party's body, or its collider's object if it has none
+    Vec3 point;
+    Vec3 normal;  // away from the other party
+    Vec3 relativeVelocity;
+};
+
+}  // namespace brisken

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brisken {
+
+// RGBA pixels in memory, top row first.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+
+    static std::optional<Image> Load(const std::string& path);
+    // False when the file could not be written.
+    [[nodiscard]] bool SavePng(const std::string& path) const;
+    [[nodiscard]] bool SaveJpeg(const std::string& path, int quality = 90) const;
+};
+
+// Draws the scene as it stands, also in a headless run, and reads it back.
+Image CaptureScreen();
+
+// Frees the pictures and meshes that have not been drawn lately. They load again when needed.
+void ReleaseUnusedAssets();
+
+}  // namespace brisken

@@ -1,0 +1,9 @@
+#include "frame/templates/FrameTemplates.h"
+
+namespace brisken {
+
+void RegisterFrameTemplates() {}
+
+void AddFrameManagers(Node) {}
+
+}  // namespace brisken

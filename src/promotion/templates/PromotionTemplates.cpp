@@ -1,0 +1,9 @@
+#include "promotion/templates/PromotionTemplates.h"
+
+namespace brisken {
+
+void RegisterPromotionTemplates() {}
+
+void AddPromotionManagers(Node) {}
+
+}  // namespace brisken

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace brisken {
+
+void RegisterRallyTemplates();
+// Adds this folder's part of the main scene. `main` is at the centre of the layout, on Layer::Ui.
+void AddRallyManagers(Node main);
+
+}  // namespace brisken
