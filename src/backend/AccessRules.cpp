@@ -1,0 +1,58 @@
+#include "backend/AccessRules.h"
+
+#include <algorithm>
+
+#include "backend/Reply.h"
+
+namespace backend {
+namespace {
+
+void Allow(bool allowed, const char* rule) {
+    if (!allowed) throw Refusal(Status::Forbidden, rule);
+}
+
+// Saving "field" is how a client reads the server's clock.
+bool OnlyReadsClock(const Change& change) {
+    return change.increment.empty() && change.set.size() == change.set.count("field");
+}
+
+bool IsWinRatio(const Fields::value_type& field) {
+    if (field.first != "battleWinPercentage") return false;
+    const auto& ratio = std::get<GeoPoint>(field.second);
+    return ratio.latitude >= 0 && ratio.latitude <= 1 && ratio.longitude == 0;
+}
+
+// The player's client reports a battle for both sides.
+bool OnlyReportsBattle(const Change& change) {
+    const auto isTally = [](const std::string& key) { return key == "battleWin" || key == "battleLose"; };
+    return change.increment.size() <= 1 && std::ranges::all_of(change.increment, isTally) &&
+           std::ranges::all_of(change.set, IsWinRatio);
+}
+
+bool KeepsRankingHistory(const Schema& schema, const Change& change, const Record& stored) {
+    return std::ranges::all_of(change.set, [&](const Fields::value_type& field) {
+        const KeyRole role = schema.KeyNamed(field.first).role;
+        if (role != KeyRole::Identity) return role != KeyRole::Counter;
+        const auto before = stored.fields.find(field.first);
+        return before != stored.fields.end() && before->second == field.second;
+    });
+}
+
+}  // namespace
+
+void AuthoriseCreate(const Schema& schema) {
+    Allow(schema.id != ClassId::ServerData, "ServerData is kept by the operator");
+}
+
+void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& stored, bool isOwner) {
+    switch (schema.id) {
+        case ClassId::ServerData: return Allow(OnlyReadsClock(change), "ServerData is kept by the operator");
+        case ClassId::UserData:
+            return Allow(isOwner || OnlyReportsBattle(change), "this player belongs to another installation");
+        case ClassId::ProfileRanking:
+        case ClassId::DailyRanking:
+            return Allow(KeepsRankingHistory(schema, change, stored), "a ranking record's counts can only be raised");
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "backend/Change.h"
+#include "backend/Record.h"
+#include "backend/Schema.h"
+
+namespace backend {
+
+// What a client may write. Both take a validated change and throw Refusal when it is not allowed.
+void AuthoriseCreate(const Schema& schema);
+void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& stored, bool isOwner);
+
+}  // namespace backend

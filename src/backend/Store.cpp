@@ -1,0 +1,149 @@
+#include "backend/Store.h"
+
+#include <fmt/core.h>
+
+#include "backend/AccessRules.h"
+#include "backend/Secrets.h"
+#include "backend/Seed.h"
+#include "backend/Table.h"
+#include "backend/Validation.h"
+
+namespace backend {
+namespace {
+
+using Transaction = Database::Transaction;
+
+constexpr std::int64_t APPLICATION_ID = 0x42524B42;  // "BRKB"
+constexpr std::int64_t FORMAT_VERSION = 1;           // raise it, and convert old files, when a schema changes
+constexpr std::size_t OBJECT_ID_LENGTH = 16;
+constexpr int CACHE_KIB = 64 * 1024;
+
+std::int64_t Number(Database& database, const std::string& sql) {
+    auto row = database.Select(sql);
+    return row.Next() ? row.Integer(0) : 0;
+}
+
+Record Stored(Table& table, const std::string& objectId) {
+    auto record = table.Get(objectId);
+    if (!record) throw Refusal(Status::NotFound, "there is no such record");
+    return std::move(*record);
+}
+
+}  // namespace
+
+Store::Store(const std::string& path, StoreOptions storeOptions) try
+    : database(path), options(std::move(storeOptions)) {
+    if (!options.clock) options.clock = Date::Now;
+    if (!options.newId) options.newId = [] { return SecureCode(OBJECT_ID_LENGTH); };
+    Prepare();
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot open the record store {}: {}", path, error.what()));
+}
+
+void Store::Prepare() {
+    Transaction transaction(database, Transaction::Write);
+    if (Number(database, "SELECT count(*) FROM sqlite_schema") == 0) {
+        database.Run(fmt::format("PRAGMA application_id = {}", APPLICATION_ID));
+        database.Run(fmt::format("PRAGMA user_version = {}", FORMAT_VERSION));
+        for (const Schema& schema : Schema::All()) Table(database, schema).Create();
+        Apply(InitialServerData());
+        if (options.practiceRivals) {
+            for (const Change& rival : PracticeRivals(options.clock())) Apply(rival);
+        }
+    } else if (Number(database, "PRAGMA application_id") != APPLICATION_ID) {
+        throw std::runtime_error("it is some other database");
+    } else if (Number(database, "PRAGMA user_version") != FORMAT_VERSION) {
+        throw std::runtime_error("it was written by another version of the game");
+    }
+    transaction.Commit();
+
+    database.Run("PRAGMA journal_mode = WAL");
+    database.Run("PRAGMA synchronous = FULL");
+    database.Run(fmt::format("PRAGMA cache_size = -{}", CACHE_KIB));
+}
+
+Reply Store::Find(const Query& query) {
+    return Answer([&] {
+        const Schema& schema = Schema::Named(query.className);
+        Validate(schema, query);
+        const std::scoped_lock lock(mutex);
+        const Transaction snapshot(database, Transaction::Read);
+        return Reply{.records = Table(database, schema).Find(query)};
+    });
+}
+
+Reply Store::Save(const Change& change, const std::string& installation) {
+    return Answer([&] {
+        if (!IsInstallationSecret(installation)) throw Refusal(Status::Unauthorised, "no installation secret");
+        const Schema& schema = Schema::Named(change.className);
+        Validate(schema, change);
+
+        const std::scoped_lock lock(mutex);
+        Transaction transaction(database, Transaction::Write);
+        Reply reply{.records = {Apply(Authorise(change, installation))}};
+        if (schema.id == ClassId::UserData && (change.objectId.empty() || !change.takeoverCode.empty())) {
+            Table(database, schema).SetOwner(reply.records.front().objectId, installation);
+        }
+        transaction.Commit();
+        return reply;
+    });
+}
+
+Reply Store::SaveAsOperator(const std::vector<Change>& changes) {
+    return Answer([&] {
+        const std::scoped_lock lock(mutex);
+        Transaction transaction(database, Transaction::Write);
+        Reply reply;
+        for (const Change& change : changes) {
+            Validate(Schema::Named(change.className), change);
+            reply.records.push_back(Apply(change));
+        }
+        transaction.Commit();
+        return reply;
+    });
+}
+
+// Gives the change as it is to be applied.
+Change Store::Authorise(Change change, const std::string& installation) {
+    const Schema& schema = Schema::Named(change.className);
+    Table table(database, schema);
+    Record stored;
+    if (change.objectId.empty()) {
+        AuthoriseCreate(schema);
+    } else if (change.takeoverCode.empty()) {
+        stored = Stored(table, change.objectId);
+        AuthoriseUpdate(schema, change, stored, table.IsOwner(change.objectId, installation));
+    } else if (table.Find(Query().Equal(OBJECT_ID, change.objectId).Equal("takeoverId", change.takeoverCode)).empty()) {
+        // Only UserData has the key, so a claim on any other class is refused by the query itself.
+        throw Refusal(Status::Forbidden, "this is not the player's take-over code");
+    }
+    if (schema.id == ClassId::DailyRanking) UsePlayersOwnName(change, stored);
+    return change;
+}
+
+// Opponents write a player's ranking row too, and must not be able to rename the player there.
+void Store::UsePlayersOwnName(Change& rankingChange, const Record& stored) {
+    const Record given{.fields = rankingChange.set};
+    const auto* userId = (rankingChange.objectId.empty() ? given : stored).Find<std::string>("userId");
+    if (!userId) return;
+    const auto player = Table(database, Schema::Named("UserData")).Get(*userId);
+    if (const auto* name = player ? player->Find<std::string>("userName") : nullptr) {
+        rankingChange.set["userName"] = *name;
+    }
+}
+
+Record Store::Apply(const Change& change) {
+    Table table(database, Schema::Named(change.className));
+    const Date now = options.clock();
+    std::string objectId = change.objectId;
+    if (objectId.empty()) {
+        do {
+            objectId = options.newId();
+        } while (table.Get(objectId));
+        table.Insert(objectId, now);
+    }
+    table.Update(objectId, change, now);
+    return Stored(table, objectId);
+}
+
+}  // namespace backend

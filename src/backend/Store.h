@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "backend/Change.h"
+#include "backend/Database.h"
+#include "backend/Query.h"
+#include "backend/Reply.h"
+
+namespace backend {
+
+struct StoreOptions {
+    bool practiceRivals = true;          // whether a new file gets them
+    std::function<Date()> clock;         // the system's when empty
+    std::function<std::string()> newId;  // random when empty; an id that is taken is drawn again
+};
+
+// The game's records in one file. Safe to call from several threads and several processes at once.
+// A save that was answered with Ok is on the disk.
+class Store {
+public:
+    // Makes and fills the file when it is new. Throws std::runtime_error, changing nothing, when it is no store.
+    explicit Store(const std::string& path, StoreOptions options = {});
+
+    Reply Find(const Query& query);
+    // For a client, known by its installation secret.
+    Reply Save(const Change& change, const std::string& installation);
+    // Skips the access rules and saves all or nothing. New records belong to no installation.
+    Reply SaveAsOperator(const std::vector<Change>& changes);
+
+private:
+    void Prepare();
+    Change Authorise(Change change, const std::string& installation);
+    void UsePlayersOwnName(Change& rankingChange, const Record& stored);
+    Record Apply(const Change& change);
+
+    std::mutex mutex;
+    Database database;
+    StoreOptions options;
+};
+
+}  // namespace backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/Change.h"
+#include "backend/Database.h"
+#include "backend/Query.h"
+#include "backend/Record.h"
+#include "backend/Schema.h"
+
+namespace backend {
+
+// The records of one class as rows of a table. It takes validated requests and knows no access rule.
+// Names in its SQL come from the schema; values are always bound.
+class Table {
+public:
+    Table(Database& database, const Schema& schema) : database(database), schema(schema) {}
+
+    void Create();
+
+    std::vector<Record> Find(const Query& query);
+    std::optional<Record> Get(const std::string& objectId);
+    void Insert(const std::string& objectId, Date now);
+    void Update(const std::string& objectId, const Change& change, Date now);
+
+    bool IsOwner(const std::string& objectId, const std::string& installation);
+    void SetOwner(const std::string& objectId, const std::string& installation);
+
+private:
+    Record Read(const Database::Rows& row) const;
+
+    Database& database;
+    const Schema& schema;
+};
+
+}  // namespace backend

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "backend/Secrets.h"
+#include "backend/Wire.h"
+#include "backend/support/ScratchFolder.h"
+#include "backend/support/ServerProcess.h"
+
+namespace backend {
+namespace {
+
+// A client with an installation of its own, speaking plain HTTP.
+struct Peer {
+    std::string url;
+    std::string key = ServerProcess::APPLICATION_KEY;
+    std::string installation = SecureCode(INSTALLATION_SECRET_LENGTH);
+
+    Reply Post(const std::string& path, const std::string& body) const {
+        const httplib::Headers headers = {{wire::KEY_HEADER, key}, {wire::INSTALLATION_HEADER, installation}};
+        const auto answer = httplib::Client(url).Post(path, headers, body, wire::CONTENT_TYPE);
+        return answer ? wire::DecodeReply(answer->status, answer->body) : Reply{Status::Unreachable};
+    }
+    Reply Find(const Query& query) const { return Post(wire::FIND_PATH, wire::Encode(query)); }
+    Reply Save(const Change& change) const { return Post(wire::SAVE_PATH, wire::Encode(change)); }
+    Record Only(const char* className) const { return Find(Query(className)).records.at(0); }
+};
+
+class ServerTest : public testing::Test {
+protected:
+    void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
+
+    Change NewPlayersWin() { return {"UserData", peer.Save({"UserData"}).records.at(0).objectId, {}, {"battleWin"}}; }
+
+    ScratchFolder folder;
+    ServerProcess server{folder / "store", {"--no-practice-rivals"}};
+    Peer peer{server.Url()};
+};
+
+TEST_F(ServerTest, EveryValueTypeComesBackUnchanged) {
+    const Fields fields = {
+        {"userName", "\"た\\ろう\"\n"},
+        {"age", std::numeric_limits<int>::min()},
+        {"editableTime", Date{}},
+        {"loginTime", Date{639'347'400'001'234'567}},
+        {"battleWinPercentage", GeoPoint{7.f / 10, 0}},
+    };
+    ASSERT_TRUE(peer.Save({.className = "UserData", .set = fields}).IsOk());
+    EXPECT_EQ(peer.Only("UserData").fields, fields);
+}
+
+TEST_F(ServerTest, BadRequestsGetAReasonAndChangeNothing) {
+    const std::string signUp = R"({"class":"UserData"})";
+    const struct {
+        Status status;
+        Reply reply;
+    } cases[] = {
+        {Status::Unauthorised, Peer{server.Url(), "wrong"}.Post(wire::SAVE_PATH, signUp)},
+        {Status::Unauthorised, Peer{server.Url(), ""}.Post(wire::FIND_PATH, signUp)},
+        {Status::Unauthorised, Peer{.url = server.Url(), .installation = "short"}.Post(wire::SAVE_PATH, signUp)},
+        {Status::NotFound, peer.Post("/v1/delete", "")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, R"({"class":"UserData","takeoverCode":"hunter2)")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, R"({"class":"UserData","objectID":"x"})")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, R"({"class":"UserData","set":{"age":4294967297}})")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, R"({"class":"UserData","set":{"age":1.5}})")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, R"({"class":"UserData","set":{"loginTime":{"date":"x"}}})")},
+        {Status::Malformed, peer.Post(wire::SAVE_PATH, std::string(30'000, '[') + std::string(30'000, ']'))},
+        {Status::Malformed, peer.Post(wire::FIND_PATH, R"({"class":"UserData","where":[{"key":"age"}]})")},
+        {Status::TooLarge, peer.Post(wire::SAVE_PATH, signUp + std::string(1'000'000, ' '))},
+    };
+    for (const auto& [status, reply] : cases) {
+        EXPECT_EQ(reply.status, status) << reply.reason;
+        EXPECT_NE(reply.reason, "");
+        EXPECT_THAT(reply.reason, testing::Not(testing::HasSubstr("hunter2")));
+    }
+    const Reply players = peer.Find(Query("UserData"));
+    EXPECT_TRUE(players.IsOk() && players.records.empty());
+}
+
+TEST_F(ServerTest, EightClientsAtOnceLoseNoIncrement) {
+    constexpr int CLIENTS = 8;
+    constexpr int WINS_EACH = 25;
+    const Change win = NewPlayersWin();
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i) {
+            clients.emplace_back([&, client = Peer{server.Url()}] {
+                for (int n = 0; n < WINS_EACH; ++n) EXPECT_TRUE(client.Save(win).IsOk());
+            });
+        }
+    }
+    EXPECT_EQ(*peer.Only("UserData").Find<int>("battleWin"), CLIENTS * WINS_EACH);
+}
+
+TEST_F(ServerTest, KilledInMidStreamItKeepsEveryAcknowledgedSave) {
+    const Change win = NewPlayersWin();
+    std::atomic<int> acknowledged = 0;
+    std::atomic<bool> cutOff = false;
+    std::thread writer([&] {
+        while (peer.Save(win).IsOk()) ++acknowledged;
+        cutOff = true;
+    });
+    while (acknowledged < 30 && !cutOff) std::this_thread::yield();
+    server.End(SIGKILL);
+    writer.join();
+    ASSERT_GE(acknowledged, 30);
+
+    const ServerProcess restarted(folder / "store");
+    // The save under way may have been written without its answer getting out.
+    EXPECT_THAT(*Peer{restarted.Url()}.Only("UserData").Find<int>("battleWin"),
+                testing::AnyOf(acknowledged.load(), acknowledged + 1));
+}
+
+TEST_F(ServerTest, OperatorChangesTheStatusOfARunningServer) {
+    EXPECT_EQ(ServerProcess::RunCommand({"--db", folder / "store", "status", "--platform", "android", "--status",
+                                         "info", "--version", "4", "--message", "点検中"}),
+              0);
+    const Fields fields = peer.Only("ServerData").fields;
+    EXPECT_EQ(fields.at("android_status"), Value(1));
+    EXPECT_EQ(fields.at("android_version"), Value(4));
+    EXPECT_EQ(fields.at("android_message"), Value("点検中"));
+    EXPECT_EQ(fields.at("iOS_status"), Value(0));
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_F(ServerTest, WillNotStartWithoutAKeyOrOnATakenPortOrConfigureAMissingStore) {
+    const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+    EXPECT_EQ(ServerProcess::RunCommand({"--db", folder / "other", "--port", "0"}), 1);
+    EXPECT_EQ(ServerProcess::RunCommand({"--db", folder / "other", "status", "--status", "stop"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "other"));
+    EXPECT_EQ(ServerProcess::RunCommand({"--db", folder / "other", "--port", port, "--app-key", "k"}), 1);
+}
+
+}  // namespace
+}  // namespace backend
