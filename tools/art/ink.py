@@ -10,6 +10,8 @@ from xml.sax.saxutils import escape
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
+FONT = "'M PLUS 1'"  # Without the inner quotes the digit makes the name invalid, and a serif is used.
+
 INK, WHITE, PAPER = "#4A2A12", "#FFFFFF", "#FFF8EA"
 ORANGE, ORANGE_LIT, ORANGE_SHADE = "#FF6C00", "#FFA040", "#C24E00"
 BOARD, WOOD, WOOD_LIT, WOOD_SHADE = "#2F5D50", "#D9A566", "#F2CD94", "#B57D40"
@@ -154,7 +156,7 @@ def around(count, body):
 def text(x, y, words, size, fill=INK, w=0, ink=INK, anchor="middle", weight=900, **more):
     """`y` is the baseline. Words between asterisks are orange."""
     marked = re.sub(r"\*(.+?)\*", rf'<tspan fill="{ORANGE}">\1</tspan>', escape(words))
-    common = dict(x=x, y=y, font_family="M PLUS 1", font_weight=weight, font_size=size, text_anchor=anchor, **more)
+    common = dict(x=x, y=y, font_family=FONT, font_weight=weight, font_size=size, text_anchor=anchor, **more)
     outline = tag("text", marked, **common, fill=ink, stroke=ink, stroke_width=w) if w else ""
     return outline + tag("text", marked, **common, fill=fill)
 

@@ -73,8 +73,8 @@ def stationery_net(length, w=4):
             + at(-length / 2, -38, eraser(BLUE, w)) + at(length / 2, -38, eraser(RED, w)))
 
 
-def cloud(x, y, scale=1, fill=WHITE, w=0):
-    return at(x, y, path("M-48 20A20 20 0 0 1-44-19A28 28 0 0 1 6-32A24 24 0 0 1 42-14A18 18 0 0 1 48 20Z", fill, w), scale)
+def cloud(x, y, scale=1, fill=WHITE, w=0, ink=INK):
+    return at(x, y, path("M-48 20A20 20 0 0 1-44-19A28 28 0 0 1 6-32A24 24 0 0 1 42-14A18 18 0 0 1 48 20Z", fill, w, ink), scale)
 
 
 def blossom(x, y, r, fill=PINK, w=2.5):
