@@ -20,7 +20,7 @@ PINK, PURPLE, SKY, STEEL = "#FF9DB8", "#9B6BE0", "#BFE8FF", "#B9C4CE"
 
 
 def mix(a, b, share):
-    channels = (int(a[i:i + 2], 16) * (1 - share) + int(b[i:i + 2], 16) * share for i in (1, 3, 5))
+    channels = (int(a[i : i + 2], 16) * (1 - share) + int(b[i : i + 2], 16) * share for i in (1, 3, 5))
     return "#" + "".join(f"{round(c):02X}" for c in channels)
 
 
@@ -33,8 +33,11 @@ def light(colour, share=0.4):
 
 
 def tag(name, body=None, **attributes):
-    pairs = "".join(f' {key.replace("_", "-")}="{f"{round(value, 3):g}" if isinstance(value, float) else value}"'
-                    for key, value in attributes.items() if value is not None)
+    pairs = "".join(
+        f' {key.replace("_", "-")}="{f"{round(value, 3):g}" if isinstance(value, float) else value}"'
+        for key, value in attributes.items()
+        if value is not None
+    )
     return f"<{name}{pairs}/>\n" if body is None else f"<{name}{pairs}>{body}</{name}>\n"
 
 
@@ -95,16 +98,29 @@ DEFINITIONS = {}
 
 
 def stops(colours):
-    return "".join(tag("stop", offset=i / (len(colours) - 1), stop_color=colour[:7],
-                       stop_opacity=int(colour[7:], 16) / 255 if colour[7:] else None)
-                   for i, colour in enumerate(colours))
+    return "".join(
+        tag(
+            "stop",
+            offset=i / (len(colours) - 1),
+            stop_color=colour[:7],
+            stop_opacity=int(colour[7:], 16) / 255 if colour[7:] else None,
+        )
+        for i, colour in enumerate(colours)
+    )
 
 
 def fade(*colours, span=None):
     """Top to bottom, over the shape or over the heights in `span`. A colour may end in two digits of alpha."""
     top, bottom = span or (0, 1)
-    return defined("linearGradient", stops(colours), x1=0, y1=top, x2=0, y2=bottom,
-                   gradientUnits="userSpaceOnUse" if span else None)
+    return defined(
+        "linearGradient",
+        stops(colours),
+        x1=0,
+        y1=top,
+        x2=0,
+        y2=bottom,
+        gradientUnits="userSpaceOnUse" if span else None,
+    )
 
 
 def glow(*colours):
@@ -116,7 +132,9 @@ def inside(outline, body):
 
 
 def blurred(body, radius, **more):
-    blur = defined("filter", tag("feGaussianBlur", stdDeviation=radius), x="-30%", y="-30%", width="160%", height="160%")
+    blur = defined(
+        "filter", tag("feGaussianBlur", stdDeviation=radius), x="-30%", y="-30%", width="160%", height="160%"
+    )
     return group(body, filter=blur, **more)
 
 
@@ -172,6 +190,17 @@ def save(name, width, height, body, **data):
     definitions = tag("defs", "\n" + "".join(used.values())) if used else ""
     file = ASSETS / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(tag("svg", "\n" + definitions + body, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                        viewBox=f"0 0 {width} {height}", stroke_linecap="round", stroke_linejoin="round",
-                        **{f"data_{key}": value for key, value in data.items()}), encoding="utf-8")
+    file.write_text(
+        tag(
+            "svg",
+            "\n" + definitions + body,
+            xmlns="http://www.w3.org/2000/svg",
+            width=width,
+            height=height,
+            viewBox=f"0 0 {width} {height}",
+            stroke_linecap="round",
+            stroke_linejoin="round",
+            **{f"data_{key}": value for key, value in data.items()},
+        ),
+        encoding="utf-8",
+    )
