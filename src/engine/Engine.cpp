@@ -1,11 +1,14 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PrefStore.h"
 
 namespace brisken {
 
@@ -15,12 +18,17 @@ struct Engine::Services {
         : time(options.calendarStart),
           random(options.seed),
           assets(options.assetFolder.empty() ? Assets::DefaultFolder() : options.assetFolder),
+          prefs(options.dataFolder),
+          mixer(options.audio),
           screen(options.screenWidth, options.screenHeight) {}
 
     Log log;
     Time time;
     Random random;
     Assets assets;
+    PrefStore prefs;
+    Mixer mixer;
+    Input input;
     Screen screen;
     Templates templates;
     World world;
@@ -40,6 +48,7 @@ void Engine::Shutdown() {
 void Engine::Step(bool /*draw*/) {
     World& world = services->world;
     services->time.BeginFrame();
+    services->input.BeginFrame();
     world.LoadPendingScenes();
     world.RunStarts();
 
@@ -56,6 +65,9 @@ void Engine::Step(bool /*draw*/) {
 
     world.scheduler.Run(Scheduler::Phase::EndOfFrame);
     world.FlushDestroyed();
+
+    services->mixer.Step();
+    services->prefs.EndFrame();
 }
 
 void Engine::Resize(int width, int height) {
@@ -68,6 +80,8 @@ void Engine::Resize(int width, int height) {
 
 void Engine::SetPaused(bool paused) {
     services->world.Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    services->mixer.SetPaused(paused);
+    if (paused) services->prefs.SaveNow();
 }
 
 }  // namespace brisken

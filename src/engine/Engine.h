@@ -4,17 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Service.h"
 
 namespace brisken {
 
 struct EngineOptions {
-    std::string dataFolder;
+    std::string dataFolder;  // nothing is saved when empty
     std::string assetFolder;  // Assets::DefaultFolder() when empty
     uint64_t seed = 0;
     std::optional<DateTime> calendarStart;
     int screenWidth = 750, screenHeight = 1334;
+    AudioOutput audio = AudioOutput::None;
 };
 
 // Owns every engine service and runs the frame. One exists at a time.

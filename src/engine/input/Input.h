@@ -23,6 +23,8 @@ enum class Key { Back = 27, Space = 32, Enter = 13, Backspace = 8, Left = 256, R
 // What the player does in this frame. The window, a script and a bot all feed it through the same calls.
 class Input : public Service<Input> {
 public:
+    static constexpr size_t MAX_FINGERS = 4;  // further ones are ignored
+
     // In the order in which they went down. A lifted finger stays for its Up frame.
     static std::span<const Touch> Touches();
     static bool IsKeyHeld(Key key);
@@ -39,6 +41,18 @@ public:
     void Type(std::string_view text);
 
     void BeginFrame();
+
+private:
+    struct Keyboard {
+        std::vector<Key> held, pressed;
+        std::string typed;
+    };
+
+    bool TryApply(const Touch& event);
+
+    std::vector<Touch> touches;
+    std::vector<Touch> touchEvents;
+    Keyboard keyboard, nextKeyboard;
 };
 
 }  // namespace brisken

@@ -24,6 +24,24 @@ public:
 
     void OnUpdate() override;
     void OnDisable() override;
+
+private:
+    enum class State { Rest, Held, Shrinking, Waiting };
+
+    void Enter(State next);
+    void WatchForPress();
+    void FollowFinger();
+    bool IsHit(Vec2 screenPoint) const;
+    void MoveGrowthTowards(float goal);
+    void SetGrowth(float value);
+    void ShowPicture(const std::string& picture);
+    void ComeToRest();
+
+    State state = State::Rest;
+    int stateFrames = 0;
+    int finger = 0;
+    float growth = 0;  // 0 at its own size, 1 at targetScale
+    Vec3 restScale, grownScale;
 };
 
 }  // namespace brisken
