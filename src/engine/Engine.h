@@ -11,7 +11,7 @@
 namespace brisken {
 
 struct EngineOptions {
-    std::string dataFolder;  // nothing is saved when empty
+    std::string dataFolder;   // nothing is saved when empty
     std::string assetFolder;  // Assets::DefaultFolder() when empty
     uint64_t seed = 0;
     std::optional<DateTime> calendarStart;

@@ -15,9 +15,12 @@ namespace {
 constexpr float LONGEST_DECODED_SECONDS = 5;  // longer clips are streamed
 
 constexpr ALCint MEMORY_FORMAT[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,            //
-    ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,             //
-    ALC_FREQUENCY,            Mixer::MEMORY_SAMPLE_RATE,  //
+    ALC_FORMAT_CHANNELS_SOFT,
+    ALC_STEREO_SOFT,  //
+    ALC_FORMAT_TYPE_SOFT,
+    ALC_FLOAT_SOFT,  //
+    ALC_FREQUENCY,
+    Mixer::MEMORY_SAMPLE_RATE,  //
     0,
 };
 

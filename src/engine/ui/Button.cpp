@@ -27,9 +27,7 @@ void Button::OnUpdate() {
             MoveGrowthTowards(0);
             WatchForPress();
             break;
-        case State::Held:
-            FollowFinger();
-            break;
+        case State::Held: FollowFinger(); break;
         case State::Shrinking:
             MoveGrowthTowards(0);
             if (stateFrames < FramesIn(scaleTime)) break;
