@@ -4,7 +4,7 @@
 
 #include "backend/Reply.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 void Allow(bool allowed, const char* rule) {
@@ -55,4 +55,4 @@ void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& s
     }
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

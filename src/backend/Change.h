@@ -5,7 +5,7 @@
 
 #include "backend/Value.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // One save. It is applied whole or not at all, and refreshes the update date even when it names no key.
 struct Change {
@@ -16,4 +16,4 @@ struct Change {
     std::string takeoverCode;         // the record's code, when the sender claims the record with it
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

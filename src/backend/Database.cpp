@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 // How long to wait for another process, such as the operator's command, to finish writing.
@@ -107,4 +107,4 @@ void Database::Transaction::Commit() {
     database.Run("COMMIT");
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -9,7 +9,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace backend {
+namespace brisken::backend {
 
 // A connection to one SQLite file. Every failure throws std::runtime_error. Not for two threads at once.
 class Database {
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 namespace chrono = std::chrono;
@@ -59,4 +59,4 @@ bool Date::IsValid() const {
     return ticks >= 0 && Ticks{ticks} < END_DAY - FIRST_DAY;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace backend {
+namespace brisken::backend {
 
 // A moment in the years 1 to 9999. The backend's own dates are UTC; a client's are stored as they come.
 struct Date {
@@ -24,4 +24,4 @@ struct Date {
     auto operator<=>(const Date&) const = default;
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

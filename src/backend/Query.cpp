@@ -1,6 +1,6 @@
 #include "backend/Query.h"
 
-namespace backend {
+namespace brisken::backend {
 
 Query& Query::Equal(std::string key, Value value) {
     conditions.push_back({std::move(key), Condition::Test::Equal, {std::move(value)}});
@@ -59,4 +59,4 @@ Query& Query::Limit(int count) {
     return *this;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

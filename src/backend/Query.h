@@ -5,7 +5,7 @@
 
 #include "backend/Value.h"
 
-namespace backend {
+namespace brisken::backend {
 
 struct Condition {
     enum class Test { Equal, NotEqual, In, NotIn, Less, AtLeast, WithinBox, Near };
@@ -43,4 +43,4 @@ struct Query {
     Query& Limit(int count);
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

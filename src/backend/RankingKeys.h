@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace backend {
+namespace brisken::backend {
 
 // The counters of a ProfileRanking record, indexed by the number that a profile stores.
 
@@ -31,4 +31,4 @@ inline constexpr std::array<std::string_view, 19> CLUB_KEYS = {
     "club_windMusic",   "club_band",   "club_art",      "club_drama",         "club_calligraphy",
     "club_information", "club_comic",  "club_goHome",   "club_studentCouncil"};
 
-}  // namespace backend
+}  // namespace brisken::backend

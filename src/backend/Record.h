@@ -5,7 +5,7 @@
 
 #include "backend/Value.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // Every record has these; queries may name them, saves may not.
 inline constexpr char OBJECT_ID[] = "objectId";
@@ -26,4 +26,4 @@ struct Record {
     }
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

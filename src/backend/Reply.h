@@ -6,7 +6,7 @@
 
 #include "backend/Record.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // The values are the HTTP status codes that carry them.
 enum class Status {
@@ -47,4 +47,4 @@ Reply Answer(Handler&& handler) {
     }
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -8,7 +8,7 @@
 #include "backend/RankingKeys.h"
 #include "backend/Reply.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 constexpr std::string_view PROFILE_NUMBERS[] = {
@@ -109,4 +109,4 @@ const Key& Schema::KeyNamed(std::string_view keyName) const {
     return *key;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

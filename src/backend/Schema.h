@@ -6,7 +6,7 @@
 
 #include "backend/Value.h"
 
-namespace backend {
+namespace brisken::backend {
 
 enum class KeyRole {
     Plain,
@@ -44,4 +44,4 @@ inline std::string DayCounterKey(int day) {
     return std::to_string(day) + "days";
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace backend {
+namespace brisken::backend {
 
 std::string SecureCode(std::size_t length) {
     // Bytes beyond the last whole multiple of the alphabet would favour its first characters.
@@ -40,4 +40,4 @@ bool SameSecret(std::string_view a, std::string_view b) {
     return CRYPTO_memcmp(hashA.data(), hashB.data(), hashA.size()) == 0;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace backend {
+namespace brisken::backend {
 
 // Leaves out 0, l, o, I and O, which people misread.
 inline constexpr std::string_view CODE_ALPHABET = "123456789abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ";
@@ -20,4 +20,4 @@ std::string HashSecret(std::string_view secret);
 // Takes the same time wherever the two differ.
 bool SameSecret(std::string_view a, std::string_view b);
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -5,7 +5,7 @@
 #include "backend/RankingKeys.h"
 #include "backend/Secrets.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 constexpr int PICK_AT_RANDOM = -1;
@@ -92,4 +92,4 @@ std::vector<Change> PracticeRivals(Date now) {
     return rivals;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

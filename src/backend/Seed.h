@@ -4,7 +4,7 @@
 
 #include "backend/Change.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // The one ServerData record of a new store: in service, version 1, house ads picked at random.
 Change InitialServerData();
@@ -13,4 +13,4 @@ Change InitialServerData();
 // store could offer no rival and could never draw a national tournament.
 std::vector<Change> PracticeRivals(Date now);
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -7,7 +7,7 @@
 #include "backend/Store.h"
 #include "backend/Wire.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 using Handled = httplib::Server::HandlerResponse;
@@ -106,4 +106,4 @@ bool Server::Stop() {
     return true;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

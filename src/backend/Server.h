@@ -7,7 +7,7 @@ namespace httplib {
 class Server;
 }
 
-namespace backend {
+namespace brisken::backend {
 
 class Store;
 
@@ -31,4 +31,4 @@ private:
     int listener = -1;
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

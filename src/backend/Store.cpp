@@ -8,7 +8,7 @@
 #include "backend/Table.h"
 #include "backend/Validation.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 using Transaction = Database::Transaction;
@@ -146,4 +146,4 @@ Record Store::Apply(const Change& change) {
     return Stored(table, objectId);
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -10,7 +10,7 @@
 #include "backend/Query.h"
 #include "backend/Reply.h"
 
-namespace backend {
+namespace brisken::backend {
 
 struct StoreOptions {
     bool practiceRivals = true;          // whether a new file gets them
@@ -42,4 +42,4 @@ private:
     StoreOptions options;
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

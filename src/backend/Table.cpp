@@ -6,7 +6,7 @@
 
 #include "backend/Secrets.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 using Test = Condition::Test;
@@ -176,4 +176,4 @@ Record Table::Read(const Database::Rows& row) const {
     return record;
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

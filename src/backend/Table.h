@@ -10,7 +10,7 @@
 #include "backend/Record.h"
 #include "backend/Schema.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // The records of one class as rows of a table. It takes validated requests and knows no access rule.
 // Names in its SQL come from the schema; values are always bound.
@@ -35,4 +35,4 @@ private:
     const Schema& schema;
 };
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -7,7 +7,7 @@
 
 #include "backend/Reply.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 using Test = Condition::Test;
@@ -100,4 +100,4 @@ void Validate(const Schema& schema, const Change& change) {
     }
 }
 
-}  // namespace backend
+}  // namespace brisken::backend

@@ -6,7 +6,7 @@
 
 #include "backend/Date.h"
 
-namespace backend {
+namespace brisken::backend {
 
 // In degrees.
 struct GeoPoint {
@@ -27,4 +27,4 @@ inline ValueType TypeOf(const Value& value) {
 
 using Fields = std::map<std::string, Value, std::less<>>;
 
-}  // namespace backend
+}  // namespace brisken::backend

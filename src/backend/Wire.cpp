@@ -7,7 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-namespace backend::wire {
+namespace brisken::backend::wire {
 namespace {
 
 using Json = nlohmann::json;
@@ -204,4 +204,4 @@ Reply DecodeReply(int httpStatus, std::string_view body) {
     }
 }
 
-}  // namespace backend::wire
+}  // namespace brisken::backend::wire

@@ -8,7 +8,7 @@
 #include "backend/Reply.h"
 
 // The JSON that client and server exchange; docs/backend.md shows it.
-namespace backend::wire {
+namespace brisken::backend::wire {
 
 inline constexpr char FIND_PATH[] = "/v1/find";
 inline constexpr char SAVE_PATH[] = "/v1/save";
@@ -27,4 +27,4 @@ Change DecodeChange(std::string_view body);
 // A body that cannot be read gives a failed reply.
 Reply DecodeReply(int httpStatus, std::string_view body);
 
-}  // namespace backend::wire
+}  // namespace brisken::backend::wire

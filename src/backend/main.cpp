@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace backend;
+using namespace brisken::backend;
 
 constexpr int DEFAULT_PORT = 8750;
 

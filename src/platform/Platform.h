@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "platform/Settings.h"
 
 namespace brisken {
+
+class BackendClient;
 
 struct PlatformOptions {
     Settings settings;
@@ -19,18 +22,21 @@ struct PlatformOptions {
 // Owns what a phone would give the game. It lives within the Engine's life.
 class Platform : public Service<Platform> {
 public:
+    // Throws std::runtime_error, in words for the player, when an option is unusable.
     explicit Platform(PlatformOptions options);
     ~Platform();
 
     static const PlatformOptions& Options() { return Get().options; }
     static const Settings& GetSettings() { return Options().settings; }
     static bool IsReachable() { return !Options().isOffline; }
+    static BackendClient& Backend() { return *Get().backendClient; }
 
     // Delivers the answers that have come in. Called once before each logic frame.
     void Step();
 
 private:
     PlatformOptions options;
+    std::unique_ptr<BackendClient> backendClient;
 };
 
 }  // namespace brisken

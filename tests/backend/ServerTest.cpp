@@ -10,7 +10,7 @@
 #include "backend/support/ScratchFolder.h"
 #include "backend/support/ServerProcess.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 // A client with an installation of its own, speaking plain HTTP.
@@ -135,4 +135,4 @@ TEST_F(ServerTest, WillNotStartWithoutAKeyOrOnATakenPortOrConfigureAMissingStore
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace brisken::backend

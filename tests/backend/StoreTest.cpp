@@ -12,7 +12,7 @@
 #include "backend/Wire.h"
 #include "backend/support/ScratchFolder.h"
 
-namespace backend {
+namespace brisken::backend {
 namespace {
 
 using testing::ElementsAre;
@@ -257,4 +257,4 @@ TEST_F(StoreTest, RankingRecordsOnlyGrowAndKeepThePlayersName) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace brisken::backend

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace backend;
+using namespace brisken::backend;
 
 constexpr int DEFAULT_PLAYERS = 100'000;
 constexpr int SAMPLES = 300;
