@@ -40,18 +40,29 @@ std::vector<int> GetRarityRacketNumList(Rarity rarity) {
     return list;
 }
 
-std::vector<int> GetCpuRacketNumNoob() { return Pool({Rarity::NORMAL}, {0, 1}); }
+std::vector<int> GetCpuRacketNumNoob() {
+    return Pool({Rarity::NORMAL}, {0, 1});
+}
 
-std::vector<int> GetCpuRacketNumWeak() { return Pool({Rarity::NORMAL, Rarity::RARE}, {0, 1, 2, 3}); }
+std::vector<int> GetCpuRacketNumWeak() {
+    return Pool({Rarity::NORMAL, Rarity::RARE}, {0, 1, 2, 3});
+}
 
-std::vector<int> GetCpuRacketNumCommon() { return Pool({Rarity::NORMAL, Rarity::RARE, Rarity::SUPER_RARE}, {0, 1, 2, 3, 4, 5}); }
+std::vector<int> GetCpuRacketNumCommon() {
+    return Pool({Rarity::NORMAL, Rarity::RARE, Rarity::SUPER_RARE}, {0, 1, 2, 3, 4, 5});
+}
 
-std::vector<int> GetCpuRacketNumStrong() { return Pool({Rarity::RARE, Rarity::SUPER_RARE}, {2, 3, 4, 5}); }
+std::vector<int> GetCpuRacketNumStrong() {
+    return Pool({Rarity::RARE, Rarity::SUPER_RARE}, {2, 3, 4, 5});
+}
 
-std::vector<int> GetCpuRacketNumVeryStrong() { return Pool({Rarity::SUPER_RARE}, {4, 5}); }
+std::vector<int> GetCpuRacketNumVeryStrong() {
+    return Pool({Rarity::SUPER_RARE}, {4, 5});
+}
 
 const std::array<std::vector<int>, 5>& CPU_CLUB_LIST() {
-    static const std::array pools{GetCpuRacketNumNoob(), GetCpuRacketNumWeak(), GetCpuRacketNumCommon(), GetCpuRacketNumStrong(), GetCpuRacketNumVeryStrong()};
+    static const std::array pools{GetCpuRacketNumNoob(), GetCpuRacketNumWeak(), GetCpuRacketNumCommon(),
+                                  GetCpuRacketNumStrong(), GetCpuRacketNumVeryStrong()};
     return pools;
 }
 
@@ -71,6 +82,8 @@ std::vector<Choice> GetRandomCpuClub(int cpuNum, int strength) {
     return drawn;
 }
 
-int GetRandomCpuClubColor() { return Random::Range(0, 2); }
+int GetRandomCpuClubColor() {
+    return Random::Range(0, 2);
+}
 
 }  // namespace brisken::GameDataParams

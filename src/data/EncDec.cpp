@@ -24,18 +24,24 @@ struct Secret {
     unsigned char iv[BLOCK_BYTES];
 };
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::optional<Secret> GenerateKeyFromPassword(std::string_view password) {
     const std::string& salt = Platform::GetSettings().encryptionSalt;
     Secret secret;
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Bytes(salt), static_cast<int>(salt.size()), ITERATIONS, sizeof secret, reinterpret_cast<unsigned char*>(&secret))) return {};
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Bytes(salt),
+                                static_cast<int>(salt.size()), ITERATIONS, sizeof secret,
+                                reinterpret_cast<unsigned char*>(&secret)))
+        return {};
     return secret;
 }
 
 std::optional<std::string> RunCipher(std::string_view input, std::string_view password, Direction direction) {
     const std::optional<Secret> secret = GenerateKeyFromPassword(password);
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
     std::string output(input.size() + BLOCK_BYTES, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int bodySize = 0, tailSize = 0;
@@ -63,6 +69,8 @@ std::optional<std::string> DecryptString(std::string_view sourceString, std::str
     return text;
 }
 
-void ShowGenerateKey() { Log::Info("Generate Key = " + EncryptString(SAMPLE_NUMBER, Platform::GetSettings().generateKeyPassword)); }
+void ShowGenerateKey() {
+    Log::Info("Generate Key = " + EncryptString(SAMPLE_NUMBER, Platform::GetSettings().generateKeyPassword));
+}
 
 }  // namespace brisken::EncDec

@@ -31,8 +31,12 @@ int ConvertLayerNo(std::string_view layerName) {
     return -1;
 }
 
-LayerMask ConvertLayerMask(std::string_view layerName) { return LayerMask(1u << (ConvertLayerNo(layerName) & 31)); }
+LayerMask ConvertLayerMask(std::string_view layerName) {
+    return LayerMask(1u << (ConvertLayerNo(layerName) & 31));
+}
 
-bool IsLayer(int layer, std::string_view layerName) { return layer == ConvertLayerNo(layerName); }
+bool IsLayer(int layer, std::string_view layerName) {
+    return layer == ConvertLayerNo(layerName);
+}
 
 }  // namespace brisken::GameDataParams

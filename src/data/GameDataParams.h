@@ -25,14 +25,35 @@ inline constexpr int TOURNAMENT_BATTLE_NUM = 3;
 
 enum class DeskType { NORMAL, SCIENCE, CRAFT, PINGPONG_TABLE, MAX };
 // The fields of a suspended match, in their saved order.
-enum class SuspendDataDefine { AREA_NUM, PLAYER_POINT, CPU_POINT, PLAYER_GAUGE, CPU_GAUGE, PLAYER_RACKET_NO, PLAYER_RACKET_COLOR };
+enum class SuspendDataDefine {
+    AREA_NUM,
+    PLAYER_POINT,
+    CPU_POINT,
+    PLAYER_GAUGE,
+    CPU_GAUGE,
+    PLAYER_RACKET_NO,
+    PLAYER_RACKET_COLOR
+};
 
 // Rackets
 
 enum class SuperShotType { SMASH, ROB, DROP, SLICE, MAX };
 enum class ReceiveSeType { NORMAL, LIGHT, HEAVY, WOOD, METAL };
 enum class Rarity { NORMAL, RARE, SUPER_RARE };
-enum class BallTrailColorType { RED, WHITE, PURPLE, GREEN, YELLOW, BLUE, BROWN, LIGHT_BLUE, PINK, ORANGE, RAINBOW, THREE };
+enum class BallTrailColorType {
+    RED,
+    WHITE,
+    PURPLE,
+    GREEN,
+    YELLOW,
+    BLUE,
+    BROWN,
+    LIGHT_BLUE,
+    PINK,
+    ORANGE,
+    RAINBOW,
+    THREE
+};
 enum class RacketRotType { STANDARD, UPSIDE_DOWN, BACK_SIDE, UPSIDE_DOWN_BACK_SIDE };
 
 // The arrays are indexed by the racket's colour.
@@ -97,14 +118,17 @@ inline constexpr std::array GAME_NUM{1, 3};
 inline constexpr std::array GAME_POINT{5, 11, 21};
 inline constexpr std::array MAX_SCORE{11, 15, 30};  // paired with GAME_POINT
 
-constexpr int GetSetWinGetNum(int set) { return set / 2 + 1; }
+constexpr int GetSetWinGetNum(int set) {
+    return set / 2 + 1;
+}
 
 // "1" for a person in that slot, "cpu_1_0" for the first CPU player.
 std::string GetPlayerRelaTexName(int i);
 
 // Regions. An unknown prefecture counts as the first one.
 
-inline constexpr std::array<std::string_view, 8> REGIONAL_LIST{"東北", "関東", "北信越", "東海", "近畿", "中国", "四国", "九州"};
+inline constexpr std::array<std::string_view, 8> REGIONAL_LIST{"東北", "関東", "北信越", "東海",
+                                                               "近畿", "中国", "四国",   "九州"};
 extern const std::array<std::vector<std::string_view>, 8> REGIONAL_DATA_LIST;
 
 std::string GetRegionalName(int prefecturalNo);

@@ -101,7 +101,8 @@ std::string Opening() {
              ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]");
     out.Int32(3);
     for (const char* member : {"_items", "_size", "_version"}) out.Text(member);
-    for (uint8_t type : {IS_TEXT<T> ? MEMBER_STRING_ARRAY : MEMBER_PRIMITIVE_ARRAY, MEMBER_PRIMITIVE, MEMBER_PRIMITIVE}) out.Byte(type);
+    for (uint8_t type : {IS_TEXT<T> ? MEMBER_STRING_ARRAY : MEMBER_PRIMITIVE_ARRAY, MEMBER_PRIMITIVE, MEMBER_PRIMITIVE})
+        out.Byte(type);
     if (!IS_TEXT<T>) out.Byte(PRIMITIVE_DATE_TIME);
     out.Byte(PRIMITIVE_INT32);
     out.Byte(PRIMITIVE_INT32);

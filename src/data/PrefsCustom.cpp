@@ -23,7 +23,8 @@ bool SetArray(std::string_view key, const std::vector<T>& array, char separator 
 }
 
 template <class T, class Parse>
-std::vector<T> GetArray(std::string_view key, Parse parse, T defaultValue, int defaultSize, char separator = SEPARATOR) {
+std::vector<T> GetArray(std::string_view key, Parse parse, T defaultValue, int defaultSize,
+                        char separator = SEPARATOR) {
     const std::vector<T> defaults(defaultSize, defaultValue);
     if (!Prefs::HasKey(key)) return defaults;
     std::vector<T> array;
@@ -42,9 +43,13 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 }  // namespace
 
-bool SetFloatArray(std::string_view key, const std::vector<float>& array) { return SetArray(key, array); }
+bool SetFloatArray(std::string_view key, const std::vector<float>& array) {
+    return SetArray(key, array);
+}
 
-bool SetIntArray(std::string_view key, const std::vector<int>& array) { return SetArray(key, array); }
+bool SetIntArray(std::string_view key, const std::vector<int>& array) {
+    return SetArray(key, array);
+}
 
 bool SetBoolArray(std::string_view key, const std::vector<bool>& array) {
     std::vector<std::string_view> words;
@@ -52,17 +57,28 @@ bool SetBoolArray(std::string_view key, const std::vector<bool>& array) {
     return SetArray(key, words);
 }
 
-bool SetStringArray(std::string_view key, const std::vector<std::string>& array, char separator) { return SetArray(key, array, separator); }
+bool SetStringArray(std::string_view key, const std::vector<std::string>& array, char separator) {
+    return SetArray(key, array, separator);
+}
 
-bool SetVector3(std::string_view key, Vec3 vector) { return SetFloatArray(key, {vector.x, vector.y, vector.z}); }
+bool SetVector3(std::string_view key, Vec3 vector) {
+    return SetFloatArray(key, {vector.x, vector.y, vector.z});
+}
 
-std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int defaultSize) { return GetArray(key, strings::ParseFloat, defaultValue, defaultSize); }
+std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int defaultSize) {
+    return GetArray(key, strings::ParseFloat, defaultValue, defaultSize);
+}
 
-std::vector<int> GetIntArray(std::string_view key, int defaultValue, int defaultSize) { return GetArray(key, strings::ParseInt, defaultValue, defaultSize); }
+std::vector<int> GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
+    return GetArray(key, strings::ParseInt, defaultValue, defaultSize);
+}
 
-std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int defaultSize) { return GetArray(key, ParseBool, defaultValue, defaultSize); }
+std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int defaultSize) {
+    return GetArray(key, ParseBool, defaultValue, defaultSize);
+}
 
-std::vector<std::string> GetStringArray(std::string_view key, char separator, const std::string& defaultValue, int defaultSize) {
+std::vector<std::string> GetStringArray(std::string_view key, char separator, const std::string& defaultValue,
+                                        int defaultSize) {
     return GetArray(key, std::identity(), defaultValue, defaultSize, separator);
 }
 

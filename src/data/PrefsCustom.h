@@ -19,7 +19,8 @@ bool SetVector3(std::string_view key, Vec3 vector);
 std::vector<float> GetFloatArray(std::string_view key, float defaultValue = 0, int defaultSize = 0);
 std::vector<int> GetIntArray(std::string_view key, int defaultValue = 0, int defaultSize = 0);
 std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue = false, int defaultSize = 0);
-std::vector<std::string> GetStringArray(std::string_view key, char separator = '\n', const std::string& defaultValue = {}, int defaultSize = 0);
+std::vector<std::string> GetStringArray(std::string_view key, char separator = '\n',
+                                        const std::string& defaultValue = {}, int defaultSize = 0);
 Vec3 GetVector3(std::string_view key);
 
 }  // namespace brisken::PrefsCustom

@@ -13,7 +13,9 @@ std::string EncodePadded(std::string message) {
     return Base64::Encode(message);
 }
 
-std::string DecodeOrEmpty(std::string_view text) { return Base64::Decode(text).value_or(""); }
+std::string DecodeOrEmpty(std::string_view text) {
+    return Base64::Decode(text).value_or("");
+}
 
 void SaveDict(std::string_view key, const std::map<std::string, std::string>& dict) {
     std::vector<std::string> list;

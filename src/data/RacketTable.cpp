@@ -12,7 +12,6 @@ using enum RacketRotType;
 using enum Rarity;
 using Se = ReceiveSeType;
 
-
 struct PlayRow {
     int no;
     std::array<float, 3> power, control, charge;
@@ -223,12 +222,17 @@ std::map<int, std::string> Describe(const std::map<int, int>& needs, fmt::format
 
 }  // namespace
 
-const std::map<int, int> RACKET_UNLOCK_NEED_NUM = {{41, 5}, {42, 10}, {43, 50}, {44, 100}, {45, 200}, {46, 500}, {47, 1000}, {48, 2000}, {49, 5000}};
-const std::map<int, std::string> RACKET_UNLOCK_DESC = Describe(RACKET_UNLOCK_NEED_NUM, "全国遠征で{}勝すると\n解放されます");
+const std::map<int, int> RACKET_UNLOCK_NEED_NUM = {{41, 5},   {42, 10},   {43, 50},   {44, 100}, {45, 200},
+                                                   {46, 500}, {47, 1000}, {48, 2000}, {49, 5000}};
+const std::map<int, std::string> RACKET_UNLOCK_DESC =
+    Describe(RACKET_UNLOCK_NEED_NUM, "全国遠征で{}勝すると\n解放されます");
 const std::map<int, int> RACKET_TOURNAMENT_UNLOCK_NEED_NUM = {{50, 5}, {51, 10}};
-const std::map<int, std::string> RACKET_TOURNAMENT_UNLOCK_DESC = Describe(RACKET_TOURNAMENT_UNLOCK_NEED_NUM, "トーナメント全国大会で\n{}回優勝すると\n解放されます");
+const std::map<int, std::string> RACKET_TOURNAMENT_UNLOCK_DESC =
+    Describe(RACKET_TOURNAMENT_UNLOCK_NEED_NUM, "トーナメント全国大会で\n{}回優勝すると\n解放されます");
 
-int GetRacketNum() { return RACKET_COUNT; }
+int GetRacketNum() {
+    return RACKET_COUNT;
+}
 
 RacketData GetRacketData(int no) {
     if (no < 0 || no >= RACKET_COUNT) return {};
@@ -251,6 +255,8 @@ RacketData GetRacketData(int no) {
             .hitEffect = flavor.hitEffect};
 }
 
-RacketData GetPlayerRacketData(int no) { return GetRacketData(GameSaveData::GetSelectRacketNo(GameSaveData::IsSinglePlay() ? -1 : no)); }
+RacketData GetPlayerRacketData(int no) {
+    return GetRacketData(GameSaveData::GetSelectRacketNo(GameSaveData::IsSinglePlay() ? -1 : no));
+}
 
 }  // namespace brisken::GameDataParams

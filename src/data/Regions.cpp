@@ -33,10 +33,16 @@ Prefecture FindPrefecture(int no) {
 
 }  // namespace
 
-std::string GetRegionalName(int prefecturalNo) { return std::string(REGIONAL_LIST[CheckRegional(prefecturalNo)]); }
+std::string GetRegionalName(int prefecturalNo) {
+    return std::string(REGIONAL_LIST[CheckRegional(prefecturalNo)]);
+}
 
-std::string GetPrefecturalFullName(int prefecturalNo) { return std::string(FindPrefecture(prefecturalNo).fullName); }
+std::string GetPrefecturalFullName(int prefecturalNo) {
+    return std::string(FindPrefecture(prefecturalNo).fullName);
+}
 
-int CheckRegional(int prefecturalNo) { return FindPrefecture(prefecturalNo).region; }
+int CheckRegional(int prefecturalNo) {
+    return FindPrefecture(prefecturalNo).region;
+}
 
 }  // namespace brisken::GameDataParams

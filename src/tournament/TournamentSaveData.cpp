@@ -39,24 +39,38 @@ constexpr int WALKOVER_SCORE = -1;
 // The tournament screen sets it before every match.
 int tournamentBenchNo = 0;
 
-TournamentType Level(TournamentType type) { return type == CURRENT_LEVEL ? GetNowTournamentType() : type; }
+TournamentType Level(TournamentType type) {
+    return type == CURRENT_LEVEL ? GetNowTournamentType() : type;
+}
 
-TournamentType LevelAfter(TournamentType type, int steps) { return static_cast<TournamentType>(static_cast<int>(type) + steps); }
+TournamentType LevelAfter(TournamentType type, int steps) {
+    return static_cast<TournamentType>(static_cast<int>(type) + steps);
+}
 
-int Round(int battleNum, TournamentType type) { return battleNum == PLAYERS_OWN ? GetTournamentBattleNum(type) : battleNum; }
+int Round(int battleNum, TournamentType type) {
+    return battleNum == PLAYERS_OWN ? GetTournamentBattleNum(type) : battleNum;
+}
 
-int Slot(int ptNo, TournamentType type) { return ptNo == PLAYERS_OWN ? GetTournamentPtNo(type) : ptNo; }
+int Slot(int ptNo, TournamentType type) {
+    return ptNo == PLAYERS_OWN ? GetTournamentPtNo(type) : ptNo;
+}
 
-std::string CounterKey(const char* base, TournamentType type) { return fmt::format("{}{}", base, LEVEL_NAMES[static_cast<int>(type)]); }
+std::string CounterKey(const char* base, TournamentType type) {
+    return fmt::format("{}{}", base, LEVEL_NAMES[static_cast<int>(type)]);
+}
 
-std::string LevelKey(const char* base, TournamentType type) { return CounterKey(base, Level(type)); }
+std::string LevelKey(const char* base, TournamentType type) {
+    return CounterKey(base, Level(type));
+}
 
 std::string MatchKey(const char* base, int battleNum, int battleNo, TournamentType type) {
     if (battleNo == PLAYERS_OWN) battleNo = ConvertPtNoToBattleNo(PLAYERS_OWN, battleNum, type);
     return fmt::format("{}_{}_{}", LevelKey(base, type), Round(battleNum, type), battleNo);
 }
 
-int ReadCounter(const char* base, TournamentType type) { return Prefs::GetIntInRange(CounterKey(base, type), 0, Prefs::NO_LIMIT); }
+int ReadCounter(const char* base, TournamentType type) {
+    return Prefs::GetIntInRange(CounterKey(base, type), 0, Prefs::NO_LIMIT);
+}
 
 // Empty unless the text is exactly N numbers.
 template <size_t N>
@@ -72,7 +86,9 @@ std::optional<std::array<int, N>> ReadNumbers(std::string_view key, char separat
     return numbers;
 }
 
-auto ReadScores(int battleNum, int battleNo, TournamentType type) { return ReadNumbers<2>(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type), ','); }
+auto ReadScores(int battleNum, int battleNo, TournamentType type) {
+    return ReadNumbers<2>(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type), ',');
+}
 
 void ClearLevel(TournamentType level) {
     SetLoadTournamentOpponent(false, level, false);
@@ -83,46 +99,80 @@ void ClearLevel(TournamentType level) {
 
 }  // namespace
 
-void SetTournamentOpenDay(DateTime day, bool save) { Prefs::Store(TOURNAMENT_OPEN_DAY, fmt::format("{}/{}/{}", day.Year(), day.Month(), day.Day()), save); }
+void SetTournamentOpenDay(DateTime day, bool save) {
+    Prefs::Store(TOURNAMENT_OPEN_DAY, fmt::format("{}/{}/{}", day.Year(), day.Month(), day.Day()), save);
+}
 
 DateTime GetTournamentOpenDay() {
     const auto [year, month, day] = ReadNumbers<3>(TOURNAMENT_OPEN_DAY, '/').value_or(std::array{1, 1, 1});
     return DateTime::FromParts(year, month, day).value_or(DateTime());
 }
 
-void ResetTournamentOpenDay(bool save) { SetTournamentOpenDay(DateTime(), save); }
+void ResetTournamentOpenDay(bool save) {
+    SetTournamentOpenDay(DateTime(), save);
+}
 
-int CheckTournamentOpenElapsedDay(DateTime day) { return (day - GetTournamentOpenDay()).Days(); }
+int CheckTournamentOpenElapsedDay(DateTime day) {
+    return (day - GetTournamentOpenDay()).Days();
+}
 
-bool CheckStartTournamentOpenDay(DateTime day) { return CheckTournamentOpenElapsedDay(day) >= CYCLE_DAYS; }
+bool CheckStartTournamentOpenDay(DateTime day) {
+    return CheckTournamentOpenElapsedDay(day) >= CYCLE_DAYS;
+}
 
-bool CheckNextTournamentOpenDay(DateTime day) { return CheckTournamentOpenElapsedDay(day) != static_cast<int>(GetNowTournamentType()); }
+bool CheckNextTournamentOpenDay(DateTime day) {
+    return CheckTournamentOpenElapsedDay(day) != static_cast<int>(GetNowTournamentType());
+}
 
-int CheckNextTournamentOpenDays(DateTime day) { return CYCLE_DAYS - CheckTournamentOpenElapsedDay(day); }
+int CheckNextTournamentOpenDays(DateTime day) {
+    return CYCLE_DAYS - CheckTournamentOpenElapsedDay(day);
+}
 
-TournamentType GetNowTournamentType() { return static_cast<TournamentType>(Prefs::GetIntInRange(TOURNAMENT_TYPE, 0, CYCLE_DAYS - 1)); }
+TournamentType GetNowTournamentType() {
+    return static_cast<TournamentType>(Prefs::GetIntInRange(TOURNAMENT_TYPE, 0, CYCLE_DAYS - 1));
+}
 
-void SetNowTournamentType(TournamentType type, bool save) { Prefs::Store(TOURNAMENT_TYPE, static_cast<int>(Level(type)), save); }
+void SetNowTournamentType(TournamentType type, bool save) {
+    Prefs::Store(TOURNAMENT_TYPE, static_cast<int>(Level(type)), save);
+}
 
-bool CheckNowTournamentType(TournamentType type) { return GetNowTournamentType() == type; }
+bool CheckNowTournamentType(TournamentType type) {
+    return GetNowTournamentType() == type;
+}
 
-void SetTournamentPt(bool takesPart, bool save) { Prefs::Store(TOURNAMENT_PT, takesPart, save); }
+void SetTournamentPt(bool takesPart, bool save) {
+    Prefs::Store(TOURNAMENT_PT, takesPart, save);
+}
 
-bool IsTournamentPt() { return Prefs::GetFlag(TOURNAMENT_PT); }
+bool IsTournamentPt() {
+    return Prefs::GetFlag(TOURNAMENT_PT);
+}
 
-void SetTournamentLose(bool lose, bool save) { Prefs::Store(TOURNAMENT_LOSE, lose, save); }
+void SetTournamentLose(bool lose, bool save) {
+    Prefs::Store(TOURNAMENT_LOSE, lose, save);
+}
 
-bool IsTournamentLose() { return Prefs::GetFlag(TOURNAMENT_LOSE); }
+bool IsTournamentLose() {
+    return Prefs::GetFlag(TOURNAMENT_LOSE);
+}
 
-void SetTournamentBattleNum(int battleNum, TournamentType type, bool save) { Prefs::Store(LevelKey(TOURNAMENT_BATTLE_NUM, type), battleNum, save); }
+void SetTournamentBattleNum(int battleNum, TournamentType type, bool save) {
+    Prefs::Store(LevelKey(TOURNAMENT_BATTLE_NUM, type), battleNum, save);
+}
 
-void AddTournamentBattleNum(TournamentType type, int addBattleNum, bool save) { SetTournamentBattleNum(GetTournamentBattleNum(type) + addBattleNum, type, save); }
+void AddTournamentBattleNum(TournamentType type, int addBattleNum, bool save) {
+    SetTournamentBattleNum(GetTournamentBattleNum(type) + addBattleNum, type, save);
+}
 
-int GetTournamentBattleNum(TournamentType type) { return Prefs::GetIntInRange(LevelKey(TOURNAMENT_BATTLE_NUM, type), 0, FINAL_ROUND); }
+int GetTournamentBattleNum(TournamentType type) {
+    return Prefs::GetIntInRange(LevelKey(TOURNAMENT_BATTLE_NUM, type), 0, FINAL_ROUND);
+}
 
-void SetTournamentBattleResult(int myPoint, int opponentPoint, int battleNum, int battleNo, TournamentType type, bool playerResult, bool save) {
+void SetTournamentBattleResult(int myPoint, int opponentPoint, int battleNum, int battleNo, TournamentType type,
+                               bool playerResult, bool save) {
     if (playerResult && ConvertPtNoToBenchNo(PLAYERS_OWN, battleNum, type) == 1) std::swap(myPoint, opponentPoint);
-    Prefs::Store(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type), fmt::format("{},{}", myPoint, opponentPoint), save);
+    Prefs::Store(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type),
+                 fmt::format("{},{}", myPoint, opponentPoint), save);
 }
 
 // Always saved: leaving the game must not undo a retirement.
@@ -143,7 +193,8 @@ int GetTournamentBattleResult(int battleNum, int battleNo, TournamentType type) 
 }
 
 void ResetTournamentBattleResult(int battleNum, TournamentType type, bool save) {
-    for (int match = 0; match < ENTRANTS; ++match) Prefs::SetString(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, match, type), NONE_DATA);
+    for (int match = 0; match < ENTRANTS; ++match)
+        Prefs::SetString(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, match, type), NONE_DATA);
     Prefs::SaveIf(save);
 }
 
@@ -152,9 +203,13 @@ void ResetTournamentBattleResult(TournamentType type, bool save) {
     Prefs::SaveIf(save);
 }
 
-void SetTournamentBattled(bool battled, int battleNum, int battleNo, TournamentType type, bool save) { Prefs::Store(MatchKey(TOURNAMENT_BATTLED, battleNum, battleNo, type), battled, save); }
+void SetTournamentBattled(bool battled, int battleNum, int battleNo, TournamentType type, bool save) {
+    Prefs::Store(MatchKey(TOURNAMENT_BATTLED, battleNum, battleNo, type), battled, save);
+}
 
-bool IsTournamentBattled(int battleNum, int battleNo, TournamentType type) { return Prefs::GetFlag(MatchKey(TOURNAMENT_BATTLED, battleNum, battleNo, type)); }
+bool IsTournamentBattled(int battleNum, int battleNo, TournamentType type) {
+    return Prefs::GetFlag(MatchKey(TOURNAMENT_BATTLED, battleNum, battleNo, type));
+}
 
 void ResetTournamentBattled(int battleNum, TournamentType type, bool save) {
     const int matches = ENTRANTS >> (Round(battleNum, type) + 1);
@@ -162,52 +217,89 @@ void ResetTournamentBattled(int battleNum, TournamentType type, bool save) {
     Prefs::SaveIf(save);
 }
 
-void SetLoadTournamentOpponent(bool load, TournamentType type, bool save) { Prefs::Store(LevelKey(TOURNAMENT_LOAD_OPPONENT, type), load, save); }
+void SetLoadTournamentOpponent(bool load, TournamentType type, bool save) {
+    Prefs::Store(LevelKey(TOURNAMENT_LOAD_OPPONENT, type), load, save);
+}
 
-bool IsLoadTournamentOpponent(TournamentType type) { return Prefs::GetFlag(LevelKey(TOURNAMENT_LOAD_OPPONENT, type)); }
+bool IsLoadTournamentOpponent(TournamentType type) {
+    return Prefs::GetFlag(LevelKey(TOURNAMENT_LOAD_OPPONENT, type));
+}
 
-void SetTournamentPtNo(int no, TournamentType type, bool save) { Prefs::Store(LevelKey(TOURNAMENT_PT_NO, type), no, save); }
+void SetTournamentPtNo(int no, TournamentType type, bool save) {
+    Prefs::Store(LevelKey(TOURNAMENT_PT_NO, type), no, save);
+}
 
-int GetTournamentPtNo(TournamentType type) { return Prefs::GetIntInRange(LevelKey(TOURNAMENT_PT_NO, type), 0, ENTRANTS); }
+int GetTournamentPtNo(TournamentType type) {
+    return Prefs::GetIntInRange(LevelKey(TOURNAMENT_PT_NO, type), 0, ENTRANTS);
+}
 
-int ConvertPtNoToBattleNo(int ptNo, int battleNum, TournamentType type) { return Slot(ptNo, type) >> (Round(battleNum, type) + 1); }
+int ConvertPtNoToBattleNo(int ptNo, int battleNum, TournamentType type) {
+    return Slot(ptNo, type) >> (Round(battleNum, type) + 1);
+}
 
-int ConvertPtNoToBenchNo(int ptNo, int battleNum, TournamentType type) { return (Slot(ptNo, type) >> Round(battleNum, type)) % 2; }
+int ConvertPtNoToBenchNo(int ptNo, int battleNum, TournamentType type) {
+    return (Slot(ptNo, type) >> Round(battleNum, type)) % 2;
+}
 
-void SetTournamentBenchNo(int no) { tournamentBenchNo = no; }
+void SetTournamentBenchNo(int no) {
+    tournamentBenchNo = no;
+}
 
-int GetTournamentBenchNo() { return tournamentBenchNo; }
+int GetTournamentBenchNo() {
+    return tournamentBenchNo;
+}
 
-void SetTournamentNextCpuNo(int userNo) { Prefs::SetInt(TOURNAMENT_NEXT_CPU_NO, userNo); }
+void SetTournamentNextCpuNo(int userNo) {
+    Prefs::SetInt(TOURNAMENT_NEXT_CPU_NO, userNo);
+}
 
-int GetTournamentNextCpuNo() { return Prefs::GetIntInRange(TOURNAMENT_NEXT_CPU_NO, 0, ENTRANTS - 1); }
+int GetTournamentNextCpuNo() {
+    return Prefs::GetIntInRange(TOURNAMENT_NEXT_CPU_NO, 0, ENTRANTS - 1);
+}
 
-void SetTournamentVictoryNum(int num, TournamentType type, bool save) { Prefs::Store(CounterKey(TOURNAMENT_VICTORY_NUM, type), num, save); }
+void SetTournamentVictoryNum(int num, TournamentType type, bool save) {
+    Prefs::Store(CounterKey(TOURNAMENT_VICTORY_NUM, type), num, save);
+}
 
-void AddTournamentVictoryNum(int num, TournamentType type, bool save) { SetTournamentVictoryNum(GetTournamentVictoryNum(type) + num, type, save); }
+void AddTournamentVictoryNum(int num, TournamentType type, bool save) {
+    SetTournamentVictoryNum(GetTournamentVictoryNum(type) + num, type, save);
+}
 
-int GetTournamentVictoryNum(TournamentType type) { return ReadCounter(TOURNAMENT_VICTORY_NUM, type); }
+int GetTournamentVictoryNum(TournamentType type) {
+    return ReadCounter(TOURNAMENT_VICTORY_NUM, type);
+}
 
 void SetTournamentContinuityVictoryNum(int num, TournamentType type, bool save) {
     if (GetTournamentContinuityVictoryBestNum(type) < num) SetTournamentContinuityVictoryBestNum(num, type);
     Prefs::Store(CounterKey(TOURNAMENT_CONTINUITY_VICTORY_NUM, type), num, save);
 }
 
-void AddTournamentContinuityVictoryNum(int num, TournamentType type, bool save) { SetTournamentContinuityVictoryNum(GetTournamentContinuityVictoryNum(type) + num, type, save); }
+void AddTournamentContinuityVictoryNum(int num, TournamentType type, bool save) {
+    SetTournamentContinuityVictoryNum(GetTournamentContinuityVictoryNum(type) + num, type, save);
+}
 
-int GetTournamentContinuityVictoryNum(TournamentType type) { return ReadCounter(TOURNAMENT_CONTINUITY_VICTORY_NUM, type); }
+int GetTournamentContinuityVictoryNum(TournamentType type) {
+    return ReadCounter(TOURNAMENT_CONTINUITY_VICTORY_NUM, type);
+}
 
-void ResetTournamentContinuityVictoryNum(TournamentType type) { SetTournamentContinuityVictoryNum(0, type, false); }
+void ResetTournamentContinuityVictoryNum(TournamentType type) {
+    SetTournamentContinuityVictoryNum(0, type, false);
+}
 
-void SetTournamentContinuityVictoryBestNum(int num, TournamentType type) { Prefs::SetInt(CounterKey(TOURNAMENT_CONTINUITY_VICTORY_NUM_BEST, type), num); }
+void SetTournamentContinuityVictoryBestNum(int num, TournamentType type) {
+    Prefs::SetInt(CounterKey(TOURNAMENT_CONTINUITY_VICTORY_NUM_BEST, type), num);
+}
 
-int GetTournamentContinuityVictoryBestNum(TournamentType type) { return ReadCounter(TOURNAMENT_CONTINUITY_VICTORY_NUM_BEST, type); }
+int GetTournamentContinuityVictoryBestNum(TournamentType type) {
+    return ReadCounter(TOURNAMENT_CONTINUITY_VICTORY_NUM_BEST, type);
+}
 
 void ResetTournamentData(TournamentType type) {
     using enum TournamentType;
     if (type == REGIONAL_COMPE || type == NATIONAL_COMPE) {
         ClearLevel(type);
-        if (!CheckNowTournamentType(PREFECTURAL_COMPE)) SetNowTournamentType(LevelAfter(GetNowTournamentType(), -1), false);
+        if (!CheckNowTournamentType(PREFECTURAL_COMPE))
+            SetNowTournamentType(LevelAfter(GetNowTournamentType(), -1), false);
     } else {
         ResetTournamentOpenDay(false);
         SetTournamentPt(false, false);

@@ -10,11 +10,28 @@ struct UserData;
 }
 
 // The tournament runs in cycles of three days, one level a day, each a knockout of eight entrants in slots 0 to 7.
-// A "battle num" is a round (0 to 2), a "battle no" a match within it, a "pt no" a slot and a "bench" a side of a match.
-// Days are those of the backend's clock.
+// A "battle num" is a round (0 to 2), a "battle no" a match within it, a "pt no" a slot and a "bench" a side of a
+// match. Days are those of the backend's clock.
 namespace brisken::GameSaveData {
 
-enum class TournamentUserParam { NAME, RACKET_NUM, RACKET_COLOR, GENDER, AGE, SUBJECT, CLUB, ADDRESS, TACTICS, ACHIEVE_1, ACHIEVE_2, ACHIEVE_LINK, WIN, LOSE, DRAW, MAX };
+enum class TournamentUserParam {
+    NAME,
+    RACKET_NUM,
+    RACKET_COLOR,
+    GENDER,
+    AGE,
+    SUBJECT,
+    CLUB,
+    ADDRESS,
+    TACTICS,
+    ACHIEVE_1,
+    ACHIEVE_2,
+    ACHIEVE_LINK,
+    WIN,
+    LOSE,
+    DRAW,
+    MAX
+};
 
 inline constexpr TournamentType CURRENT_LEVEL = TournamentType::MAX;
 inline constexpr int PLAYERS_OWN = -1;  // as a round, a match or a slot
@@ -41,16 +58,21 @@ void AddTournamentBattleNum(TournamentType type = CURRENT_LEVEL, int addBattleNu
 int GetTournamentBattleNum(TournamentType type = CURRENT_LEVEL);
 
 // Results. With `playerResult` the points are the player's and the opponent's; without, those of sides 0 and 1.
-void SetTournamentBattleResult(int myPoint, int opponentPoint, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL, bool playerResult = true, bool save = true);
-void TournamentRetire(int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL, bool playerResult = true, bool save = true);
-int GetTournamentResultPoint(int playerNo, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL);
+void SetTournamentBattleResult(int myPoint, int opponentPoint, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN,
+                               TournamentType type = CURRENT_LEVEL, bool playerResult = true, bool save = true);
+void TournamentRetire(int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL,
+                      bool playerResult = true, bool save = true);
+int GetTournamentResultPoint(int playerNo, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN,
+                             TournamentType type = CURRENT_LEVEL);
 // The winning side, 2 for a draw or -1 when not played.
-int GetTournamentBattleResult(int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL);
+int GetTournamentBattleResult(int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN,
+                              TournamentType type = CURRENT_LEVEL);
 void ResetTournamentBattleResult(int battleNum, TournamentType type, bool save = true);
 void ResetTournamentBattleResult(TournamentType type, bool save = true);
 
 // Whether a result has been shown on the bracket
-void SetTournamentBattled(bool battled, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL, bool save = true);
+void SetTournamentBattled(bool battled, int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN,
+                          TournamentType type = CURRENT_LEVEL, bool save = true);
 bool IsTournamentBattled(int battleNum = PLAYERS_OWN, int battleNo = PLAYERS_OWN, TournamentType type = CURRENT_LEVEL);
 void ResetTournamentBattled(int battleNum, TournamentType type, bool save = true);
 
