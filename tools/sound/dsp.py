@@ -178,7 +178,7 @@ def scatter(count, seconds, make, last_level=1.0):
 
 def fold(sound, count):
     """Makes a loop of `count` samples by laying whatever rings on past its end over its start."""
-    return mix(*(sound[start : start + count] for start in range(0, len(sound), count)), np.zeros_like(sound[:1]))
+    return mix(*(sound[start : start + count] for start in range(0, len(sound), count)))
 
 
 def trim(sound, head=-40, tail=-54):

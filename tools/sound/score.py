@@ -64,7 +64,9 @@ class Score:
         self.song = self.file["song"]
         self.transpose = self.song.getint("transpose", 0)
         kit = _player(self.song["drums"])
-        self.players = {name: replace(d, instrument=kit.instrument, level=d.level + kit.level) for name, d in DRUMS.items()}
+        self.players = {
+            name: replace(d, instrument=kit.instrument, level=d.level + kit.level) for name, d in DRUMS.items()
+        }
         self.players.update((name, _player(text)) for name, text in self.file["band"].items())
 
     def section(self, name):

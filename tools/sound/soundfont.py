@@ -64,7 +64,8 @@ def play(instrument, notes):
         blocks.append(_render(synth, moment - now))
         now = moment
         _fluid.fluid_synth_noteon(synth, 0, key, velocity)
-    blocks.append(_render(synth, dsp.samples(RELEASE_SECONDS)) * np.linspace(1, 0, dsp.samples(RELEASE_SECONDS))[:, None])
+    release = _render(synth, dsp.samples(RELEASE_SECONDS))
+    blocks.append(release * np.linspace(1, 0, len(release))[:, None])
 
     _fluid.delete_fluid_synth(synth)
     _fluid.delete_fluid_settings(settings)

@@ -12,7 +12,7 @@ from scipy import signal
 import dsp
 from clip import ROOT, SOURCES, Clip
 
-LOUDNESS = -15.0  # 10 dB over the music as the game plays it
+LOUDNESS = -16.0  # over 9 dB above the music as the game plays it
 DICTIONARY = "/var/lib/mecab/dic/open-jtalk/naist-jdic"
 VOICE_FOLDER = ROOT / ".cache" / "voice"
 VOICE_RATE = 48000
@@ -24,19 +24,19 @@ Manner = namedtuple("Manner", "mood semitones speed tract lilt")
 MANNERS = {
     "Girl": {
         "bright": Manner("happy", 0, 1.05, 0.54, 1.1),
-        "excited": Manner("happy", 1.5, 1.1, 0.535, 1.25),
-        "proclaim": Manner("happy", 1, 0.9, 0.54, 1.2),
+        "excited": Manner("happy", 0.5, 1.08, 0.54, 1.2),
+        "proclaim": Manner("happy", 0, 0.8, 0.54, 1.15),
         "gentle": Manner("bashful", 0, 1.05, 0.54, 1.0),
-        "sad": Manner("sad", 1.5, 1.0, 0.54, 1.1),
-        "umpire": Manner("happy", -1, 1.0, 0.545, 1.0),
-        "umpire-first": Manner("happy", 0, 1.15, 0.545, 0.7),
-        "umpire-later": Manner("happy", -2, 1.0, 0.545, 1.1),
+        "sad": Manner("sad", 0.5, 1.0, 0.54, 1.1),
+        "umpire": Manner("happy", -1, 0.92, 0.545, 1.0),
+        "umpire-first": Manner("happy", 0, 0.85, 0.545, 0.7),
+        "umpire-later": Manner("happy", -2, 0.78, 0.545, 1.1),
     },
     "Boy": {
-        "bright": Manner("happy", -7, 1.1, 0.585, 1.15),
-        "proclaim": Manner("happy", -6, 0.95, 0.585, 1.2),
-        "cool": Manner("normal", -5, 1.05, 0.585, 1.1),
-        "sad": Manner("sad", -4, 1.05, 0.585, 1.1),
+        "bright": Manner("happy", -9, 1.0, 0.585, 1.15),
+        "proclaim": Manner("happy", -8, 0.85, 0.585, 1.2),
+        "cool": Manner("normal", -7, 1.0, 0.585, 1.1),
+        "sad": Manner("sad", -5, 1.0, 0.585, 1.1),
     },
 }
 
@@ -61,7 +61,7 @@ def speak(text, manner):
         command = ["open_jtalk"] + [str(word) for option in options.items() for word in option]
         subprocess.run(command, input=text.encode(), check=True)
         sound = signal.resample_poly(soundfile.read(wave.name)[0], dsp.RATE, VOICE_RATE)
-    return dsp.trim(_shorten_pauses(dsp.highpass(sound, 110)), head=-36, tail=-42)
+    return dsp.trim(_shorten_pauses(dsp.highpass(sound, 110)), head=-40, tail=-42)
 
 
 def _render(text, manner):

@@ -25,20 +25,21 @@ def applause(seconds):
 
 @effect(-3)
 def cheer():
-    voices = children(20, ("わーー", "おーー", "わあー"), "happy", (0.92, 1.08, 1.05), 0.5)
+    voices = children(20, ("わーー", "おーー", "わあー"), "happy", (0.92, 1.08, 1.05), 0.38)
     return reverb(mix(voices, 0.55 * applause(1.6), 0.1 * whoosh(1.4, 1000, 1400, peak=0.2)), 0.8, 0.45)
 
 
 @effect(-1)
 def cheer_joy():
-    voices = children(30, ("わーーー", "イエーーイ", "きゃーー", "やったーー"), "happy", (0.98, 1.14, 1.1), 0.42)
+    voices = children(30, ("わーーー", "イエーーイ", "きゃーー", "やったーー"), "happy", (0.98, 1.14, 1.1), 0.28)
     whistle = fade(tone(0.55, (1700, 2700, 2800, 2000, 2900, 2600)), 0.04, 0.15)
-    return reverb(mix(voices, 0.7 * applause(2.8), at(0.45, 0.1 * whistle), 0.12 * whoosh(2.4, 1100, 1600, peak=0.2)), 0.9, 0.5)
+    roar = whoosh(2.4, 1100, 1600, peak=0.2)
+    return reverb(mix(voices, 0.7 * applause(2.8), at(0.45, 0.1 * whistle), 0.12 * roar), 0.9, 0.5)
 
 
 @effect(-4)
 def discouragement():
-    return reverb(children(20, ("あーー", "あーあ", "えーー"), "normal", (1.12, 0.98, 0.78), 0.55), 0.8, 0.45)
+    return reverb(children(20, ("あーー", "あーあ", "えーー"), "normal", (1.12, 0.98, 0.78), 0.42), 0.8, 0.45)
 
 
 @effect(-2)

@@ -10,7 +10,13 @@ def beep(note, seconds):
 
 
 def latch(pitch):
-    return drive(mix(ring((1350 * pitch, 1, 0.04), (2900 * pitch, 0.6, 0.025), (430 * pitch, 0.7, 0.05)), click(0.015, 1500, 8000)), 2)
+    return drive(
+        mix(
+            ring((1350 * pitch, 1, 0.04), (2900 * pitch, 0.6, 0.025), (430 * pitch, 0.7, 0.05)),
+            click(0.015, 1500, 8000),
+        ),
+        2,
+    )
 
 
 @effect(-3)
@@ -30,7 +36,11 @@ def decision():
 
 @effect(-2)
 def point_get():
-    return reverb(mix(chime("C6", 0.15), at(0.05, chime("G6", 0.2)), at(0.1, chime("E7", 0.45) * 0.6 + chime("C7", 0.45) * 0.6)), 0.5, 0.2)
+    return reverb(
+        mix(chime("C6", 0.15), at(0.05, chime("G6", 0.2)), at(0.1, chime("E7", 0.45) * 0.6 + chime("C7", 0.45) * 0.6)),
+        0.5,
+        0.2,
+    )
 
 
 @effect(-3)
@@ -52,7 +62,13 @@ def se_transition():
 @effect(-7)
 def se_turn_over():
     """A card flicked over, seven times a second in the draw; also the shuttle brushing the net."""
-    return drive(mix(0.5 * whoosh(0.05, 1500, 4200, peak=0.6), at(0.025, mix(click(0.07, 900, 5000), 0.4 * thump(0.05, 380, 200)))), 1.5)
+    return drive(
+        mix(
+            0.5 * whoosh(0.05, 1500, 4200, peak=0.6),
+            at(0.025, mix(click(0.07, 900, 5000), 0.4 * thump(0.05, 380, 200))),
+        ),
+        1.5,
+    )
 
 
 @effect(-4)
@@ -63,7 +79,9 @@ def switch():
 @effect(-3)
 def shutter():
     spring = 0.2 * tremolo(whoosh(0.08, 2500, 3500), 140, 0.9)
-    return mix(latch(1.7), 0.7 * click(0.05, 2500, 10000), at(0.02, spring), at(0.1, mix(latch(1.15), click(0.08, 1500, 8000))))
+    return mix(
+        latch(1.7), 0.7 * click(0.05, 2500, 10000), at(0.02, spring), at(0.1, mix(latch(1.15), click(0.08, 1500, 8000)))
+    )
 
 
 @effect(-7)
@@ -74,7 +92,9 @@ def roulette():
 @effect(-1)
 def lock_release():
     opened = mix(chime("E6", 0.5), at(0.08, chime("A6", 0.8)))
-    return reverb(mix(0.7 * latch(1.5), at(0.11, mix(latch(0.8), ring((2450, 0.3, 0.25)))), at(0.26, 0.5 * opened)), 0.6, 0.2)
+    return reverb(
+        mix(0.7 * latch(1.5), at(0.11, mix(latch(0.8), ring((2450, 0.3, 0.25)))), at(0.26, 0.5 * opened)), 0.6, 0.2
+    )
 
 
 @effect(1)
@@ -89,7 +109,9 @@ def se_main_boss_alert():
 @effect(2)
 def online_vs():
     """The two cards meet 0.3 s in."""
-    clash = mix(boom(1.0), 0.8 * play("orchestra-hit", "D4+D5:5"), 0.5 * cymbal(), ring((1870, 0.2, 0.9), (2790, 0.15, 0.7)))
+    clash = mix(
+        boom(1.0), 0.8 * play("orchestra-hit", "D4+D5:5"), 0.5 * cymbal(), ring((1870, 0.2, 0.9), (2790, 0.15, 0.7))
+    )
     return ending(reverb(mix(0.6 * whoosh(0.34, 400, 5000, peak=0.85), at(0.3, clash))), 2.2)
 
 
@@ -121,13 +143,17 @@ def online_target2():
 @effect(-5)
 def online_accesss():
     notes = "D6 A6 F6 C7 G6 E6 B6 A6 D7".split()
-    return reverb(mix(*(at(0.055 * i, beep(note, 0.04)) for i, note in enumerate(notes)), at(0.5, chime("A6", 0.4))), 0.4)
+    return reverb(
+        mix(*(at(0.055 * i, beep(note, 0.04)) for i, note in enumerate(notes)), at(0.5, chime("A6", 0.4))), 0.4
+    )
 
 
 @effect(-2)
 def gacha_capsule_fall():
     def knock():
-        return drive(mix(ring((520, 1, 0.1), (1210, 0.8, 0.07), (2140, 0.5, 0.05)), 0.7 * click(0.015, 1200, 6000)), 1.5)
+        return drive(
+            mix(ring((520, 1, 0.1), (1210, 0.8, 0.07), (2140, 0.5, 0.05)), 0.7 * click(0.015, 1200, 6000)), 1.5
+        )
 
     return mix(bounces(knock, 0.19, 0.33, 0.43, 0.5), at(0.45, 0.08 * tremolo(whoosh(0.35, 1200, 800), 28, 0.9)))
 
@@ -135,7 +161,11 @@ def gacha_capsule_fall():
 @effect()
 def gacha_capsule_open():
     pop = mix(thump(0.13, 280, 900, 1100), 0.6 * click(0.02, 800, 5000))
-    return reverb(mix(0.4 * latch(1.2), at(0.03, pop), at(0.06, 0.2 * whoosh(0.5, 2000, 8000)), at(0.1, 0.2 * sparkle(0.5))), 0.6, 0.2)
+    return reverb(
+        mix(0.4 * latch(1.2), at(0.03, pop), at(0.06, 0.2 * whoosh(0.5, 2000, 8000)), at(0.1, 0.2 * sparkle(0.5))),
+        0.6,
+        0.2,
+    )
 
 
 @effect(1)

@@ -53,7 +53,9 @@ def cymbal():
 
 def drum_roll(seconds):
     strokes = round(seconds / 0.045)
-    return _mono("standard-kit", [soundfont.Note(i * 0.045, 0.04, SNARE, 60 + 55 * i // strokes) for i in range(strokes)])
+    return _mono(
+        "standard-kit", [soundfont.Note(i * 0.045, 0.04, SNARE, 60 + 55 * i // strokes) for i in range(strokes)]
+    )
 
 
 def ending(sound, seconds):

@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from dsp import click, drive, mix, reverb, ring, thump
+from dsp import click, drive, highpass, mix, reverb, ring, thump
 
 from .kit import bounces, effect, ending, play
 
@@ -10,7 +10,9 @@ from .kit import bounces, effect, ending, play
 @effect(-4)
 def se_obj_contact_pencil():
     def tap():
-        return drive(mix(ring((1620, 1, 0.06), (2870, 0.7, 0.04), (4500, 0.3, 0.025)), 0.6 * click(0.008, 2000, 8000)), 1.5)
+        return drive(
+            mix(ring((1620, 1, 0.06), (2870, 0.7, 0.04), (4500, 0.3, 0.025)), 0.6 * click(0.008, 2000, 8000)), 1.5
+        )
 
     return bounces(tap, 0.06, 0.1)
 
@@ -47,11 +49,14 @@ def se_obj_contact_heavy():
 
 @effect(-3)
 def se_obj_contact_glass():
-    return mix(ring((2210, 1, 0.65), (2217, 0.4, 0.6), (5340, 0.5, 0.3), (8900, 0.2, 0.12)), 0.5 * click(0.006, 3000, 10000))
+    return mix(
+        ring((2210, 1, 0.65), (2217, 0.4, 0.6), (5340, 0.5, 0.3), (8900, 0.2, 0.12)), 0.5 * click(0.006, 3000, 10000)
+    )
 
 
 def piano_key(note):
-    return ending(reverb(play("piano", f"{note}:10"), 0.7, 0.15), 1.3)
+    string = highpass(play("piano", f"{note}:10"), 350)  # the samples rumble under the note
+    return ending(reverb(string, 0.7, 0.15), 1.3)
 
 
 PIANO_KEYS = {"DO": "C5", "RE": "D5", "MI": "E5", "FA": "F5", "SO": "G5", "RA": "A5", "SHI": "B5", "DO_UP": "C6"}

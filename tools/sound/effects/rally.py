@@ -7,7 +7,9 @@ from .kit import boom, bounces, chime, effect, sparkle, whoosh
 
 def strings(pitch):
     """Cork on taut strings."""
-    twang = ring((620 * pitch, 0.8, 0.11), (1130 * pitch, 0.7, 0.09), (1790 * pitch, 0.4, 0.06), (2900 * pitch, 0.2, 0.04))
+    twang = ring(
+        (620 * pitch, 0.8, 0.11), (1130 * pitch, 0.7, 0.09), (1790 * pitch, 0.4, 0.06), (2900 * pitch, 0.2, 0.04)
+    )
     return drive(mix(twang, 0.9 * thump(0.08, 420 * pitch, 190), 1.2 * click(0.035, 1200, 7000)), 1.8)
 
 
@@ -28,7 +30,9 @@ def ball_shot_fullcharge():
 
 @effect(-3)
 def ball_shot_miss():
-    return mix(click(0.025, 600, 3500), ring((410, 0.7, 0.07), (985, 0.5, 0.05)), 0.5 * tremolo(thump(0.35, 480, 190), 26, 0.7))
+    return mix(
+        click(0.025, 600, 3500), ring((410, 0.7, 0.07), (985, 0.5, 0.05)), 0.5 * tremolo(thump(0.35, 480, 190), 26, 0.7)
+    )
 
 
 @effect(1)
@@ -62,7 +66,9 @@ def ball_hit_wood():
 
 @effect(2, pitch=0.2)
 def ball_hit_metal():
-    return ring((742, 0.5, 0.5), (1245, 1, 0.8), (1256, 0.5, 0.8), (2013, 0.8, 0.6), (2790, 0.7, 0.45), (3560, 0.5, 0.3))
+    return ring(
+        (742, 0.5, 0.5), (1245, 1, 0.8), (1256, 0.5, 0.8), (2013, 0.8, 0.6), (2790, 0.7, 0.45), (3560, 0.5, 0.3)
+    )
 
 
 @effect(-5)
@@ -108,6 +114,8 @@ def shot_bad():
 @effect(-2)
 def racket_fall_down():
     def clack():
-        return drive(mix(ring((340, 0.7, 0.1), (760, 1, 0.08), (1540, 0.7, 0.06), (2650, 0.4, 0.04)), click(0.02, 900, 6000)), 2)
+        return drive(
+            mix(ring((340, 0.7, 0.1), (760, 1, 0.08), (1540, 0.7, 0.06), (2650, 0.4, 0.04)), click(0.02, 900, 6000)), 2
+        )
 
     return bounces(clack, 0.085, 0.145, 0.185)

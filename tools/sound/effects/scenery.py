@@ -28,7 +28,9 @@ def train():
     """The game plays it once as the train passes, so it comes and goes within the loop."""
 
     def wheel(pitch):
-        return mix(ring((140 * pitch, 1, 0.2), (330 * pitch, 0.8, 0.13), (720 * pitch, 0.45, 0.08)), click(0.07, 400, 3000))
+        return mix(
+            ring((140 * pitch, 1, 0.2), (330 * pitch, 0.8, 0.13), (720 * pitch, 0.45, 0.08)), click(0.07, 400, 3000)
+        )
 
     joints = ((0, 1.15), (0.13, 0.9), (0.4, 1.1), (0.53, 0.85))
     clatter = mix(*(at(second + moment, wheel(pitch)) for second in range(TRAIN_SECONDS) for moment, pitch in joints))
@@ -58,7 +60,9 @@ def cracker():
 
 @effect()
 def fireworks_shoot_up():
-    whistle = shape(tremolo(tone(1.3, (1100, 1900, 2350, 2500), (1, 0.12)), 17, 0.3), (0, 0), (0.15, 1), (0.6, 0.6), (1, 0))
+    whistle = shape(
+        tremolo(tone(1.3, (1100, 1900, 2350, 2500), (1, 0.12)), 17, 0.3), (0, 0), (0.15, 1), (0.6, 0.6), (1, 0)
+    )
     return reverb(mix(0.8 * thump(0.15, 220, 90), 0.4 * whistle, 0.3 * whoosh(1.2, 1500, 4500, peak=0.1)))
 
 
