@@ -1,0 +1,146 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/kit/Depth.h"
+#include "frame/kit/Style.h"
+#include "frame/kit/SwitchView.h"
+#include "frame/kit/TabView.h"
+#include "frame/widgets/NumberSpriteManager.h"
+#include "frame/widgets/UiButtonController.h"
+#include "frame/widgets/UiSlicedController.h"
+
+namespace brisken::kit {
+
+// The parts that every screen is built from. Each function adds one child to `parent`, centred on `at`.
+// Options are designated initialisers, so name them in the order in which they stand here.
+
+enum class Tone { Orange, Green, Blue, Red, Yellow, Grey, Paper };
+
+inline constexpr float MIN_TOUCH_SIZE = 88;
+inline constexpr float BANNER_HEIGHT = 100;  // the strip along the top or bottom edge that an ad banner takes
+inline constexpr At HEADING_AT{0, 590};
+inline constexpr At BACK_BUTTON_AT{-303, 590};
+inline constexpr At CORNER_BUTTON_AT{303, 590};  // opposite the back button, for help or options
+
+// A part with one text. Show, hide and move it by its node.
+struct Labelled {
+    Node node;
+    Ref<Text> text;
+};
+
+// A picture behind the whole screen: bg_classroom, bg_notebook or bg_chalkboard.
+Ref<Sprite> Background(Node parent, std::string_view picture);
+
+struct BackdropOptions {
+    float z = 0;
+    float alpha = 0.5f;  // at 0 it only blocks
+    Color color = Color::Hex(0x1E1008);
+};
+// Dims the whole screen and swallows the touches meant for what lies behind it.
+Ref<UiSpriteController> Backdrop(Node parent, const BackdropOptions& options = {});
+
+struct ButtonOptions {
+    At at;
+    Vec2 size{360, 100};
+    Tone tone = Tone::Orange;
+    std::string_view icon;  // left of the caption, or above it on a button that is nearly square
+    std::string_view caption;
+    float fontSize = 0;  // 0 suits the height; a long caption shrinks either way
+    bool pulse = false;  // for a screen's main button; its ObjectStress is on `face`
+    Action onClick;
+};
+Ref<UiButtonController> Button(Node parent, const ButtonOptions& options);
+
+struct RoundButtonOptions {
+    At at;
+    float size = 96;
+    Tone tone = Tone::Orange;
+    std::string_view icon;
+    std::string_view caption;  // small, across the lower edge
+    Action onClick;
+};
+Ref<UiButtonController> RoundButton(Node parent, const RoundButtonOptions& options);
+Ref<UiButtonController> BackButton(Node parent, Action onClick, At at = BACK_BUTTON_AT);
+// Recolours a Button or a RoundButton.
+void SetTone(Ref<UiButtonController> button, Tone tone);
+
+struct PictureButtonOptions {
+    At at;
+    Vec2 size;                 // the picture's own when zero
+    std::string_view picture;  // without one the button is a bare touch area, to which children can be added
+    float pressScale = 1.1f;
+    Action onClick;
+};
+Ref<UiButtonController> PictureButton(Node parent, const PictureButtonOptions& options);
+
+enum class Surface {
+    Paper,       // with a white rim and a shadow
+    Chalkboard,  // in a wooden frame
+    Card,        // white and light, for a list's cell; it takes a tint
+    Inset,       // a darker well within a paper panel
+    Plate,       // a flat white rounded rectangle, to tint
+};
+struct PanelOptions {
+    At at;
+    Vec2 size{620, 600};
+    Surface surface = Surface::Paper;
+    std::string_view title;  // a Heading astride the top edge, reaching 45 units into the panel
+    Color color;
+    bool blocksTouches = false;
+};
+Node Panel(Node parent, const PanelOptions& options);
+
+struct HeadingOptions {
+    At at = HEADING_AT;
+    Vec2 size{480, 92};
+    std::string_view text;
+};
+Labelled Heading(Node parent, const HeadingOptions& options);
+
+struct TabOptions {
+    At at;
+    Vec2 size{200, 88};
+    std::string_view caption;
+    bool selected = false;
+    Action onClick;
+};
+// Its lower edge is square, to stand on a panel.
+Ref<TabView> Tab(Node parent, const TabOptions& options);
+
+struct SwitchOptions {
+    At at;
+    bool on = true;
+    Action onClick;
+};
+// 160 by 72 units.
+Ref<SwitchView> Switch(Node parent, const SwitchOptions& options);
+
+struct BadgeOptions {
+    At at;
+    Vec2 size{100, 44};
+    Tone tone = Tone::Red;
+    std::string_view text = "NEW";
+    float angle = 0;
+};
+Labelled Badge(Node parent, const BadgeOptions& options);
+
+struct CounterOptions {
+    At at;
+    float width = 280;  // it is 64 units tall
+    std::string_view icon = "coin";
+    std::string_view text = "0";
+};
+Labelled Counter(Node parent, const CounterOptions& options);
+
+struct NumberOptions {
+    At at;
+    std::string_view text = "0";  // digits, "+", "-" and "P"
+    float height = 96;
+    Color color = YELLOW;
+    NumberSpriteManager::ANCHOR_TYPE anchor = NumberSpriteManager::ANCHOR_TYPE::CENTER;
+};
+// A number in the digit pictures, digit_0 to digit_9: white, to be tinted, and 96 units tall.
+Ref<NumberSpriteManager> Number(Node parent, const NumberOptions& options);
+
+}  // namespace brisken::kit
