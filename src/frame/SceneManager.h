@@ -39,10 +39,10 @@ public:
     static constexpr int SCENE_COUNT = static_cast<int>(SceneType::MAX);
     static constexpr SceneType START_SCENE = SceneType::TITLE;
     static constexpr std::array<const char*, SCENE_COUNT> LOAD_SCENE_NAME{
-        "Scene_Title",       "Scene_AreaSelect",        "Scene_ChallengeSelect", "Scene_RacketSelect",
-        "Scene_MultiMenu",   "Scene_DoublesTypeSelect", "Scene_DeskSelect",      "Scene_ClubSelect",
-        "Scene_MainGame",    "Scene_Challenge",         "Scene_OnlineBattle",    "Scene_Gacha",
-        "Scene_Tutorial",    "Scene_Tormund",           "Scene_EventSelect",     "Scene_Tournament",
+        "Scene_Title",     "Scene_AreaSelect",        "Scene_ChallengeSelect", "Scene_RacketSelect",
+        "Scene_MultiMenu", "Scene_DoublesTypeSelect", "Scene_DeskSelect",      "Scene_ClubSelect",
+        "Scene_MainGame",  "Scene_Challenge",         "Scene_OnlineBattle",    "Scene_Gacha",
+        "Scene_Tutorial",  "Scene_Tormund",           "Scene_EventSelect",     "Scene_Tournament",
         "Scene_MiniGame",
     };
 

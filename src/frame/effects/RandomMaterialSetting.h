@@ -15,7 +15,8 @@ public:
 
     void OnCreate() override {
         if (arraySettingMat.empty()) return;
-        for (const Ref<MeshRenderer>& renderer : arrayTargetRenderer) renderer->material = Random::Pick(arraySettingMat);
+        for (const Ref<MeshRenderer>& renderer : arrayTargetRenderer)
+            renderer->material = Random::Pick(arraySettingMat);
     }
 };
 

@@ -4,7 +4,7 @@ namespace brisken::kit::depth {
 
 // The z of the main scene's overlays; smaller is nearer. Each may use 90 units either way.
 inline constexpr float BACKGROUND = 900;
-inline constexpr float SCREEN = 0;         // a screen keeps between BACKGROUND and SCREEN_FRONT
+inline constexpr float SCREEN = 0;           // a screen keeps between BACKGROUND and SCREEN_FRONT
 inline constexpr float SCREEN_POPUP = -600;  // a screen's own popups
 inline constexpr float SCREEN_FRONT = -900;
 inline constexpr float NAVIGATOR = -1000;

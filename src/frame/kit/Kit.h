@@ -18,7 +18,6 @@ namespace brisken::kit {
 enum class Tone { Orange, Green, Blue, Red, Yellow, Grey, Paper };
 
 inline constexpr float MIN_TOUCH_SIZE = 88;
-inline constexpr float BANNER_HEIGHT = 100;  // the strip along the top or bottom edge that an ad banner takes
 inline constexpr At HEADING_AT{0, 590};
 inline constexpr At BACK_BUTTON_AT{-303, 590};
 inline constexpr At CORNER_BUTTON_AT{303, 590};  // opposite the back button, for help or options

@@ -20,7 +20,8 @@ inline constexpr Color GREY = Color::Hex(0xA39B92);
 
 // White with an ink outline, for buttons and over pictures. A wider text than maxWidth shrinks.
 constexpr TextStyle CaptionStyle(float size = 36, float maxWidth = 0, Color color = WHITE) {
-    return {.fontSize = size, .color = color, .weight = FontWeight::Black, .outline = size * 0.12f, .maxWidth = maxWidth};
+    return {
+        .fontSize = size, .color = color, .weight = FontWeight::Black, .outline = size * 0.12f, .maxWidth = maxWidth};
 }
 
 // Running text on paper.
