@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "frame/SceneManager.h"
+#include "frame/SingletonCustom.h"
+#include "match/AreaCaption.h"
+
+namespace brisken {
+
+class GameSetBoard;
+class ScoreSprite;
+class Sprite;
+
+// The pause screen of the match and of the challenge stages.
+class PauseManager : public SingletonCustom<PauseManager> {
+public:
+    Node rootPause;
+    Node singleAnchor, multiAnchor, challengeAnchor;
+    AreaCaption areaCaption;
+    Ref<Sprite> suspendButton;
+    Ref<Text> suspendFont;
+    std::array<Ref<ScoreSprite>, 2> arraySinglePoint, arrayMultiPoint;
+    Ref<GameSetBoard> gameSetBoard;
+    // The last is the retry button. Where a match cannot be retried it is hidden and the others go to the anchors.
+    std::vector<Node> tournamentBtns, tournamentBtnAnchors;
+    Ref<Text> clearConditionsText;
+
+    // Set by the challenge scene: what the current stage asks of the player.
+    Delegate<std::string()> getClearConditions;
+
+    void OpenPause();
+    void ClosePause();
+    void SceneReset();
+    void LayerEnd(SceneManager::LayerCloseType closeType);
+    bool IsActive();
+
+    void ClickCloseButton();
+    void ClickSoundButton();
+    void ClickHelpButton();
+    void ClickRetryButton();
+    void ClickChallengeButton();
+    void ClickTitleButton();
+    void ClickInterruptionButton();
+
+    void OnCreate() override;
+
+private:
+    void HideParts();
+    void ShowMatch();
+    void LayOutButtons(bool canRetry);
+    void QuitMatch();
+    void SuspendRun();
+
+    std::vector<Vec3> btnsLocalPosDef;
+};
+
+}  // namespace brisken
