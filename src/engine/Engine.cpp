@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace brisken {
 
@@ -31,6 +32,7 @@ struct Engine::Services {
     Input input;
     Screen screen;
     Templates templates;
+    TweenRunner tweens;
     World world;
 };
 
@@ -59,6 +61,7 @@ void Engine::Step(bool /*draw*/) {
 
     world.RunStep(detail::UPDATE_STEP);
     world.scheduler.Run(Scheduler::Phase::Frame);
+    services->tweens.Step();
     world.RunStep(detail::ANIMATE_STEP);
     world.RunStep(detail::LATE_STEP);
     world.FlushDestroyed();

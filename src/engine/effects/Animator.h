@@ -39,11 +39,22 @@ public:
     // An empty name stands for the first clip. On an inactive object the clip waits at its start.
     void Play(std::string_view name = {});
     void Stop();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return current != NO_CLIP; }
     float Length(std::string_view name = {}) const;
 
     void OnEnable() override;
     void OnAnimate() override;
+
+private:
+    static constexpr int NO_CLIP = -1;
+
+    int IndexOf(std::string_view name) const;
+    void Pose(const AnimationClip& clip) const;
+
+    int current = NO_CLIP;
+    float time = 0;
+    bool isAtStart = false;
+    int playCount = 0;
 };
 
 }  // namespace brisken

@@ -13,13 +13,15 @@
 
 namespace brisken {
 
-// Runs one callback of the game. A failure costs that callback alone.
+// Runs one callback of the game. A failure costs that callback alone, and gives false.
 template <class Callback>
-void Guarded(Callback&& callback) {
+bool Guarded(Callback&& callback) {
     try {
         callback();
+        return true;
     } catch (const std::exception& error) {
         Log::Fault(error.what());
+        return false;
     }
 }
 
@@ -50,7 +52,7 @@ public:
     Component* FindComponent(const detail::Handle& handle) const { return components.Find(handle); }
     detail::Handle CloneOf(const detail::Handle& original) const;
 
-    Node CreateNode(std::string_view name, detail::NodeData* parent, bool held);
+    Node CreateNode(std::string_view name, Node parent, bool held);
     // Ends the hold under which a tree is built, and so lets it become active.
     void Release(Node node);
     Node Clone(detail::NodeData& original);
@@ -81,7 +83,8 @@ private:
 
     void MarkActive(detail::NodeData& node, std::vector<Ref<Component>>& affected);
     void Retire(Component& component);
-    void DestroyNow(detail::NodeData& node);
+    void Seat(detail::NodeData& node, const detail::Handle& handle, Component* component,
+              const detail::ComponentType& type);
     void Free(detail::NodeData& node);
     std::vector<detail::NodeData*>& SiblingsOf(const detail::NodeData& node);
 

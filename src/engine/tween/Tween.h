@@ -17,12 +17,12 @@ void MoveBy(Node node, TweenParams params);
 void ScaleTo(Node node, TweenParams params);
 void ScaleFrom(Node node, TweenParams params);
 
-// Each angle takes the shorter way to its target.
+// Each angle takes the shorter way, unless its target is a full turn or more: 720 is two turns from 0.
 void RotateTo(Node node, TweenParams params);
 // Degrees about the object's own axes; 720 is two turns.
 void RotateBy(Node node, TweenParams params);
 
-// Reaches every sprite, text and mesh of the object and of its active descendants.
+// Reaches every sprite, text and mesh of the object and of its descendants.
 void ColorTo(Node node, TweenParams params);
 void ColorTo(Node node, Color color, float time);
 
