@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Volume.h"
 #include "engine/scene/Component.h"
 
 namespace brisken {
@@ -14,11 +15,15 @@ public:
     bool isTrigger = false;
     // Seen by queries but touching nothing: for a measure such as a court, or the plane that touches are cast at.
     bool isQueryOnly = false;
-    float friction = 0.6f;  // two colliders meet at the mean of their values
+    float friction = 0.6f;  // a contact takes the mean of both sides; a body goes by its first collider
     float bounciness = 0;
 
     Ref<RigidBody> Body() const;
     Bounds WorldBounds() const;
+    virtual Volume WorldVolume() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider : public Collider {
@@ -26,6 +31,8 @@ public:
     explicit BoxCollider(Vec3 size = math::ONE, Vec3 boxCenter = {}) : size(size) { center = boxCenter; }
 
     Vec3 size;
+
+    Volume WorldVolume() const override;
 };
 
 class SphereCollider : public Collider {
@@ -33,6 +40,8 @@ public:
     explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
 
     float radius;
+
+    Volume WorldVolume() const override;
 };
 
 // Stands along y.
@@ -42,6 +51,8 @@ public:
 
     float radius;
     float height;  // from tip to tip
+
+    Volume WorldVolume() const override;
 };
 
 // A contact as one party sees it.

@@ -34,13 +34,27 @@ public:
     bool isSwept = false;  // for small, fast spheres, which would otherwise pass through thin solids and triggers
     int constraints = FREE;
 
-    // A force or acceleration acts during the next step; the other two modes change the velocity at once.
+    // A force or acceleration acts during the next step; the other two modes change the linear velocity at once.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
-    bool IsSleeping() const;
-    void WakeUp();
+    bool IsSleeping() const { return isSleeping; }
+    void WakeUp() { isSleeping = false; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Actor;
+
+    struct Pending {
+        Vec3 acceleration, angularImpulse;
+    };
+
+    Pending pending;
+    Vec3 centerOfMass;
+    bool isSleeping = false;
 };
 
 }  // namespace brisken

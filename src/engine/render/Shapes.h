@@ -36,6 +36,8 @@ std::vector<Vec2> Smooth(const std::vector<Vec2>& points, int steps, bool closed
 std::vector<Vec3> Smooth(const std::vector<Vec3>& points, int steps, bool closed);
 std::vector<Vec3> InPlaneXY(const std::vector<Vec2>& outline);
 
+Vec2 OnCircle(float turns);  // anticlockwise from +x
+bool IsAnticlockwise(const std::vector<Vec2>& polygon);
 // Ear clipping: three corner indices for each triangle.
 std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon);
 

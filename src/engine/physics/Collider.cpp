@@ -1,0 +1,32 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace brisken {
+
+Ref<RigidBody> Collider::Body() const { return node.GetInParents<RigidBody>(); }
+
+Bounds Collider::WorldBounds() const { return WorldVolume().GetBounds(); }
+
+void Collider::OnEnable() { PhysicsWorld::Get().colliders.push_back(this); }
+
+void Collider::OnDisable() { std::erase(PhysicsWorld::Get().colliders, this); }
+
+Volume BoxCollider::WorldVolume() const { return {node.ToWorld(center), node.Rotation(), glm::abs(size * node.Scale()) * 0.5f}; }
+
+Volume SphereCollider::WorldVolume() const {
+    const Vec3 scale = glm::abs(node.Scale());
+    return {node.ToWorld(center), node.Rotation(), {}, radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+Volume CapsuleCollider::WorldVolume() const {
+    const Vec3 scale = glm::abs(node.Scale());
+    const float worldRadius = radius * std::max(scale.x, scale.z);
+    return {node.ToWorld(center), node.Rotation(), {0, std::max(height * scale.y / 2 - worldRadius, 0.f), 0}, worldRadius};
+}
+
+}  // namespace brisken
