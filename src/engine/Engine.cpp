@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -31,6 +33,8 @@ struct Engine::Services {
     Mixer mixer;
     Input input;
     Screen screen;
+    MeshCache meshes;
+    PhysicsWorld physics;
     Templates templates;
     TweenRunner tweens;
     World world;
@@ -56,6 +60,7 @@ void Engine::Step(bool /*draw*/) {
 
     if (Time::Delta() > 0) {
         world.RunStep(detail::PHYSICS_STEP);
+        services->physics.Step(Time::Delta());
         world.scheduler.Run(Scheduler::Phase::PhysicsStep);
     }
 

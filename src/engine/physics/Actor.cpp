@@ -25,7 +25,8 @@ bool IsSameShape(const Volume& a, const Volume& b) {
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
-    if (volume.radius > 0 && volume.core.y > 0) return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.core.y);
+    if (volume.radius > 0 && volume.core.y > 0)
+        return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.core.y);
     if (volume.radius > 0) return std::make_unique<btSphereShape>(volume.radius);
 
     btVector3 extents = ToBullet(volume.core);
@@ -82,7 +83,9 @@ Actor::Actor(const Plan& plan, btDynamicsWorld& world)
     ReadPose();
 }
 
-Actor::~Actor() { world.removeRigidBody(rigid.get()); }
+Actor::~Actor() {
+    world.removeRigidBody(rigid.get());
+}
 
 bool Actor::Fits(const Plan& plan) const {
     const bool dynamic = plan.body && !plan.body->isKinematic;
@@ -131,7 +134,8 @@ void Actor::Accelerate(Vec3 gravity, float delta) {
     const bool settingsChanged = std::exchange(usedGravity, state.useGravity) != state.useGravity ||
                                  std::exchange(usedConstraints, state.constraints) != state.constraints;
     if (!rigid->isActive()) {
-        if (state.isSleeping && !settingsChanged && state.velocity == math::ZERO && state.angularVelocity == math::ZERO) return;
+        if (state.isSleeping && !settingsChanged && state.velocity == math::ZERO && state.angularVelocity == math::ZERO)
+            return;
         WakeUp();
     }
 
@@ -166,9 +170,13 @@ void Actor::WriteBack() {
     poseVersion = state.node.PoseVersion();
 }
 
-Vec3 Actor::Velocity() const { return FromBullet(rigid->getLinearVelocity()); }
+Vec3 Actor::Velocity() const {
+    return FromBullet(rigid->getLinearVelocity());
+}
 
-Vec3 Actor::CenterOfMass() const { return FromBullet(rigid->getCenterOfMassPosition()); }
+Vec3 Actor::CenterOfMass() const {
+    return FromBullet(rigid->getCenterOfMassPosition());
+}
 
 void Actor::MoveCenterOfMass(Vec3 position) {
     rigid->setCenterOfMassTransform(btTransform(rigid->getWorldTransform().getBasis(), ToBullet(position)));

@@ -8,15 +8,25 @@
 
 namespace brisken {
 
-Ref<RigidBody> Collider::Body() const { return node.GetInParents<RigidBody>(); }
+Ref<RigidBody> Collider::Body() const {
+    return node.GetInParents<RigidBody>();
+}
 
-Bounds Collider::WorldBounds() const { return WorldVolume().GetBounds(); }
+Bounds Collider::WorldBounds() const {
+    return WorldVolume().GetBounds();
+}
 
-void Collider::OnEnable() { PhysicsWorld::Get().colliders.push_back(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().colliders.push_back(this);
+}
 
-void Collider::OnDisable() { std::erase(PhysicsWorld::Get().colliders, this); }
+void Collider::OnDisable() {
+    std::erase(PhysicsWorld::Get().colliders, this);
+}
 
-Volume BoxCollider::WorldVolume() const { return {node.ToWorld(center), node.Rotation(), glm::abs(size * node.Scale()) * 0.5f}; }
+Volume BoxCollider::WorldVolume() const {
+    return {node.ToWorld(center), node.Rotation(), glm::abs(size * node.Scale()) * 0.5f};
+}
 
 Volume SphereCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(node.Scale());
@@ -26,7 +36,8 @@ Volume SphereCollider::WorldVolume() const {
 Volume CapsuleCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(node.Scale());
     const float worldRadius = radius * std::max(scale.x, scale.z);
-    return {node.ToWorld(center), node.Rotation(), {0, std::max(height * scale.y / 2 - worldRadius, 0.f), 0}, worldRadius};
+    return {
+        node.ToWorld(center), node.Rotation(), {0, std::max(height * scale.y / 2 - worldRadius, 0.f), 0}, worldRadius};
 }
 
 }  // namespace brisken

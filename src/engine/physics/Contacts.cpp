@@ -42,7 +42,8 @@ void TellParty(Collider& own, Collider& other, const Contact& contact, float sid
         if (own.isTrigger && own.node != party) TellComponents(own.node, call);
         TellComponents(party, call);
     } else {
-        const Collision collision{&other, PartyOf(other), contact.point, contact.normal * side, contact.relativeVelocity * side};
+        const Collision collision{&other, PartyOf(other), contact.point, contact.normal * side,
+                                  contact.relativeVelocity * side};
         TellComponents(party, [&](Component& component) { (component.*callbacks.collision)(collision); });
     }
 }
@@ -59,7 +60,9 @@ void Contacts::Add(const Contact& contact) {
     if (!Holds(current, contact)) current.push_back(contact);
 }
 
-bool Contacts::TouchedInLastStep(const Contact& contact) const { return Holds(previous, contact); }
+bool Contacts::TouchedInLastStep(const Contact& contact) const {
+    return Holds(previous, contact);
+}
 
 void Contacts::Report() {
     // A sweep ends at the first solid, so the triggers on its way were met earlier.

@@ -22,14 +22,18 @@ std::optional<RaycastHit> Cast(const Volume& volume, Vec3 direction, float dista
 
 }  // namespace
 
-Vec3 Gravity() { return PhysicsWorld::Get().gravity; }
+Vec3 Gravity() {
+    return PhysicsWorld::Get().gravity;
+}
 
 void SetGravity(Vec3 gravity) {
     PhysicsWorld& world = PhysicsWorld::Get();
     if (std::exchange(world.gravity, gravity) != gravity) world.WakeAll();
 }
 
-void IgnoreLayerCollision(Layer a, Layer b, bool ignore) { PhysicsWorld::Get().SetLayersMeet(a, b, !ignore); }
+void IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
+    PhysicsWorld::Get().SetLayersMeet(a, b, !ignore);
+}
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask layers) {
     return SphereCast(ray, 0, distance, layers);

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 
 #include "engine/physics/Actor.h"
@@ -14,7 +16,9 @@ constexpr float SWEEP_BITE = 0.002f;
 // Slower impacts do not bounce, or nothing would ever come to rest.
 constexpr float BOUNCE_SPEED = 1;
 
-const Actor& ActorOf(const btCollisionObject* object) { return *static_cast<const Actor*>(object->getUserPointer()); }
+const Actor& ActorOf(const btCollisionObject* object) {
+    return *static_cast<const Actor*>(object->getUserPointer());
+}
 
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxyA, btBroadphaseProxy* proxyB) const override {
@@ -24,7 +28,9 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-Vec3 VelocityOf(const RigidBody* body) { return body && !body->isKinematic ? body->velocity : math::ZERO; }
+Vec3 VelocityOf(const RigidBody* body) {
+    return body && !body->isKinematic ? body->velocity : math::ZERO;
+}
 
 }  // namespace
 
@@ -33,6 +39,10 @@ struct PhysicsWorld::Solver {
         world.setGravity({0, 0, 0});
         world.getSolverInfo().m_restitutionVelocityThreshold = BOUNCE_SPEED;
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        // The general algorithm now and then misses a small sphere on a large box.
+        boxAndSphere.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereAndBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxAndSphere);
         gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
             return (a->getFriction() + b->getFriction()) / 2;
         };
@@ -42,6 +52,7 @@ struct PhysicsWorld::Solver {
     }
 
     PairFilter filter;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereAndBox, boxAndSphere;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -192,8 +203,9 @@ void PhysicsWorld::FindContacts() {
         for (int k = 0; k < manifold.getNumContacts(); ++k) {
             const btManifoldPoint& point = manifold.getContactPoint(k);
             if (point.getDistance() > TOUCH_DISTANCE) continue;
-            contacts.Add({a.Part(point.m_index0), b.Part(point.m_index1), false, FromBullet(point.getPositionWorldOnB()),
-                          FromBullet(point.m_normalWorldOnB), VelocityOf(b.body.Get()) - VelocityOf(a.body.Get())});
+            contacts.Add({a.Part(point.m_index0), b.Part(point.m_index1), false,
+                          FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                          VelocityOf(b.body.Get()) - VelocityOf(a.body.Get())});
         }
     }
 }
@@ -205,7 +217,8 @@ void PhysicsWorld::FindTriggers() {
 
     const auto passedThrough = [](const Member& mover, const Member& other) {
         const Vec3 way = mover.end.center - mover.start.center;
-        return mover.body && mover.body->isSwept && mover.start.Cast(math::Normalized(way), math::Length(way), other.end);
+        return mover.body && mover.body->isSwept &&
+               mover.start.Cast(math::Normalized(way), math::Length(way), other.end);
     };
     for (const Member& trigger : members) {
         if (!trigger.collider->isTrigger) continue;

@@ -6,9 +6,13 @@
 namespace brisken {
 namespace {
 
-bool IsOverTime(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Acceleration; }
+bool IsOverTime(ForceMode mode) {
+    return mode == ForceMode::Force || mode == ForceMode::Acceleration;
+}
 
-bool DependsOnMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
+bool DependsOnMass(ForceMode mode) {
+    return mode == ForceMode::Force || mode == ForceMode::Impulse;
+}
 
 }  // namespace
 
@@ -20,7 +24,8 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
     if (isKinematic) return;
-    (DependsOnMass(mode) ? pending.angularImpulse : angularVelocity) += torque * (IsOverTime(mode) ? Time::FRAME_SECONDS : 1);
+    (DependsOnMass(mode) ? pending.angularImpulse : angularVelocity) +=
+        torque * (IsOverTime(mode) ? Time::FRAME_SECONDS : 1);
     WakeUp();
 }
 
@@ -29,8 +34,12 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
     AddTorque(math::Cross(worldPoint - (node.Position() + node.Rotation() * centerOfMass), force), mode);
 }
 
-void RigidBody::OnEnable() { PhysicsWorld::Get().bodies.push_back(this); }
+void RigidBody::OnEnable() {
+    PhysicsWorld::Get().bodies.push_back(this);
+}
 
-void RigidBody::OnDisable() { std::erase(PhysicsWorld::Get().bodies, this); }
+void RigidBody::OnDisable() {
+    std::erase(PhysicsWorld::Get().bodies, this);
+}
 
 }  // namespace brisken

@@ -6,7 +6,9 @@
 namespace brisken::shape {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 template <class Point>
 std::vector<Point> Smoothed(const std::vector<Point>& points, int steps, bool closed) {
@@ -18,7 +20,9 @@ std::vector<Point> Smoothed(const std::vector<Point>& points, int steps, bool cl
 
 }  // namespace
 
-Vec2 OnCircle(float turns) { return {std::cos(turns * 2 * math::PI), std::sin(turns * 2 * math::PI)}; }
+Vec2 OnCircle(float turns) {
+    return {std::cos(turns * 2 * math::PI), std::sin(turns * 2 * math::PI)};
+}
 
 bool IsAnticlockwise(const std::vector<Vec2>& polygon) {
     float area = 0;
@@ -47,13 +51,18 @@ std::vector<Vec2> RoundedRect(Vec2 size, float radius, int cornerSteps) {
 
 std::vector<Vec2> Star(int tips, float outerRadius, float innerRadius) {
     std::vector<Vec2> outline;
-    for (int i = 0; i < 2 * tips; ++i) outline.push_back((i % 2 ? innerRadius : outerRadius) * OnCircle(0.25f + 0.5f * i / tips));
+    for (int i = 0; i < 2 * tips; ++i)
+        outline.push_back((i % 2 ? innerRadius : outerRadius) * OnCircle(0.25f + 0.5f * i / tips));
     return outline;
 }
 
-std::vector<Vec2> Smooth(const std::vector<Vec2>& points, int steps, bool closed) { return Smoothed(points, steps, closed); }
+std::vector<Vec2> Smooth(const std::vector<Vec2>& points, int steps, bool closed) {
+    return Smoothed(points, steps, closed);
+}
 
-std::vector<Vec3> Smooth(const std::vector<Vec3>& points, int steps, bool closed) { return Smoothed(points, steps, closed); }
+std::vector<Vec3> Smooth(const std::vector<Vec3>& points, int steps, bool closed) {
+    return Smoothed(points, steps, closed);
+}
 
 std::vector<Vec3> InPlaneXY(const std::vector<Vec2>& outline) {
     std::vector<Vec3> path;
@@ -70,9 +79,10 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
     const auto isEar = [&](size_t i) {
         const Vec2 a = polygon[corner(i)], b = polygon[corner(i + 1)], c = polygon[corner(i + 2)];
         return Cross(b - a, c - b) >= 0 && std::ranges::none_of(ring, [&](uint32_t other) {
-            const Vec2 p = polygon[other];
-            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-        });
+                   const Vec2 p = polygon[other];
+                   return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                          Cross(a - c, p - c) >= 0;
+               });
     };
 
     std::vector<uint32_t> triangles;

@@ -91,7 +91,8 @@ Mesh Revolve(const std::vector<RimPoint>& rim, int sides) {
         const Vec2 out = OnCircle(static_cast<float>(column % sides) / sides);
         const auto turned = [&](Vec2 v) { return Vec3(v.x * out.x, v.y, v.x * out.y); };
         const RimPoint& point = rim[row];
-        return Vertex{turned(point.position), turned(point.normal),
+        return Vertex{turned(point.position),
+                      turned(point.normal),
                       {static_cast<float>(column) / sides, math::InverseLerp(bottom, top, point.position.y)}};
     });
     return mesh;
@@ -161,7 +162,9 @@ Mesh Sphere(float radius, int sides) {
     return Revolve(rim, sides);
 }
 
-Mesh Cylinder(float radius, float height, int sides) { return Cone(radius, radius, height, sides); }
+Mesh Cylinder(float radius, float height, int sides) {
+    return Cone(radius, radius, height, sides);
+}
 
 Mesh Cone(float bottomRadius, float topRadius, float height, int sides) {
     return Lathe({{0, -height / 2}, {bottomRadius, -height / 2}, {topRadius, height / 2}, {0, height / 2}}, sides);
@@ -202,7 +205,9 @@ Mesh Quad(Vec2 size, Vec2 uvRepeat) {
     return mesh;
 }
 
-Mesh Lathe(const std::vector<Vec2>& profile, int sides) { return Revolve(Rim(profile, false), sides); }
+Mesh Lathe(const std::vector<Vec2>& profile, int sides) {
+    return Revolve(Rim(profile, false), sides);
+}
 
 Mesh Extrude(const std::vector<Vec2>& outline, float thickness, float bevel) {
     std::vector<Vec2> line = outline;
@@ -230,7 +235,8 @@ Mesh Extrude(const std::vector<Vec2>& outline, float thickness, float bevel) {
     Mesh mesh;
     AddSheet(mesh, rings.size(), rim.size(), [&](size_t row, size_t column) {
         const Vec2 point = rim[column].position - rim[column].mitre * rings[row].inset;
-        return Vertex{Vec3(point, rings[row].z), math::Normalized(Vec3(rim[column].normal, rings[row].lean)), uvAt(point)};
+        return Vertex{Vec3(point, rings[row].z), math::Normalized(Vec3(rim[column].normal, rings[row].lean)),
+                      uvAt(point)};
     });
 
     std::vector<Vec2> face;
@@ -258,15 +264,17 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, bool closed, int sides) {
     Mesh mesh;
     AddSheet(mesh, count + closed, sides + 1, [&](size_t row, size_t column) {
         const Vec3 out = frames[row % count] * Vec3(OnCircle(static_cast<float>(column % sides) / sides), 0);
-        return Vertex{path[row % count] + out * radius, out,
+        return Vertex{path[row % count] + out * radius,
+                      out,
                       {static_cast<float>(column) / sides, static_cast<float>(row) / (count - !closed)}};
     });
     if (closed) return mesh;
 
     for (const int end : {0, count - 1}) {
         const Vec3 normal = frames[end] * (end == 0 ? -math::FORWARD : math::FORWARD);
-        AddPolygon(mesh, Ellipse({1, 1}, sides),
-                   [&](Vec2 out) { return Vertex{path[end] + frames[end] * Vec3(out, 0) * radius, normal}; });
+        AddPolygon(mesh, Ellipse({1, 1}, sides), [&](Vec2 out) {
+            return Vertex{path[end] + frames[end] * Vec3(out, 0) * radius, normal};
+        });
     }
     return mesh;
 }
