@@ -36,7 +36,6 @@ void RegisterGameScenes() {
     RegisterMatchTemplates();
     RegisterMenusTemplates();
     RegisterPracticeTemplates();
-    RegisterOnlineClientTemplates();
     RegisterPromotionTemplates();
     RegisterDevtoolsTemplates();
 }

@@ -1,9 +1,9 @@
 #include "online/client/templates/OnlineClientTemplates.h"
 
+#include "online/client/ZedovNetwork.h"
+
 namespace brisken {
 
-void RegisterOnlineClientTemplates() {}
-
-void AddOnlineClientManagers(Node) {}
+void AddOnlineClientManagers(Node main) { main.AddChild("ZedovNetwork").Add<ZedovNetwork>(); }
 
 }  // namespace brisken
