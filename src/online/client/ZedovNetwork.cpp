@@ -38,7 +38,9 @@ ZedovNetwork::PLATFORM ZedovNetwork::DevicePlatform() {
 #endif
 }
 
-void ZedovNetwork::CallTime(CallBackData callback) { StartChain(NETWORK_KIND::TIME, std::move(callback)); }
+void ZedovNetwork::CallTime(CallBackData callback) {
+    StartChain(NETWORK_KIND::TIME, std::move(callback));
+}
 
 void ZedovNetwork::CallSignUp(std::string userName, int kindPen, int color, int gender, int age, int subject, int club,
                               int address, int tactics, int achieve1, int achieve2, int achieveLink, int noBattle,
@@ -61,7 +63,9 @@ void ZedovNetwork::CallSignUp(std::string userName, int kindPen, int color, int 
     StartChain(NETWORK_KIND::SIGN_UP, std::move(callback));
 }
 
-void ZedovNetwork::CallLogin(CallBackData callback) { StartChain(NETWORK_KIND::LOGIN, std::move(callback)); }
+void ZedovNetwork::CallLogin(CallBackData callback) {
+    StartChain(NETWORK_KIND::LOGIN, std::move(callback));
+}
 
 void ZedovNetwork::CallTakeOver(std::string takeOverId, CallBackData callback) {
     argData.takeOver = {std::move(takeOverId)};
@@ -78,7 +82,9 @@ void ZedovNetwork::CallFindRivalCompetition(COMPETITION compe, CallBackData call
     StartChain(NETWORK_KIND::FIND_RIVAL_COMPETITION, std::move(callback));
 }
 
-void ZedovNetwork::CallFindRival(CallBackData callback) { StartChain(NETWORK_KIND::FIND_RIVAL, std::move(callback)); }
+void ZedovNetwork::CallFindRival(CallBackData callback) {
+    StartChain(NETWORK_KIND::FIND_RIVAL, std::move(callback));
+}
 
 void ZedovNetwork::CallBattleResult(BATTLE_RESULT result, CallBackData callback) {
     battleResult = result;
@@ -94,7 +100,9 @@ void ZedovNetwork::CallGetDailyRanking(bool today, CallBackData callback) {
     StartChain(NETWORK_KIND::GET_DAILY_RANKING, std::move(callback));
 }
 
-void ZedovNetwork::CallbackData() { StartRoutine(_CallbackData()); }
+void ZedovNetwork::CallbackData() {
+    StartRoutine(_CallbackData());
+}
 
 void ZedovNetwork::Retry() {
     if (AccessQueue.empty()) return;

@@ -33,7 +33,9 @@ std::string SaveNewTakeoverCode() {
 
 }  // namespace
 
-std::string ZedovNetwork::GenerateId(int length) { return backend::SecureCode(std::max(length, 0)); }
+std::string ZedovNetwork::GenerateId(int length) {
+    return backend::SecureCode(std::max(length, 0));
+}
 
 void ZedovNetwork::LoadAccount() {
     userId = Prefs::GetString(DEFINE_USER_ID);
@@ -131,9 +133,13 @@ void ZedovNetwork::HoldMyObject(BackendObject user) {
     myObject = std::move(user);
 }
 
-DateTime ZedovNetwork::EndOfNewEditLock() const { return serverTime - JAPAN_TIME_OFFSET + EDIT_LOCK; }
+DateTime ZedovNetwork::EndOfNewEditLock() const {
+    return serverTime - JAPAN_TIME_OFFSET + EDIT_LOCK;
+}
 
 // Every player sits at a random point, so those nearest to another random point are a random sample.
-GeoPoint ZedovNetwork::GetGetPoint() { return {Random::Range(-90.f, 90.f), Random::Range(-180.f, 180.f)}; }
+GeoPoint ZedovNetwork::GetGetPoint() {
+    return {Random::Range(-90.f, 90.f), Random::Range(-180.f, 180.f)};
+}
 
 }  // namespace brisken

@@ -25,7 +25,9 @@ constexpr int SEASONED_WINS = 10;
 constexpr int FEWEST_WINS_AGAINST_SEASONED = 5;
 
 // Strong players are few, so their window is wider.
-float RatioWindow(double ratio) { return ratio <= STRONG_RATIO ? 0.1f : ratio < TOP_RATIO ? 0.2f : 0.3f; }
+float RatioWindow(double ratio) {
+    return ratio <= STRONG_RATIO ? 0.1f : ratio < TOP_RATIO ? 0.2f : 0.3f;
+}
 
 backend::Query RivalQuery(const UserData& me, std::vector<backend::Value> excludedIds) {
     const double ratio = me.battleWinPercentage.latitude;

@@ -14,11 +14,15 @@ namespace {
 
 constexpr char HEAL_TIME_FORM[] = "yyyy/MM/dd HH:mm:ss";
 
-DateTime DayOf(DateTime dateTime, bool today) { return today ? dateTime : dateTime.AddDays(-1); }
+DateTime DayOf(DateTime dateTime, bool today) {
+    return today ? dateTime : dateTime.AddDays(-1);
+}
 
 }  // namespace
 
-void ZedovNetwork::Clock::Init() { *this = {.clockTime = Time::Now()}; }
+void ZedovNetwork::Clock::Init() {
+    *this = {.clockTime = Time::Now()};
+}
 
 Routine ZedovNetwork::TimeAsync() {
     if (!Platform::IsReachable()) co_return AccessEnd(RESULT::FALSE);
@@ -83,7 +87,9 @@ std::string ZedovNetwork::MonthToString(DateTime dateTime, bool today) {
     return DayOf(dateTime, today).Format("yyyy/MM");
 }
 
-int ZedovNetwork::DayToString(DateTime dateTime, bool today) { return DayOf(dateTime, today).Day(); }
+int ZedovNetwork::DayToString(DateTime dateTime, bool today) {
+    return DayOf(dateTime, today).Day();
+}
 
 // The zero date-time stands for a stamina clock that is not running.
 void ZedovNetwork::SaveStartHealTime(DateTime time) {

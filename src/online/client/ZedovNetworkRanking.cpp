@@ -62,7 +62,9 @@ void CountWin(BackendObject& record, const UserData& winner) {
     }
 }
 
-int Order(int a, int b) { return (a > b) - (a < b); }
+int Order(int a, int b) {
+    return (a > b) - (a < b);
+}
 
 void ReadProfileRanking(const BackendObject& record, ProfileRanking& ranking) {
     const MultiKeyComp<ProfileData> mostWinsFirst({
@@ -173,6 +175,8 @@ void ZedovNetwork::SaveMyRankData(std::string_view date, int stroke) {
     Prefs::Save();
 }
 
-int ZedovNetwork::GetMyRankData(std::string_view date) { return Prefs::GetInt(DEFINE_MY_RANK_DATA + std::string(date)); }
+int ZedovNetwork::GetMyRankData(std::string_view date) {
+    return Prefs::GetInt(DEFINE_MY_RANK_DATA + std::string(date));
+}
 
 }  // namespace brisken

@@ -37,7 +37,9 @@ constexpr int DUMMY_OLDEST = 22;
 constexpr int DUMMY_MOST_WINS_OR_LOSSES = 9;
 constexpr int BEGINNER_TITLE = 1;
 
-int AnyRowOf(const auto& list) { return Random::Range(0, static_cast<int>(list.size())); }
+int AnyRowOf(const auto& list) {
+    return Random::Range(0, static_cast<int>(list.size()));
+}
 
 }  // namespace
 

@@ -15,6 +15,8 @@ void OnlineAccessDialog::Hide() {
     if (findDialog) findDialog.SetActive(false);
 }
 
-void OnlineAccessDialog::OnUpdate() { showTime += Time::Delta(); }
+void OnlineAccessDialog::OnUpdate() {
+    showTime += Time::Delta();
+}
 
 }  // namespace brisken

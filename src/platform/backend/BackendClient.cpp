@@ -8,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "backend/Secrets.h"
 #include "engine/core/Time.h"
 #include "platform/Platform.h"
 #include "platform/backend/EmbeddedTransport.h"
@@ -34,8 +35,9 @@ std::unique_ptr<BackendTransport> MakeTransport(const PlatformOptions& options) 
         return std::make_unique<HttpTransport>(options.backendUrl, options.settings.backendApplicationKey,
                                                BackendClient::TIMEOUT_SECONDS);
     }
-    return std::make_unique<EmbeddedTransport>(options.dataFolder + "/" + BackendClient::STORE_FILE,
-                                               options.isScripted ? RepeatableStore() : backend::StoreOptions{});
+    const std::string path =
+        options.dataFolder.empty() ? ":memory:" : options.dataFolder + "/" + BackendClient::STORE_FILE;
+    return std::make_unique<EmbeddedTransport>(path, options.isScripted ? RepeatableStore() : backend::StoreOptions{});
 }
 
 }  // namespace
@@ -113,7 +115,10 @@ private:
     }
 
     const std::string& Secret() {
-        if (secret.empty()) secret = LoadInstallationSecret(options.dataFolder + "/" + SECRET_FILE);
+        if (secret.empty()) {
+            secret = options.dataFolder.empty() ? backend::SecureCode(backend::INSTALLATION_SECRET_LENGTH)
+                                                : LoadInstallationSecret(options.dataFolder + "/" + SECRET_FILE);
+        }
         return secret;
     }
 

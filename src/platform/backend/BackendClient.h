@@ -20,7 +20,7 @@ public:
     static constexpr char SECRET_FILE[] = "installation-secret";
 
     struct Options {
-        std::string dataFolder;
+        std::string dataFolder;  // empty: nothing is kept on disk
         // Poll itself runs the requests, so that each is answered on the next frame however fast frames run.
         bool inLockstep = false;
         float timeoutSeconds = TIMEOUT_SECONDS;  // real time

@@ -4,6 +4,8 @@
 
 namespace brisken {
 
-void AddOnlineClientManagers(Node main) { main.AddChild("ZedovNetwork").Add<ZedovNetwork>(); }
+void AddOnlineClientManagers(Node main) {
+    main.AddChild("ZedovNetwork").Add<ZedovNetwork>();
+}
 
 }  // namespace brisken
