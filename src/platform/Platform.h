@@ -11,7 +11,7 @@ namespace brisken {
 class BackendClient;
 
 struct PlatformOptions {
-    Settings settings;
+    Settings settings = Settings::Shipped();
     std::string dataFolder;
     std::string backendUrl;  // empty for the embedded backend
     bool isOffline = false;

@@ -4,15 +4,20 @@
 
 namespace brisken {
 
-// Links, keys and ids that an operator may change without a new build.
+// Links, keys and ids that an operator may change without a new build. assets/settings.ini explains them and holds
+// their defaults; a new one also needs its row in Settings.cpp.
 struct Settings {
     std::string backendApplicationKey;
+    std::string androidStoreUrl, iosStoreUrl;
+    std::string androidStoreBase, iosStoreBase, adLinkBase;
+    std::string twitterShareBase, lineShareBase, lineAccountUrl;
+    std::string adPublisherId, attributionKey;
+    std::string encryptionSalt, generateKeyPassword;
 
-    std::string androidStoreUrl = "https://store.example.com/android/brisken";
-    std::string iosStoreUrl = "https://store.example.com/ios/brisken";
-
-    std::string encryptionSalt = "com.example.quorvel.brisken.enc";
-    std::string generateKeyPassword;
+    // Both throw std::runtime_error, with a line for the player, over a broken file.
+    static Settings Shipped();
+    // The shipped ones, with those of the data folder and the environment on top.
+    static Settings Load(const std::string& dataFolder);
 };
 
 }  // namespace brisken

@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "app/GameScenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+namespace brisken {
+
+Game::Game(const GameOptions& options)
+    : engine(options.engine),
+      platform({.settings = Settings::Load(options.engine.dataFolder),
+                .dataFolder = options.engine.dataFolder,
+                .backendUrl = options.backendUrl,
+                .isOffline = options.isOffline,
+                .isScripted = options.isScripted}) {
+    RegisterGameScenes();
+    Scenes::Load("Scene_Splash");
+}
+
+// The objects go first: their last steps may still call the platform.
+Game::~Game() {
+    engine.Shutdown();
+}
+
+void Game::Step(bool draw) {
+    Guarded([this] { platform.Step(); });
+    engine.Step(draw);
+}
+
+}  // namespace brisken

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/Game.h"
+#include "driver/ScreenReader.h"
+#include "engine/core/Random.h"
+
+namespace brisken {
+
+struct DriverOptions {
+    std::string dataFolder;
+    uint64_t seed = 1;
+    DateTime clock = *DateTime::Parse("2027-01-05T10:00:00Z");
+    bool isOffline = false;
+    std::string backendUrl;
+    int screenWidth = 750, screenHeight = 1334;
+};
+
+// A command could not be carried out, or the game has logged a fault.
+struct DriveError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// Runs the real game headless and plays it through the same touches as a finger. Points are in layout units.
+// The game starts with the first frame, so preferences set before that are its saved state. It is never quit.
+class Driver {
+public:
+    static constexpr float PATIENCE = 30;  // seconds
+
+    explicit Driver(const DriverOptions& options);
+
+    // Script commands, one a line.
+    void Run(std::string_view script);
+
+    void Step(int frames = 1, bool draw = false);
+    void Wait(float seconds);
+    // Runs until the condition holds and no fade runs. `what` names it in the error.
+    void WaitUntil(const std::function<bool()>& condition, float seconds = PATIENCE,
+                   std::string_view what = "the condition");
+    void WaitForScene(std::string_view name, float seconds = PATIENCE);
+    void WaitForText(std::string_view part, float seconds = PATIENCE);
+
+    // These wait for the button, and return in the frame in which its handler has run.
+    void Tap(std::string_view handlerName);
+    void TapCaption(std::string_view caption);
+
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, int frames);
+    void Back();
+    void Type(std::string_view text);
+    // These three run no frame, so several fingers can act in the same one.
+    void FingerDown(int finger, Vec2 point);
+    void FingerMove(int finger, Vec2 point);
+    void FingerUp(int finger);
+
+    // A stand-in player, called before every frame to feed Input. An empty one takes it away.
+    void SetBot(std::function<void()> play) { bot = std::move(play); }
+    void Monkey(float seconds);
+
+    void Shot(const std::string& path);
+    std::string Dump() const;  // one line of JSON
+
+private:
+    using ButtonTest = std::function<bool(const screen_reader::ButtonView&)>;
+
+    void TapButton(const ButtonTest& isWanted, const std::string& what);
+    bool Click(const screen_reader::ButtonView& view);
+    void MonkeyAround();
+    static void ThrowOnFault();
+
+    Game game;
+    std::function<void()> bot;
+    RandomStream whim;  // the monkey's own, so that it does not draw the game's numbers
+};
+
+}  // namespace brisken

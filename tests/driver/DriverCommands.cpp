@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "driver/Driver.h"
+#include "driver/ScriptLine.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/PrefStore.h"
+
+namespace brisken {
+namespace {
+
+void Set(Driver&, ScriptLine& line) {
+    const std::string key = line.TakeWord();
+    PrefStore::Get().Set(key, line.TakePrefValue());
+}
+
+void Until(Driver& driver, ScriptLine& line) {
+    const auto takeLimit = [&line] { return line.IsEmpty() ? Driver::PATIENCE : line.TakeSeconds(); };
+    const std::string kind = line.TakeWord();
+    const std::string subject = line.TakeWord();
+    if (kind == "scene") return driver.WaitForScene(subject, takeLimit());
+    if (kind == "text") return driver.WaitForText(subject, takeLimit());
+    if (kind != "pref") throw DriveError("until takes scene, text or pref");
+
+    const PrefValue wanted = line.TakePrefValue();
+    const auto isHeld = [&] {
+        const PrefValues& values = PrefStore::Get().Values();
+        return values.contains(subject) && values.at(subject) == wanted;
+    };
+    driver.WaitUntil(isHeld, takeLimit(), fmt::format("that value of {}", subject));
+}
+
+void Tap(Driver& driver, ScriptLine& line) {
+    if (line.IsNextNumber()) return driver.TapAt(line.TakePoint());
+    if (line.IsNextQuoted()) return driver.TapCaption(line.TakeWord());
+    driver.Tap(line.TakeWord());
+}
+
+void Drag(Driver& driver, ScriptLine& line) {
+    const Vec2 from = line.TakePoint();
+    const Vec2 to = line.TakePoint();
+    const int frames = line.TakeInt();
+    if (frames < 1) throw DriveError("a drag takes at least one frame");
+    driver.Drag(from, to, frames);
+}
+
+void Down(Driver& driver, ScriptLine& line) {
+    const int finger = line.TakeInt();
+    driver.FingerDown(finger, line.TakePoint());
+    driver.Step();
+}
+
+void Move(Driver& driver, ScriptLine& line) {
+    const int finger = line.TakeInt();
+    driver.FingerMove(finger, line.TakePoint());
+    driver.Step();
+}
+
+void Up(Driver& driver, ScriptLine& line) {
+    driver.FingerUp(line.TakeInt());
+    driver.Step();
+}
+
+void Bot(Driver& driver, ScriptLine& line) {
+    const std::string mode = line.TakeWord();
+    if (mode == "off") return driver.SetBot({});
+    // PENDING(rally): for "play" and "serve", return driver.SetBot(a callable that feeds Input for one frame)
+    throw DriveError("bot takes play, serve or off");
+}
+
+void Dump(Driver& driver, ScriptLine&) {
+    fmt::print("{}\n", driver.Dump());
+    std::fflush(stdout);  // whoever writes the script into a pipe may be waiting for this answer
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Driver&, ScriptLine&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"set", Set},
+    {"wait", [](Driver& driver, ScriptLine& line) { driver.Wait(line.TakeSeconds()); }},
+    {"until", Until},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"down", Down},
+    {"move", Move},
+    {"up", Up},
+    {"back", [](Driver& driver, ScriptLine&) { driver.Back(); }},
+    {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},
+    {"bot", Bot},
+    {"monkey", [](Driver& driver, ScriptLine& line) { driver.Monkey(line.TakeSeconds()); }},
+    {"shot", [](Driver& driver, ScriptLine& line) { driver.Shot(line.TakeWord()); }},
+    {"dump", Dump},
+};
+
+}  // namespace
+
+void Driver::Run(std::string_view script) {
+    for (const std::string& text : strings::Split(script, '\n')) {
+        ScriptLine line(text);
+        if (line.IsEmpty()) continue;
+        const std::string name = line.TakeWord();
+        const auto command = std::ranges::find(COMMANDS, name, &Command::name);
+        if (command == std::end(COMMANDS)) throw DriveError(fmt::format("there is no command {}", name));
+        command->run(*this, line);
+        line.ExpectEnd();
+    }
+}
+
+}  // namespace brisken
