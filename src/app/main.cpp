@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     GameOptions options;
     bool fullscreen = false;
 
-    CLI::App app("Badminton on a school desk. Drag to swing; Escape goes back; F11 switches to full screen.", "brisken");
+    CLI::App app("Badminton on a school desk. Drag to swing; Escape goes back; F11 switches to full screen.",
+                 "brisken");
     app.set_version_flag("--version", "brisken " BRISKEN_VERSION);
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--data-dir", options.engine.dataFolder, "Keep saved games here, not in ~/.local/share/brisken")

@@ -38,21 +38,18 @@ void Driver::Monkey(float seconds) {
 
 void Driver::MonkeyAround() {
     switch (ANTICS[whim.Range(0, static_cast<int>(std::size(ANTICS)))]) {
-        case Antic::TapButton:
-            return TapAt(AnyButton(whim));
+        case Antic::TapButton: return TapAt(AnyButton(whim));
         case Antic::TapTwoButtons:
             FingerDown(SECOND_FINGER, AnyButton(whim));
             FingerUp(SECOND_FINGER);
             return TapAt(AnyButton(whim));
-        case Antic::TapAnywhere:
-            return TapAt(AnyPoint(whim));
+        case Antic::TapAnywhere: return TapAt(AnyPoint(whim));
         case Antic::Drag: {
             const Vec2 from = AnyPoint(whim);
             const Vec2 to = AnyPoint(whim);
             return Drag(from, to, whim.Range(1, LONGEST_DRAG_FRAMES));
         }
-        case Antic::Back:
-            return Back();
+        case Antic::Back: return Back();
     }
 }
 

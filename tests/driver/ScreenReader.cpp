@@ -107,7 +107,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool ShowsText(std::string_view part) {
-    return std::ranges::any_of(VisibleTexts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(VisibleTexts(),
+                               [part](const std::string& text) { return text.find(part) != text.npos; });
 }
 
 std::vector<std::string> PlayingSounds() {

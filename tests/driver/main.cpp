@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include "driver/Driver.h"
 #include "engine/core/Strings.h"

@@ -18,11 +18,10 @@ struct KeyRow {
 };
 
 constexpr KeyRow NAMED_KEYS[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},   {SDLK_SPACE, Key::Space},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},    {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_SPACE, Key::Space},  {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},           {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -81,19 +80,14 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 void FeedInput(const SDL_Event& event, Vec2 windowPoints) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return FeedMouseButton(event.button, windowPoints);
-        case SDL_MOUSEMOTION:
-            return FeedMouseMotion(event.motion, windowPoints);
+        case SDL_MOUSEBUTTONUP: return FeedMouseButton(event.button, windowPoints);
+        case SDL_MOUSEMOTION: return FeedMouseMotion(event.motion, windowPoints);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            return FeedFinger(event.tfinger);
+        case SDL_FINGERUP: return FeedFinger(event.tfinger);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return FeedKey(event.key);
-        case SDL_TEXTINPUT:
-            return Input::Get().Type(event.text.text);
+        case SDL_KEYUP: return FeedKey(event.key);
+        case SDL_TEXTINPUT: return Input::Get().Type(event.text.text);
     }
 }
 
