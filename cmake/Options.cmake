@@ -1,5 +1,6 @@
 option(BRISKEN_TESTS "Build the tests, the script driver and the benchmark" ON)
 option(BRISKEN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRISKEN_DEBUG_TOOLS "Start with the developer switch on and the frame rate shown" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -37,7 +37,6 @@ void RegisterGameScenes() {
     RegisterMenusTemplates();
     RegisterPracticeTemplates();
     RegisterPromotionTemplates();
-    RegisterDevtoolsTemplates();
 }
 
 }  // namespace brisken

@@ -1,4 +1,5 @@
 #include "data/GameDataParams.h"
+#include "online/client/OnlineUserData.h"
 
 namespace brisken::GameDataParams {
 
@@ -21,7 +22,7 @@ struct Prefecture {
 };
 
 Prefecture FindPrefecture(int no) {
-    const std::array<std::string_view, 0> shortNames{};  // PENDING(data): OnlineUserData::AddressList
+    const auto& shortNames = OnlineUserData::AddressList;
     if (no < 0 || no >= std::ssize(shortNames)) return {};
     for (int region = 0; region < std::ssize(REGIONAL_DATA_LIST); ++region) {
         for (std::string_view fullName : REGIONAL_DATA_LIST[region]) {

@@ -8,7 +8,11 @@
 
 namespace brisken {
 
+struct AdNetworks;
 class BackendClient;
+class Permissions;
+class ShareSheet;
+class UrlOpener;
 
 struct PlatformOptions {
     Settings settings = Settings::Shipped();
@@ -30,6 +34,13 @@ public:
     static const Settings& GetSettings() { return Options().settings; }
     static bool IsReachable() { return !Options().isOffline; }
     static BackendClient& Backend() { return *Get().backendClient; }
+    static AdNetworks& Ads() { return *Get().ads; }
+    static UrlOpener& Links() { return *Get().links; }
+    static ShareSheet& Sharing() { return *Get().sharing; }
+    static Permissions& GetPermissions() { return *Get().permissions; }
+
+    // Opens a web link in the browser.
+    static void OpenUrl(std::string_view url);
 
     // Delivers the answers that have come in. Called once before each logic frame.
     void Step();
@@ -37,6 +48,10 @@ public:
 private:
     PlatformOptions options;
     std::unique_ptr<BackendClient> backendClient;
+    std::unique_ptr<AdNetworks> ads;
+    std::unique_ptr<UrlOpener> links;
+    std::unique_ptr<ShareSheet> sharing;
+    std::unique_ptr<Permissions> permissions;
 };
 
 }  // namespace brisken

@@ -4,7 +4,6 @@
 
 namespace brisken {
 
-void RegisterDevtoolsTemplates();
 // Adds this folder's part of the main scene. `main` is at the centre of the layout, on Layer::Ui.
 void AddDevtoolsManagers(Node main);
 
