@@ -40,6 +40,8 @@ public:
     bool IsOpen();
     // Showing, even if closing, and on top.
     bool IsActive();
+    // Showing, whether on top or not.
+    bool IsUp() const { return mDialogState != DIALOG_STATE::CLOSE; }
 
     // False when the press is not taken.
     bool ClickButton(int no);

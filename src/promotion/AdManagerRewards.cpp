@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "match/PointGetProduction.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "promotion/AdManager.h"
@@ -129,7 +130,7 @@ void AdManager::HandleSpendCurrencyResponse() {
     // The first balance that an installation sees may stem from an earlier one.
     if (!Prefs::GetFlag(PREF_OFFERWALL_POINT_IGNORE)) return Prefs::Store(PREF_OFFERWALL_POINT_IGNORE, 1);
     payOut(points);
-    // PENDING(match): PointGetProduction::Instance()->Play(points, false, {}, 0, true);
+    PointGetProduction::Instance()->Play(points, false, {}, 0, true);
 }
 
 void AdManager::HandleSpendCurrencyFailure() { balanceBeingSpent = 0; }

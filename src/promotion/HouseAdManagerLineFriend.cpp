@@ -1,5 +1,6 @@
 #include "data/GameSaveData.h"
 #include "data/PrefsAccess.h"
+#include "match/PointGetProduction.h"
 #include "promotion/HouseAdManager.h"
 #include "promotion/NativeAdManager.h"
 #include "promotion/ReviewDialog.h"
@@ -37,9 +38,9 @@ void HouseAdManager::PresentLineFriendRegister() {
 }
 
 Routine HouseAdManager::PlayRewardPopup() {
-    [[maybe_unused]] const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
+    const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
     co_await Until([this] { return !IsShowNative(); });
-    // PENDING(match): PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
+    PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
 }
 
 bool HouseAdManager::LineFriendRegister() const { return Prefs::GetFlag(PREF_LINE_FRIEND_REGISTER); }

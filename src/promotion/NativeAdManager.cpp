@@ -96,7 +96,7 @@ void NativeAdManager::ClickStart() {
 
 void NativeAdManager::ClickClose() {
     Show(false);
-    AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+    PlayButtonSound();
 }
 
 }  // namespace brisken

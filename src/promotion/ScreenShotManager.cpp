@@ -82,7 +82,10 @@ Routine ScreenShotManager::Capture() {
 
 Routine ScreenShotManager::SaveAtEndOfFrame() {
     co_await EndOfFrame();
-    screenShotTex = std::make_shared<Image>(Crop(CaptureScreen(), textureRect.x, textureRect.y, textureRect.width, textureRect.height));
+    phoneViews.SetActive(false);
+    const Image screen = CaptureScreen();
+    phoneViews.SetActive(true);
+    screenShotTex = std::make_shared<Image>(Crop(screen, textureRect.x, textureRect.y, textureRect.width, textureRect.height));
     if (texturePath.empty()) co_return;
     const bool isSaved = imageFormat == IMAGE_FORMAT_TYPE::JPEG ? screenShotTex->SaveJpeg(texturePath, JPEG_QUALITY) : screenShotTex->SavePng(texturePath);
     if (!isSaved) Log::Warning("Could not write " + std::exchange(texturePath, {}));

@@ -24,6 +24,7 @@ public:
     Ref<Sprite> screenShotSprite;
     Ref<UiSlicedController> texBack;
     Ref<UiSpriteController> flash;
+    Node phoneViews;  // the networks' ads are no part of the game's picture
     float ImageHeight = 480;
 
     // The rectangle is in pixels from the bottom left; a size of 0 is the screen's. "[time]" and "[count]" in the name

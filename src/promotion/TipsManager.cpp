@@ -34,7 +34,7 @@ void TipsManager::ChangeTips() {
 }
 
 void TipsManager::ClickTips() {
-    AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+    PlayButtonSound();
     ChangeTips();
 }
 

@@ -25,6 +25,10 @@ bool Input::WasKeyPressed(Key key) {
     return Has(Get().keyboard.pressed, key);
 }
 
+bool Input::TakeKeyPress(Key key) {
+    return std::erase(Get().keyboard.pressed, key) > 0;
+}
+
 const std::string& Input::TypedText() {
     return Get().keyboard.typed;
 }

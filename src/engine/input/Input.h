@@ -30,6 +30,8 @@ public:
     static bool IsKeyHeld(Key key);
     static bool WasKeyPressed(Key key);  // reading does not consume it
     static bool WasBackPressed() { return WasKeyPressed(Key::Back); }
+    // Hides a press from whoever reads it later in this frame. For what lies above the game, such as a full-screen ad.
+    static bool TakeKeyPress(Key key);
     static const std::string& TypedText();
 
     // These show from the next frame. A finger that goes down and up between two frames gives Down, then Up.

@@ -6,7 +6,7 @@
 namespace brisken {
 
 // Base of the local stand-ins for a phone's ad networks. They contact nobody and, like real ones, answer on a later
-// frame. They hold state only; the game's PhoneOverlay draws it.
+// frame. They hold state only; the views in promotion/phone draw it.
 class AdNetwork {
 public:
     // Unready leaves requests unanswered; Failing answers them with a failure.
