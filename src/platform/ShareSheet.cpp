@@ -1,11 +1,11 @@
 #include "platform/ShareSheet.h"
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include <filesystem>
 
 #include "engine/core/Strings.h"
+#include "engine/window/Window.h"
 #include "platform/Platform.h"
 #include "platform/UrlOpener.h"
 
@@ -20,7 +20,7 @@ void ShareSheet::Open(std::string text, const std::string& link, std::string pic
     isOnScreen = !isScripted;
 }
 
-bool ShareSheet::CopyText() const { return last && (isScripted || SDL_SetClipboardText(last->text.c_str()) == 0); }
+bool ShareSheet::CopyText() const { return last && (isScripted || Window::SetClipboardText(last->text)); }
 
 bool ShareSheet::OpenPicture() const { return last && !last->picturePath.empty() && Platform::Links().OpenFile(last->picturePath); }
 

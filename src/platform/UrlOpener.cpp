@@ -1,12 +1,12 @@
 #include "platform/UrlOpener.h"
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/window/Window.h"
 
 namespace brisken {
 
@@ -38,8 +38,8 @@ bool UrlOpener::Launch(const std::string& url) {
         return true;
     }
     // The link becomes one argument of the desktop's opener; no shell parses it.
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning(fmt::format("Could not open {}: {}", url, SDL_GetError()));
+    if (Window::OpenUrl(url)) return true;
+    Log::Warning(fmt::format("Could not open {}", url));
     return false;
 }
 
