@@ -143,7 +143,7 @@ def rocket_hero():
 CARD, ICON, NETWORK = {"card"}, {"icon"}, {"card", "icon", "banner", "hero"}
 TITLES = {
     "eraser": (eraser_hero, "#FF8A3C", ("けしピン", "大戦"), "はじいて おとせ！", CARD | ICON),
-    "pencil": (pencil_hero, "#F5B800", ("えんぴつ", "ダービー"), "ころがして かけぬけろ！", CARD | ICON),
+    "pencil": (pencil_hero, "#E08A4E", ("えんぴつ", "ダービー"), "ころがして かけぬけろ！", CARD | ICON),
     "plane": (plane_hero, "#3FA9F5", ("かみひこうき", "便"), "風にのせて とどけよう", CARD | ICON),
     "milk": (milk_hero, "#9B6BE0", ("ぎゅうにゅう", "ボウル"), "めざせ ストライク！", CARD | ICON),
     "riceball": (riceball_hero, "#F0566A", ("おにぎり", "ずもう"), "はっけよい のこった！", CARD | ICON),
@@ -222,7 +222,7 @@ def rally():
         + at(320, 232, stationery_net(190))
         + at(98, 112, racket(BLUE), 0.85, 24)
         + at(542, 112, racket(RED), 0.85, -24)
-        + at(390, 48, shuttle(face=True), 0.72, -68)
+        + at(390, 56, shuttle(face=True), 0.72, -68)
         + cloud(215, 120, 0.45, SKY)
         + sparkle(168, 36, 13, YELLOW, 2.5)
         + sparkle(462, 170, 10, YELLOW, 2.5)
