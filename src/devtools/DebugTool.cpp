@@ -6,7 +6,9 @@
 
 namespace brisken {
 
-void DebugTool::SetDebugText(std::string_view text) { mDebugText->SetLiteral(text); }
+void DebugTool::SetDebugText(std::string_view text) {
+    mDebugText->SetLiteral(text);
+}
 
 void DebugTool::OnStart() {
     mOldTime = Clock::now();

@@ -11,7 +11,9 @@ using GizmoType = GizmoManager::GizmoType;
 
 constexpr float WIRE_RADIUS = 0.01f;
 
-Mesh Wire(Vec3 from, Vec3 to) { return from == to ? Mesh() : shape::Tube({from, to}, WIRE_RADIUS); }
+Mesh Wire(Vec3 from, Vec3 to) {
+    return from == to ? Mesh() : shape::Tube({from, to}, WIRE_RADIUS);
+}
 
 Mesh WireCube(Vec3 size) {
     Mesh cube;
@@ -26,7 +28,8 @@ Mesh WireCube(Vec3 size) {
 
 Mesh WireSphere(float radius) {
     Mesh sphere;
-    for (Vec3 turn : {math::ZERO, math::RIGHT * 90.f, math::FORWARD * 90.f}) sphere.Merge(shape::Torus(radius, WIRE_RADIUS), {.turn = turn});
+    for (Vec3 turn : {math::ZERO, math::RIGHT * 90.f, math::FORWARD * 90.f})
+        sphere.Merge(shape::Torus(radius, WIRE_RADIUS), {.turn = turn});
     return sphere;
 }
 
@@ -58,6 +61,8 @@ void GizmoManager::OnLateUpdate() {
     drawn.SetPosition(node.Position() + mData.vec1);
 }
 
-void GizmoManager::Erase() { std::exchange(drawn, {}).Destroy(); }
+void GizmoManager::Erase() {
+    std::exchange(drawn, {}).Destroy();
+}
 
 }  // namespace brisken

@@ -12,7 +12,9 @@ class Permissions {
 public:
     bool isAvailable = true;
 
-    void CheckPermission(std::string_view /*name*/, Delegate<void(std::string_view)> onAnswer) { waiting.Add(std::move(onAnswer)); }
+    void CheckPermission(std::string_view /*name*/, Delegate<void(std::string_view)> onAnswer) {
+        waiting.Add(std::move(onAnswer));
+    }
     void Step() { std::exchange(waiting, {})("true"); }
 
 private:

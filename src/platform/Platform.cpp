@@ -9,7 +9,12 @@
 namespace brisken {
 
 Platform::Platform(PlatformOptions options)
-    : options(std::move(options)), backendClient(std::make_unique<BackendClient>(this->options)), ads(std::make_unique<AdNetworks>()), links(std::make_unique<UrlOpener>(this->options.isScripted)), sharing(std::make_unique<ShareSheet>(this->options.isScripted)), permissions(std::make_unique<Permissions>()) {}
+    : options(std::move(options)),
+      backendClient(std::make_unique<BackendClient>(this->options)),
+      ads(std::make_unique<AdNetworks>()),
+      links(std::make_unique<UrlOpener>(this->options.isScripted)),
+      sharing(std::make_unique<ShareSheet>(this->options.isScripted)),
+      permissions(std::make_unique<Permissions>()) {}
 
 Platform::~Platform() = default;
 

@@ -20,8 +20,12 @@ void ShareSheet::Open(std::string text, const std::string& link, std::string pic
     isOnScreen = !isScripted;
 }
 
-bool ShareSheet::CopyText() const { return last && (isScripted || Window::SetClipboardText(last->text)); }
+bool ShareSheet::CopyText() const {
+    return last && (isScripted || Window::SetClipboardText(last->text));
+}
 
-bool ShareSheet::OpenPicture() const { return last && !last->picturePath.empty() && Platform::Links().OpenFile(last->picturePath); }
+bool ShareSheet::OpenPicture() const {
+    return last && !last->picturePath.empty() && Platform::Links().OpenFile(last->picturePath);
+}
 
 }  // namespace brisken

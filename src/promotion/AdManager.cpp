@@ -18,11 +18,17 @@ constexpr int SKIPPED_INTERSTITIALS = 7;
 constexpr float FIRST_BANNER_DELAY = 1;
 constexpr Unit ALL_UNITS[] = {Unit::BottomBanner, Unit::Interstitial, Unit::TopRectangle, Unit::BottomRectangle};
 
-DisplayNetwork& Display() { return Platform::Ads().display; }
+DisplayNetwork& Display() {
+    return Platform::Ads().display;
+}
 
-bool IsRectangle(int position) { return position == AdManager::RECTANGLE_TOP || position == AdManager::RECTANGLE_BOTTOM; }
+bool IsRectangle(int position) {
+    return position == AdManager::RECTANGLE_TOP || position == AdManager::RECTANGLE_BOTTOM;
+}
 
-Unit RectangleUnit(int position) { return position == AdManager::RECTANGLE_TOP ? Unit::TopRectangle : Unit::BottomRectangle; }
+Unit RectangleUnit(int position) {
+    return position == AdManager::RECTANGLE_TOP ? Unit::TopRectangle : Unit::BottomRectangle;
+}
 
 }  // namespace
 
@@ -37,7 +43,8 @@ void AdManager::OnStart() {
     if (!IsCanNetwork || instance != Ref(this)) return;
     AdNetworks& ads = Platform::Ads();
 
-    for (Spot spot : {Spot::FullScreen0, Spot::TextPopUp}) ads.popUp.RegisterSpot(spot, Platform::GetSettings().adPublisherId);
+    for (Spot spot : {Spot::FullScreen0, Spot::TextPopUp})
+        ads.popUp.RegisterSpot(spot, Platform::GetSettings().adPublisherId);
     ads.popUp.StartTextPopUp();
 
     ConnectOfferWall();
@@ -115,13 +122,18 @@ void AdManager::ShowPopUpFullScreen(int no) {
 // A rectangle comes up by itself when it has loaded, and must wait until a screen asks for it.
 void AdManager::HandleUnitLoaded(Unit unit) {
     for (int position : {RECTANGLE_TOP, RECTANGLE_BOTTOM}) {
-        if (unit == RectangleUnit(position) && !std::exchange(rectangles[position].isLoaded, true)) Display().Hide(unit);
+        if (unit == RectangleUnit(position) && !std::exchange(rectangles[position].isLoaded, true))
+            Display().Hide(unit);
     }
 }
 
-bool AdManager::IsRectangleLoaded(int position) const { return IsRectangle(position) && rectangles[position].isLoaded; }
+bool AdManager::IsRectangleLoaded(int position) const {
+    return IsRectangle(position) && rectangles[position].isLoaded;
+}
 
-bool AdManager::IsRectangleShown(int position) const { return IsRectangle(position) && rectangles[position].isShown; }
+bool AdManager::IsRectangleShown(int position) const {
+    return IsRectangle(position) && rectangles[position].isShown;
+}
 
 void AdManager::ShowRectangle(int position) {
     if (!IsRectangleLoaded(position) || IsRectangleShown(position)) return;
@@ -144,7 +156,8 @@ void AdManager::ShowNativeAd(int no, bool show, bool showBanner) {
 }
 
 void AdManager::ShowEdgeSlot(NativeSlot slot, RectanglePos position, bool show, bool showBanner) {
-    if (!IsShowNativeAd(slot) && IsRectangleLoaded(position)) return show ? ShowRectangle(position) : HideRectangle(position, showBanner);
+    if (!IsShowNativeAd(slot) && IsRectangleLoaded(position))
+        return show ? ShowRectangle(position) : HideRectangle(position, showBanner);
     if (show) FillWithHouseAd(slot);
     nativePanels[slot]->Show(show);
 }
@@ -168,13 +181,21 @@ void AdManager::FillWithHouseAd(NativeSlot slot) {
     nativePanels[slot]->Fill(app);
 }
 
-bool AdManager::IsShowNativeAd(int no) const { return no >= 0 && no < NATIVE_SLOT_COUNT && nativePanels[no]->IsShow(); }
+bool AdManager::IsShowNativeAd(int no) const {
+    return no >= 0 && no < NATIVE_SLOT_COUNT && nativePanels[no]->IsShow();
+}
 
-void AdManager::NativeLoadStart(Action callBack) { nativePanels[NATIVE_LOADING]->LoadStart(std::move(callBack)); }
+void AdManager::NativeLoadStart(Action callBack) {
+    nativePanels[NATIVE_LOADING]->LoadStart(std::move(callBack));
+}
 
-void AdManager::NativeLoadStart2(Action callBack) { nativePanels[NATIVE_TOP]->LoadStart(std::move(callBack)); }
+void AdManager::NativeLoadStart2(Action callBack) {
+    nativePanels[NATIVE_TOP]->LoadStart(std::move(callBack));
+}
 
-void AdManager::NativeLoadStart3(Action callBack) { nativePanels[NATIVE_BOTTOM]->LoadStart(std::move(callBack)); }
+void AdManager::NativeLoadStart3(Action callBack) {
+    nativePanels[NATIVE_BOTTOM]->LoadStart(std::move(callBack));
+}
 
 bool AdManager::ShowAppQuitDialog() {
     HouseAdManager::Instance()->RandomSelectNativeHouseAdNo();

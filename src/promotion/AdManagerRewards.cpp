@@ -16,7 +16,9 @@ constexpr char PREF_OFFERWALL_POINT_IGNORE[] = "PREF_OFFERWALL_POINT_IGNORE";
 constexpr double VIDEO_TIME_SPAN = 60;
 constexpr float REPORT_GRACE_SECONDS = 1;
 
-OfferWallNetwork& OfferWall() { return Platform::Ads().offerWall; }
+OfferWallNetwork& OfferWall() {
+    return Platform::Ads().offerWall;
+}
 
 std::optional<DateTime> LastVideoTime() {
     const std::optional<int64_t> bits = strings::ParseInt64(Prefs::GetString(VIDEO_AD_SAVE_TIME));
@@ -66,7 +68,9 @@ void AdManager::HandleVideoEvent(std::string_view event) {
     }
 }
 
-void AdManager::HandleShowResult(VideoNetworkB::Result result) { CompleteVideoAd(result == VideoNetworkB::Result::Finished); }
+void AdManager::HandleShowResult(VideoNetworkB::Result result) {
+    CompleteVideoAd(result == VideoNetworkB::Result::Finished);
+}
 
 void AdManager::CompleteVideoAd(bool success) {
     isPlayVideoAds = false;
@@ -103,9 +107,13 @@ void AdManager::HandleConnectSuccess() {
     if (!std::exchange(isOfferWallConnected, true)) RequestOfferWallContent();
 }
 
-void AdManager::HandleConnectFailure() { OfferWall().Connect(); }
+void AdManager::HandleConnectFailure() {
+    OfferWall().Connect();
+}
 
-void AdManager::RequestOfferWallContent() { OfferWall().RequestContent(); }
+void AdManager::RequestOfferWallContent() {
+    OfferWall().RequestContent();
+}
 
 void AdManager::ShowOfferWall() {
     if (isOfferWallConnected && OfferWall().IsContentReady()) OfferWall().ShowContent();
@@ -130,9 +138,11 @@ void AdManager::HandleSpendCurrencyResponse() {
     // The first balance that an installation sees may stem from an earlier one.
     if (!Prefs::GetFlag(PREF_OFFERWALL_POINT_IGNORE)) return Prefs::Store(PREF_OFFERWALL_POINT_IGNORE, 1);
     payOut(points);
-    PointGetProduction::Instance()->Play(points, false, {}, 0, true);
+    // PENDING(match): PointGetProduction::Instance()->Play(points, false, {}, 0, true);
 }
 
-void AdManager::HandleSpendCurrencyFailure() { balanceBeingSpent = 0; }
+void AdManager::HandleSpendCurrencyFailure() {
+    balanceBeingSpent = 0;
+}
 
 }  // namespace brisken

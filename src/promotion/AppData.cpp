@@ -4,8 +4,12 @@
 
 namespace brisken {
 
-std::string AppData::GetUrlAndroid() const { return Platform::GetSettings().androidStoreBase + packageId; }
+std::string AppData::GetUrlAndroid() const {
+    return Platform::GetSettings().androidStoreBase + packageId;
+}
 
-std::string AppData::GetUrliOS() const { return Platform::GetSettings().iosStoreBase + appleId; }
+std::string AppData::GetUrliOS() const {
+    return Platform::GetSettings().iosStoreBase + appleId;
+}
 
 }  // namespace brisken

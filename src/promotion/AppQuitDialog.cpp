@@ -28,9 +28,13 @@ void AppQuitDialog::ClickAdBtn() {
     HouseAdManager::Instance()->CheckShowLineFriendRegister(showAdUrl);
 }
 
-void AppQuitDialog::ClickCancelBtn() { Hide(); }
+void AppQuitDialog::ClickCancelBtn() {
+    Hide();
+}
 
-void AppQuitDialog::ClickAppQuitBtn() { Engine::Quit(); }
+void AppQuitDialog::ClickAppQuitBtn() {
+    Engine::Quit();
+}
 
 void AppQuitDialog::OnUpdate() {
     pushInterval -= Time::Delta();

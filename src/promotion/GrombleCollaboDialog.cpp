@@ -25,18 +25,25 @@ void GrombleCollaboDialog::Open() {
     Animate(FADE_ALPHA, OPEN_TIME / 2, 0, 1, Ease::easeOutBack, {this, &GrombleCollaboDialog::OpenComplete});
 }
 
-void GrombleCollaboDialog::Close() { Animate(0, OPEN_TIME, 1, 0, Ease::easeInBack, {this, &GrombleCollaboDialog::CloseComplete}); }
-
-void GrombleCollaboDialog::Animate(float alpha, float fadeTime, float fromScale, float toScale, Ease ease, Action onEnd) {
-    isDialogAnimation = true;
-    Tween::Stop(backGround->node);
-    Tween::ColorTo(backGround->node, {COLOR = backGround->GetColor().WithAlpha(alpha), TIME = fadeTime, IGNORE_TIME_SCLAE = true});
-    Tween::Stop(dialog);
-    dialog.SetLocalScale({fromScale, fromScale, 1});
-    Tween::ScaleTo(dialog, {X = toScale, Y = toScale, TIME = OPEN_TIME, EASE_TYPE = ease, IGNORE_TIME_SCLAE = true, CALL_END_METHOD = std::move(onEnd)});
+void GrombleCollaboDialog::Close() {
+    Animate(0, OPEN_TIME, 1, 0, Ease::easeInBack, {this, &GrombleCollaboDialog::CloseComplete});
 }
 
-void GrombleCollaboDialog::OpenComplete() { isDialogAnimation = false; }
+void GrombleCollaboDialog::Animate(float alpha, float fadeTime, float fromScale, float toScale, Ease ease,
+                                   Action onEnd) {
+    isDialogAnimation = true;
+    Tween::Stop(backGround->node);
+    Tween::ColorTo(backGround->node,
+                   {COLOR = backGround->GetColor().WithAlpha(alpha), TIME = fadeTime, IGNORE_TIME_SCLAE = true});
+    Tween::Stop(dialog);
+    dialog.SetLocalScale({fromScale, fromScale, 1});
+    Tween::ScaleTo(dialog, {X = toScale, Y = toScale, TIME = OPEN_TIME, EASE_TYPE = ease, IGNORE_TIME_SCLAE = true,
+                            CALL_END_METHOD = std::move(onEnd)});
+}
+
+void GrombleCollaboDialog::OpenComplete() {
+    isDialogAnimation = false;
+}
 
 void GrombleCollaboDialog::CloseComplete() {
     backGround->node.SetActive(false);
@@ -46,11 +53,17 @@ void GrombleCollaboDialog::CloseComplete() {
     SceneManager::Instance()->CloseComplete();
 }
 
-bool GrombleCollaboDialog::IsOpen() const { return backGround->node.IsActiveSelf(); }
+bool GrombleCollaboDialog::IsOpen() const {
+    return backGround->node.IsActiveSelf();
+}
 
-bool GrombleCollaboDialog::IsActive() { return SceneManager::Instance()->IsTopLayer({this, &GrombleCollaboDialog::LayerEnd}); }
+bool GrombleCollaboDialog::IsActive() {
+    return SceneManager::Instance()->IsTopLayer({this, &GrombleCollaboDialog::LayerEnd});
+}
 
-void GrombleCollaboDialog::LayerEnd(LayerCloseType) { ClickReturnButton(); }
+void GrombleCollaboDialog::LayerEnd(LayerCloseType) {
+    ClickReturnButton();
+}
 
 void GrombleCollaboDialog::ClickReturnButton() {
     if (IsActive() && IsOpen() && !isDialogAnimation) Close();
@@ -58,7 +71,8 @@ void GrombleCollaboDialog::ClickReturnButton() {
 
 void GrombleCollaboDialog::ClickDLGromble() {
     if (!IsActive()) return;
-    Platform::OpenUrl(fmt::format("{}{}&hl={}", Platform::GetSettings().androidStoreBase, GROMBLE_PACKAGE, Define::IsEnglishLanguage() ? "en" : "jp"));
+    Platform::OpenUrl(fmt::format("{}{}&hl={}", Platform::GetSettings().androidStoreBase, GROMBLE_PACKAGE,
+                                  Define::IsEnglishLanguage() ? "en" : "jp"));
 }
 
 void GrombleCollaboDialog::ClickDLQuillet() {

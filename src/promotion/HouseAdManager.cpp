@@ -28,9 +28,13 @@ const std::string& HouseAdManager::ShowNativeData() {
     return showNativeData;
 }
 
-void HouseAdManager::SetShowAppData(std::string list) { showAppData = UsableList(std::move(list), &AppData::iconTex); }
+void HouseAdManager::SetShowAppData(std::string list) {
+    showAppData = UsableList(std::move(list), &AppData::iconTex);
+}
 
-void HouseAdManager::SetShowNativeData(std::string list) { showNativeData = UsableList(std::move(list), &AppData::nativeAdTex); }
+void HouseAdManager::SetShowNativeData(std::string list) {
+    showNativeData = UsableList(std::move(list), &AppData::nativeAdTex);
+}
 
 std::string HouseAdManager::UsableList(std::string list, Picture picture) const {
     for (int no = 0; no < ROW_COUNT; ++no) {
@@ -49,16 +53,25 @@ std::string HouseAdManager::ReleasedList() const {
 }
 
 bool HouseAdManager::Allows(std::string_view list, int no, Picture picture) const {
-    return IsRow(no) && !CheckMyAd(no) && !(appDataList[no].*picture).empty() && list.find(fmt::format(",{},", no)) != list.npos;
+    return IsRow(no) && !CheckMyAd(no) && !(appDataList[no].*picture).empty() &&
+           list.find(fmt::format(",{},", no)) != list.npos;
 }
 
-bool HouseAdManager::CheckShowAppAd(int adNo, std::string_view showData) { return Allows(showData.empty() ? ShowAppData() : showData, adNo, &AppData::iconTex); }
+bool HouseAdManager::CheckShowAppAd(int adNo, std::string_view showData) {
+    return Allows(showData.empty() ? ShowAppData() : showData, adNo, &AppData::iconTex);
+}
 
-bool HouseAdManager::CheckShowNativeAd(int adNo, std::string_view showData) { return Allows(showData.empty() ? ShowNativeData() : showData, adNo, &AppData::nativeAdTex); }
+bool HouseAdManager::CheckShowNativeAd(int adNo, std::string_view showData) {
+    return Allows(showData.empty() ? ShowNativeData() : showData, adNo, &AppData::nativeAdTex);
+}
 
-bool HouseAdManager::CheckNativeAd(int adNo) const { return std::ranges::count(nativeAdList, adNo) > 0; }
+bool HouseAdManager::CheckNativeAd(int adNo) const {
+    return std::ranges::count(nativeAdList, adNo) > 0;
+}
 
-bool HouseAdManager::CanBeIcon(int no) const { return IsRow(no) && appDataList[no].adType == AdType::APP_ICON && !appDataList[no].iconTex.empty(); }
+bool HouseAdManager::CanBeIcon(int no) const {
+    return IsRow(no) && appDataList[no].adType == AdType::APP_ICON && !appDataList[no].iconTex.empty();
+}
 
 // The server's list may allow none of these rows; the released ones are drawn from then.
 int HouseAdManager::PickRow(std::span<const int> rows, const std::string& list, Picture picture, bool iconsOnly) const {
@@ -72,17 +85,23 @@ int HouseAdManager::PickRow(std::span<const int> rows, const std::string& list, 
     return 0;
 }
 
-void HouseAdManager::RandomSelectNativeHouseAdNo() { nativeRow = PickRow(nativeAdList, ShowNativeData(), &AppData::nativeAdTex, false); }
+void HouseAdManager::RandomSelectNativeHouseAdNo() {
+    nativeRow = PickRow(nativeAdList, ShowNativeData(), &AppData::nativeAdTex, false);
+}
 
-const AppData& HouseAdManager::GetNativeHouseAdData(int no) const { return appDataList[IsRow(no) ? no : nativeRow]; }
+const AppData& HouseAdManager::GetNativeHouseAdData(int no) const {
+    return appDataList[IsRow(no) ? no : nativeRow];
+}
 
 void HouseAdManager::UpdateRecommendApp(Ref<Sprite> text, Ref<Sprite> appBtn) {
     const bool iconFollowsNative = showRecommendAppNo < RANDOM_ROW;
-    if (!CheckNativeAd(showRecommendNativeNo)) showRecommendNativeNo = PickRow(nativeAdList, ShowNativeData(), &AppData::nativeAdTex, iconFollowsNative);
+    if (!CheckNativeAd(showRecommendNativeNo))
+        showRecommendNativeNo = PickRow(nativeAdList, ShowNativeData(), &AppData::nativeAdTex, iconFollowsNative);
     adObj->Fill(appDataList[showRecommendNativeNo]);
 
     if (showRecommendTextNo < 0) showRecommendTextNo = Random::Range(0, recommendTextNum);
-    text->SetPicture(fmt::format("{}{}", RECOMMEND_TEXT_NAME_BASE, showRecommendTextNo < recommendTextNum ? showRecommendTextNo : 0));
+    text->SetPicture(fmt::format("{}{}", RECOMMEND_TEXT_NAME_BASE,
+                                 showRecommendTextNo < recommendTextNum ? showRecommendTextNo : 0));
 
     SettleIconRow();
     appBtn->SetPicture(appDataList[showRecommendAppNo].iconTex);
@@ -96,11 +115,17 @@ void HouseAdManager::SettleIconRow() {
     showRecommendAppNo = PickRow(rows, ShowAppData(), &AppData::iconTex, true);
 }
 
-void HouseAdManager::ShowRecommendNative(bool show) { adObj->Show(show); }
+void HouseAdManager::ShowRecommendNative(bool show) {
+    adObj->Show(show);
+}
 
-bool HouseAdManager::IsShowNative() const { return adObj->IsShow(); }
+bool HouseAdManager::IsShowNative() const {
+    return adObj->IsShow();
+}
 
-std::string HouseAdManager::GetAppUrl(HouseAdType appType) const { return GetNativeHouseAdData(static_cast<int>(appType)).GetUrl(); }
+std::string HouseAdManager::GetAppUrl(HouseAdType appType) const {
+    return GetNativeHouseAdData(static_cast<int>(appType)).GetUrl();
+}
 
 void HouseAdManager::OpenRecommendAppStore(HouseAdType appType) {
     if (appType == HouseAdType::MAX) {

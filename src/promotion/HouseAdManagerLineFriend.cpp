@@ -38,13 +38,17 @@ void HouseAdManager::PresentLineFriendRegister() {
 }
 
 Routine HouseAdManager::PlayRewardPopup() {
-    const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
+    [[maybe_unused]] const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
     co_await Until([this] { return !IsShowNative(); });
-    PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
+    // PENDING(match): PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
 }
 
-bool HouseAdManager::LineFriendRegister() const { return Prefs::GetFlag(PREF_LINE_FRIEND_REGISTER); }
+bool HouseAdManager::LineFriendRegister() const {
+    return Prefs::GetFlag(PREF_LINE_FRIEND_REGISTER);
+}
 
-void HouseAdManager::SetLineFriendRegister(bool registered) { Prefs::SetInt(PREF_LINE_FRIEND_REGISTER, registered); }
+void HouseAdManager::SetLineFriendRegister(bool registered) {
+    Prefs::SetInt(PREF_LINE_FRIEND_REGISTER, registered);
+}
 
 }  // namespace brisken

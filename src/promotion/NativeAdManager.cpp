@@ -70,7 +70,8 @@ void NativeAdManager::ShowLoadingParts(float fill, bool isDone) {
     Tween::Stop(startButton);
     startButton.SetLocalScale(math::ONE);
     if (isDone) {
-        Tween::ScaleTo(startButton, {X = PULSE_SCALE, Y = PULSE_SCALE, TIME = PULSE_TIME, EASE_TYPE = Ease::linear, LOOP_TYPE = LoopType::pingPong});
+        Tween::ScaleTo(startButton, {X = PULSE_SCALE, Y = PULSE_SCALE, TIME = PULSE_TIME, EASE_TYPE = Ease::linear,
+                                     LOOP_TYPE = LoopType::pingPong});
     }
 }
 
@@ -79,9 +80,13 @@ void NativeAdManager::ClickAd() {
     HouseAdManager::Instance()->CheckShowLineFriendRegister(houseAdUrl);
 }
 
-void NativeAdManager::ClickAdButton() { adClickEvent ? ClickCheck() : ClickAd(); }
+void NativeAdManager::ClickAdButton() {
+    adClickEvent ? ClickCheck() : ClickAd();
+}
 
-void NativeAdManager::ClickCheck() { StartRoutine(RunAdClickEvent()); }
+void NativeAdManager::ClickCheck() {
+    StartRoutine(RunAdClickEvent());
+}
 
 Routine NativeAdManager::RunAdClickEvent() {
     co_await Seconds(CLICK_EVENT_DELAY);

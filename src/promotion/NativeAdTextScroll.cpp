@@ -5,7 +5,9 @@
 
 namespace brisken {
 
-void NativeAdTextScroll::OnCreate() { mPosXDef = mText->node.LocalPosition().x; }
+void NativeAdTextScroll::OnCreate() {
+    mPosXDef = mText->node.LocalPosition().x;
+}
 
 void NativeAdTextScroll::OnUpdate() {
     if (mText->GetText() != mShowText) return Restart();
@@ -25,6 +27,8 @@ void NativeAdTextScroll::Restart() {
     SetTextX(mPosXDef);
 }
 
-void NativeAdTextScroll::SetTextX(float x) { mText->node.SetLocalPosition({x, 0, mText->node.LocalPosition().z}); }
+void NativeAdTextScroll::SetTextX(float x) {
+    mText->node.SetLocalPosition({x, 0, mText->node.LocalPosition().z});
+}
 
 }  // namespace brisken

@@ -15,13 +15,19 @@ constexpr int FIRST_INTERVAL = 3;
 constexpr int SECOND_INTERVAL = 10;
 
 // The version in the keys lets a later release ask again.
-std::string RatedKey() { return fmt::format("SAVE_REVIEW_FLG{}", Define::REVIEW_VERSION_NO); }
+std::string RatedKey() {
+    return fmt::format("SAVE_REVIEW_FLG{}", Define::REVIEW_VERSION_NO);
+}
 
-std::string CountKey() { return fmt::format("SAVE_REVIEW_COUNT{}", Define::REVIEW_VERSION_NO); }
+std::string CountKey() {
+    return fmt::format("SAVE_REVIEW_COUNT{}", Define::REVIEW_VERSION_NO);
+}
 
 std::string Message() {
     if (Define::IsEnglishLanguage()) {
-        return fmt::format("If you enjoy playing {},\nplease take a moment\nto rate the app.\nThank you for your support!", Define::APPLI_NAME_EN);
+        return fmt::format(
+            "If you enjoy playing {},\nplease take a moment\nto rate the app.\nThank you for your support!",
+            Define::APPLI_NAME_EN);
     }
     return fmt::format(
         "<color=#FFFF00FF>{}を\nプレイしていただき\nありがとうございます！</color>\n\n"
@@ -56,7 +62,9 @@ void ReviewDialog::ShowDialog() {
     self->isOpen = true;
 }
 
-bool ReviewDialog::IsOpen() { return Instance()->isOpen || HouseAdManager::Instance()->IsShowNative(); }
+bool ReviewDialog::IsOpen() {
+    return Instance()->isOpen || HouseAdManager::Instance()->IsShowNative();
+}
 
 void ReviewDialog::OpenStore() {
     Platform::OpenUrl(Define::URL_ANDROID_STORE());
@@ -64,7 +72,9 @@ void ReviewDialog::OpenStore() {
     isOpen = false;
 }
 
-void ReviewDialog::ReviewLater() { isOpen = false; }
+void ReviewDialog::ReviewLater() {
+    isOpen = false;
+}
 
 // A scene change ends the dialog without running either button.
 void ReviewDialog::OnUpdate() {

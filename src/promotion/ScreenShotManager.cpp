@@ -45,7 +45,8 @@ Image Crop(const Image& image, int x, int y, int width, int height) {
 
 }  // namespace
 
-void ScreenShotManager::ScreenShot(BeforeAfter beforeAfter, Action onClose, int x, int y, int width, int height, std::string name, IMAGE_FORMAT_TYPE format) {
+void ScreenShotManager::ScreenShot(BeforeAfter beforeAfter, Action onClose, int x, int y, int width, int height,
+                                   std::string name, IMAGE_FORMAT_TYPE format) {
     if (IsRunning(capture)) return;
     shotBeforeAfter = std::move(beforeAfter);
     closeDialog = std::move(onClose);
@@ -85,9 +86,11 @@ Routine ScreenShotManager::SaveAtEndOfFrame() {
     phoneViews.SetActive(false);
     const Image screen = CaptureScreen();
     phoneViews.SetActive(true);
-    screenShotTex = std::make_shared<Image>(Crop(screen, textureRect.x, textureRect.y, textureRect.width, textureRect.height));
+    screenShotTex =
+        std::make_shared<Image>(Crop(screen, textureRect.x, textureRect.y, textureRect.width, textureRect.height));
     if (texturePath.empty()) co_return;
-    const bool isSaved = imageFormat == IMAGE_FORMAT_TYPE::JPEG ? screenShotTex->SaveJpeg(texturePath, JPEG_QUALITY) : screenShotTex->SavePng(texturePath);
+    const bool isSaved = imageFormat == IMAGE_FORMAT_TYPE::JPEG ? screenShotTex->SaveJpeg(texturePath, JPEG_QUALITY)
+                                                                : screenShotTex->SavePng(texturePath);
     if (!isSaved) Log::Warning("Could not write " + std::exchange(texturePath, {}));
 }
 
@@ -108,11 +111,14 @@ void ScreenShotManager::ShowScreenShot(bool show) {
     const float unitsPerPixel = LAYOUT_SIZE.y / Screen::Height();
     const int takenHeight = screenShotTex ? screenShotTex->height : Screen::Height();
     SizePreview();
-    Tween::ScaleFrom(screenShotSprite->node, {X = unitsPerPixel, Y = unitsPerPixel, TIME = ENTRANCE_TIME, DELAY = ENTRANCE_DELAY, EASE_TYPE = Ease::easeOutQuad, IGNORE_TIME_SCLAE = true});
+    Tween::ScaleFrom(screenShotSprite->node,
+                     {X = unitsPerPixel, Y = unitsPerPixel, TIME = ENTRANCE_TIME, DELAY = ENTRANCE_DELAY,
+                      EASE_TYPE = Ease::easeOutQuad, IGNORE_TIME_SCLAE = true});
     const Node anchor = screenShotSpriteAnchor;
     Tween::Stop(anchor);
     anchor.SetLocalPosition({0, (Screen::Height() - takenHeight) * unitsPerPixel / 2, anchor.LocalPosition().z});
-    Tween::MoveTo(anchor, {Y = PREVIEW_Y, IS_LOCAL = true, TIME = ENTRANCE_TIME, DELAY = ENTRANCE_DELAY, EASE_TYPE = Ease::easeOutQuad, IGNORE_TIME_SCLAE = true});
+    Tween::MoveTo(anchor, {Y = PREVIEW_Y, IS_LOCAL = true, TIME = ENTRANCE_TIME, DELAY = ENTRANCE_DELAY,
+                           EASE_TYPE = Ease::easeOutQuad, IGNORE_TIME_SCLAE = true});
 
     dialogObject.SetActive(true);
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &ScreenShotManager::LayerEnd});
@@ -129,10 +135,13 @@ void ScreenShotManager::SizePreview() {
     texBack->SetDimensions(pixels * scale + FRAME_MARGIN);
 }
 
-void ScreenShotManager::ScreenShotBeforeAfter(bool before) { Log::Info(before ? "撮影前" : "撮影後"); }
+void ScreenShotManager::ScreenShotBeforeAfter(bool before) {
+    Log::Info(before ? "撮影前" : "撮影後");
+}
 
 bool ScreenShotManager::TakesInput() {
-    return SceneManager::Instance()->IsTopLayer({this, &ScreenShotManager::LayerEnd}) && Tween::Count(screenShotSpriteAnchor) == 0;
+    return SceneManager::Instance()->IsTopLayer({this, &ScreenShotManager::LayerEnd}) &&
+           Tween::Count(screenShotSpriteAnchor) == 0;
 }
 
 void ScreenShotManager::ClickScreenShotYesButton() {
@@ -145,7 +154,9 @@ void ScreenShotManager::ClickScreenShotNoButton() {
     if (TakesInput()) CloseDialog();
 }
 
-void ScreenShotManager::LayerEnd(LayerCloseType) { ClickScreenShotNoButton(); }
+void ScreenShotManager::LayerEnd(LayerCloseType) {
+    ClickScreenShotNoButton();
+}
 
 void ScreenShotManager::CloseDialog() {
     screenShotSprite->SetImage(nullptr);

@@ -29,8 +29,9 @@ public:
 
     // The rectangle is in pixels from the bottom left; a size of 0 is the screen's. "[time]" and "[count]" in the name
     // are filled in. Refused while a capture runs.
-    void ScreenShot(BeforeAfter shotBeforeAfter, Action closeDialog, int x = 0, int y = 0, int width = 0, int height = 0,
-                    std::string textureName = {}, IMAGE_FORMAT_TYPE imageFormatType = IMAGE_FORMAT_TYPE::JPEG);
+    void ScreenShot(BeforeAfter shotBeforeAfter, Action closeDialog, int x = 0, int y = 0, int width = 0,
+                    int height = 0, std::string textureName = {},
+                    IMAGE_FORMAT_TYPE imageFormatType = IMAGE_FORMAT_TYPE::JPEG);
     // Captures the last rectangle again without flash or sound, and gives the path it will have. `tex` stands in for
     // the capture until the end of the frame.
     std::string ScreenShot(std::shared_ptr<const Image> tex, IMAGE_FORMAT_TYPE imageFormatType);

@@ -18,7 +18,9 @@ struct NumberField {
     int highest = Prefs::NO_LIMIT;
 };
 
-constexpr int Last(const auto& list) { return static_cast<int>(list.size()) - 1; }
+constexpr int Last(const auto& list) {
+    return static_cast<int>(list.size()) - 1;
+}
 
 // In the order of TournamentUserParam, after NAME.
 const NumberField NUMBER_FIELDS[] = {
@@ -38,11 +40,17 @@ const NumberField NUMBER_FIELDS[] = {
     {"DRAW", &UserData::battleDraw},
 };
 
-std::string Key(const char* field, int userNo) { return fmt::format("TOURNAMENT_USERDATA_{}_{}", field, userNo); }
+std::string Key(const char* field, int userNo) {
+    return fmt::format("TOURNAMENT_USERDATA_{}_{}", field, userNo);
+}
 
-int Read(const NumberField& field, int userNo) { return Prefs::GetIntInRange(Key(field.key, userNo), 0, field.highest); }
+int Read(const NumberField& field, int userNo) {
+    return Prefs::GetIntInRange(Key(field.key, userNo), 0, field.highest);
+}
 
-int Read(TournamentUserParam param, int userNo) { return Read(NUMBER_FIELDS[static_cast<int>(param) - 1], userNo); }
+int Read(TournamentUserParam param, int userNo) {
+    return Read(NUMBER_FIELDS[static_cast<int>(param) - 1], userNo);
+}
 
 }  // namespace
 
@@ -59,37 +67,69 @@ UserData GetTournamentUserData(int userNo) {
     return user;
 }
 
-UserData GetTournamentBattleMemberData(int no) { return GetTournamentUserData(no == 0 ? GetTournamentPtNo() : no == 1 ? GetTournamentNextCpuNo() : 0); }
+UserData GetTournamentBattleMemberData(int no) {
+    return GetTournamentUserData(no == 0 ? GetTournamentPtNo() : no == 1 ? GetTournamentNextCpuNo() : 0);
+}
 
-std::string GetTournamentUserName(int userNo) { return Prefs::GetString(Key("NAME", userNo)); }
+std::string GetTournamentUserName(int userNo) {
+    return Prefs::GetString(Key("NAME", userNo));
+}
 
-int GetTournamentUserRacketNum(int userNo) { return Read(RACKET_NUM, userNo); }
+int GetTournamentUserRacketNum(int userNo) {
+    return Read(RACKET_NUM, userNo);
+}
 
-int GetTournamentUserRacketColor(int userNo) { return Read(RACKET_COLOR, userNo); }
+int GetTournamentUserRacketColor(int userNo) {
+    return Read(RACKET_COLOR, userNo);
+}
 
-int GetTournamentUserGender(int userNo) { return Read(GENDER, userNo); }
+int GetTournamentUserGender(int userNo) {
+    return Read(GENDER, userNo);
+}
 
-int GetTournamentUserAge(int userNo) { return Read(AGE, userNo); }
+int GetTournamentUserAge(int userNo) {
+    return Read(AGE, userNo);
+}
 
-int GetTournamentUserSubject(int userNo) { return Read(SUBJECT, userNo); }
+int GetTournamentUserSubject(int userNo) {
+    return Read(SUBJECT, userNo);
+}
 
-int GetTournamentUserClub(int userNo) { return Read(CLUB, userNo); }
+int GetTournamentUserClub(int userNo) {
+    return Read(CLUB, userNo);
+}
 
-int GetTournamentUserAddress(int userNo) { return Read(ADDRESS, userNo); }
+int GetTournamentUserAddress(int userNo) {
+    return Read(ADDRESS, userNo);
+}
 
-int GetTournamentUserTactics(int userNo) { return Read(TACTICS, userNo); }
+int GetTournamentUserTactics(int userNo) {
+    return Read(TACTICS, userNo);
+}
 
-int GetTournamentUserAchieve1(int userNo) { return Read(ACHIEVE_1, userNo); }
+int GetTournamentUserAchieve1(int userNo) {
+    return Read(ACHIEVE_1, userNo);
+}
 
-int GetTournamentUserAchieve2(int userNo) { return Read(ACHIEVE_2, userNo); }
+int GetTournamentUserAchieve2(int userNo) {
+    return Read(ACHIEVE_2, userNo);
+}
 
-int GetTournamentUserAchieveLink(int userNo) { return Read(ACHIEVE_LINK, userNo); }
+int GetTournamentUserAchieveLink(int userNo) {
+    return Read(ACHIEVE_LINK, userNo);
+}
 
-int GetTournamentUserWin(int userNo) { return Read(WIN, userNo); }
+int GetTournamentUserWin(int userNo) {
+    return Read(WIN, userNo);
+}
 
-int GetTournamentUserLose(int userNo) { return Read(LOSE, userNo); }
+int GetTournamentUserLose(int userNo) {
+    return Read(LOSE, userNo);
+}
 
-int GetTournamentUserDraw(int userNo) { return Read(DRAW, userNo); }
+int GetTournamentUserDraw(int userNo) {
+    return Read(DRAW, userNo);
+}
 
 float GetTournamentUserWinPercentage(int userNo) {
     const auto wins = static_cast<float>(Read(WIN, userNo));

@@ -30,7 +30,7 @@ public:
     void SetPositionZ(float z);
 
     // The sprite's own scale, which its children do not inherit.
-    Vec2 Scale() const { return GetSprite()->scale; }
+    Vec2 Scale() const { return Vec2(GetSprite()->scale); }
     float ScaleX() const { return Scale().x; }
     float ScaleY() const { return Scale().y; }
     void SetScale(float scale) { SetScale(scale, scale); }

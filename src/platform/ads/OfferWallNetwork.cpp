@@ -52,6 +52,8 @@ void OfferWallNetwork::Dismiss() {
     if (std::exchange(isOpen, false)) Later([this] { onDismissed(); });
 }
 
-int OfferWallNetwork::Balance() { return std::clamp(Prefs::GetInt(BALANCE_KEY), 0, MAX_BALANCE); }
+int OfferWallNetwork::Balance() {
+    return std::clamp(Prefs::GetInt(BALANCE_KEY), 0, MAX_BALANCE);
+}
 
 }  // namespace brisken

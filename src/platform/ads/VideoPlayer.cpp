@@ -15,7 +15,9 @@ void VideoPlayer::Step() {
     if (IsPlaying() && ++frames >= SECONDS * Time::FRAME_RATE) End(true);
 }
 
-float VideoPlayer::Elapsed() const { return frames * Time::FRAME_SECONDS; }
+float VideoPlayer::Elapsed() const {
+    return frames * Time::FRAME_SECONDS;
+}
 
 void VideoPlayer::End(bool finished) {
     if (IsPlaying()) std::exchange(onEnd, nullptr)(finished);

@@ -6,7 +6,9 @@
 
 namespace brisken {
 
-void NetworkAdView::ClickAd() { Platform::OpenUrl(Platform::GetSettings().adLinkBase + AD_CREATIVES[creative].key); }
+void NetworkAdView::ClickAd() {
+    Platform::OpenUrl(Platform::GetSettings().adLinkBase + AD_CREATIVES[creative].key);
+}
 
 void NetworkAdView::OnOpen() {
     creative = (creative + 1) % static_cast<int>(AD_CREATIVES.size());

@@ -5,7 +5,9 @@
 
 namespace brisken {
 
-void OfferWallView::ClickOffer(int offer) { Platform::Ads().offerWall.CompleteOffer(offer); }
+void OfferWallView::ClickOffer(int offer) {
+    Platform::Ads().offerWall.CompleteOffer(offer);
+}
 
 void OfferWallView::Refresh() {
     for (int offer = 0; offer < std::ssize(rows); ++offer) {

@@ -21,8 +21,12 @@ void ShareSheetView::OnOpen() {
     picture->SetImage(std::make_shared<Image>(std::move(*image)));
 }
 
-void ShareSheetView::ClickCopyText() { status->SetText(Platform::Sharing().CopyText() ? "文章をコピーしました" : "コピーできませんでした"); }
+void ShareSheetView::ClickCopyText() {
+    status->SetText(Platform::Sharing().CopyText() ? "文章をコピーしました" : "コピーできませんでした");
+}
 
-void ShareSheetView::ClickOpenPicture() { status->SetText(Platform::Sharing().OpenPicture() ? "写真をひらきました" : "写真をひらけませんでした"); }
+void ShareSheetView::ClickOpenPicture() {
+    status->SetText(Platform::Sharing().OpenPicture() ? "写真をひらきました" : "写真をひらけませんでした");
+}
 
 }  // namespace brisken

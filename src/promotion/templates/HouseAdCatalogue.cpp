@@ -66,7 +66,8 @@ std::vector<AppData> HouseAdCatalogue() {
                              .isReleased = row.isReleased,
                              .adType = row.pictures & ICON ? AppData::AdType::APP_ICON : AppData::AdType::NATIVE_ONLY});
     }
-    catalogue[static_cast<int>(HouseAdManager::HouseAdType::LINE_ACCOUNT)].otherURL = Platform::GetSettings().lineAccountUrl;
+    catalogue[static_cast<int>(HouseAdManager::HouseAdType::LINE_ACCOUNT)].otherURL =
+        Platform::GetSettings().lineAccountUrl;
     return catalogue;
 }
 

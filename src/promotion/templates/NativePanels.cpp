@@ -18,7 +18,9 @@ constexpr TextStyle Wrapped(TextStyle style, float width) {
     return style;
 }
 
-constexpr TextStyle TitleStyle(float size, float maxWidth) { return kit::ChalkStyle(size, maxWidth, kit::ORANGE_SHADE); }
+constexpr TextStyle TitleStyle(float size, float maxWidth) {
+    return kit::ChalkStyle(size, maxWidth, kit::ORANGE_SHADE);
+}
 
 Ref<NativeAdManager> AddPanel(Node root) {
     root.SetActive(false);
@@ -27,13 +29,21 @@ Ref<NativeAdManager> AddPanel(Node root) {
 
 void AddPicture(Ref<NativeAdManager> panel, At at, float scale) {
     const Vec2 size = AD_CARD_SIZE * scale;
-    const Node button = kit::PictureButton(panel->nativeObj, {.at = {at.x, at.y, -2}, .size = size, .pressScale = 1.02f, .onClick = {panel, &NativeAdManager::ClickAd}})->node;
+    const Node button =
+        kit::PictureButton(
+            panel->nativeObj,
+            {.at = {at.x, at.y, -2}, .size = size, .pressScale = 1.02f, .onClick = {panel, &NativeAdManager::ClickAd}})
+            ->node;
     panel->adTex = AddSprite(button, "", {.size = size});
     AddAdMark(button, {-size.x / 2 + 34, size.y / 2 - 19});
 }
 
 void AddAdButton(Ref<NativeAdManager> panel, At at, Vec2 size) {
-    kit::Button(panel->nativeObj, {.at = {at.x, at.y, -2}, .size = size, .tone = kit::Tone::Green, .caption = MORE, .onClick = {panel, &NativeAdManager::ClickAdButton}});
+    kit::Button(panel->nativeObj, {.at = {at.x, at.y, -2},
+                                   .size = size,
+                                   .tone = kit::Tone::Green,
+                                   .caption = MORE,
+                                   .onClick = {panel, &NativeAdManager::ClickAdButton}});
 }
 
 // A paper strip along the top edge (side 1) or the bottom edge (side -1).
@@ -41,7 +51,8 @@ void AddStrip(Ref<NativeAdManager> panel, float side) {
     panel->nativeObj = panel->node.AddChild("Ad", {0, side * STRIP_Y, -4});
     panel->nativeObj.Add<TouchArea>(STRIP_SIZE);
     AddSprite(panel->nativeObj, pictures::WHITE, {.size = STRIP_SIZE, .color = kit::PAPER});
-    AddSprite(panel->nativeObj, pictures::WHITE, {.at = {0, -side * (STRIP_SIZE.y / 2 - 3)}, .size = Vec2(STRIP_SIZE.x, 6), .color = kit::WOOD});
+    AddSprite(panel->nativeObj, pictures::WHITE,
+              {.at = {0, -side * (STRIP_SIZE.y / 2 - 3)}, .size = Vec2(STRIP_SIZE.x, 6), .color = kit::WOOD});
 }
 
 void AddTopAd(Ref<NativeAdManager> panel) {
@@ -58,7 +69,8 @@ Ref<TipsManager> AddTips(Node parent, At at) {
     const auto tips = board.Add<TipsManager>();
     AddText(board, "ワンポイントアドバイス", {0, 78, -1}, kit::ChalkStyle(30, 0, kit::YELLOW));
     tips->textUI = AddText(board, "", {0, 0, -1}, kit::ChalkStyle(33, 610));
-    AddText(board, "タッチでつぎへ", {305, -88, -1}, kit::RightAligned(kit::ChalkStyle(22, 0, kit::WHITE.WithAlpha(0.65f))));
+    AddText(board, "タッチでつぎへ", {305, -88, -1},
+            kit::RightAligned(kit::ChalkStyle(22, 0, kit::WHITE.WithAlpha(0.65f))));
     kit::PictureButton(board, {.at = {0, 0, -2}, .size = SIZE, .onClick = {tips, &TipsManager::ClickTips}});
     return tips;
 }
@@ -75,16 +87,23 @@ void AddLoadingParts(Ref<NativeAdManager> panel) {
         {{0, 0}, {0.25f, 0.15f}, {0.5f, 0.7f, Ease::easeInOutSine}, {0.85f, 0.8f}, {1, 1}},
     };
 
-    panel->startButtonUnload = kit::Button(root, {.at = {0, -480}, .size = START_SIZE, .tone = kit::Tone::Grey, .caption = "ちょっとまってね"})->node;
+    panel->startButtonUnload =
+        kit::Button(root, {.at = {0, -480}, .size = START_SIZE, .tone = kit::Tone::Grey, .caption = "ちょっとまってね"})
+            ->node;
     panel->startButtonUnload.Get<TouchArea>()->SetEnabled(false);
     // The pulse scales this holder, since the button scales its own object.
     panel->startButton = root.AddChild("Start", {0, -480, -1});
-    kit::Button(panel->startButton, {.size = START_SIZE, .icon = "icon_play", .caption = "スタート", .onClick = {panel, &NativeAdManager::ClickStart}});
+    kit::Button(panel->startButton, {.size = START_SIZE,
+                                     .icon = "icon_play",
+                                     .caption = "スタート",
+                                     .onClick = {panel, &NativeAdManager::ClickStart}});
 }
 
 }  // namespace
 
-void AddAdMark(Node parent, At at) { AddSprite(parent, "ad_mark", {.at = at}); }
+void AddAdMark(Node parent, At at) {
+    AddSprite(parent, "ad_mark", {.at = at});
+}
 
 Ref<Sprite> AddGauge(Node parent, At at) {
     AddSprite(parent, "ad_gauge_track", {.at = at});
@@ -120,7 +139,8 @@ Ref<NativeAdManager> BuildBottomPanel(Node root) {
     marquee->mText = panel->adDescription = AddText(box, "", {}, kit::LeftAligned(kit::BodyStyle(28)));
     for (float side : {-1.f, 1.f}) {
         constexpr Vec2 COVER{1500, 50};
-        AddSprite(panel->nativeObj, pictures::WHITE, {.at = {side * (MARQUEE_WIDTH + COVER.x) / 2, MARQUEE_Y}, .size = COVER, .color = kit::PAPER});
+        AddSprite(panel->nativeObj, pictures::WHITE,
+                  {.at = {side * (MARQUEE_WIDTH + COVER.x) / 2, MARQUEE_Y}, .size = COVER, .color = kit::PAPER});
     }
     AddPicture(panel, {-185, -28}, 0.68f);
     AddAdButton(panel, {180, -28}, {300, 96});
@@ -136,7 +156,11 @@ Ref<NativeAdManager> BuildRecommendPanel(Node root) {
     panel->adTitle = AddText(panel->nativeObj, "", {0, -62}, TitleStyle(40, 580));
     panel->adDescription = AddText(panel->nativeObj, "", {0, -142}, Wrapped(kit::BodyStyle(30), 570));
     AddAdButton(panel, {125, -265}, {330, 100});
-    kit::Button(sheet, {.at = {-178, -265, -3}, .size = {224, 100}, .tone = kit::Tone::Grey, .caption = "とじる", .onClick = {panel, &NativeAdManager::ClickClose}});
+    kit::Button(sheet, {.at = {-178, -265, -3},
+                        .size = {224, 100},
+                        .tone = kit::Tone::Grey,
+                        .caption = "とじる",
+                        .onClick = {panel, &NativeAdManager::ClickClose}});
     return panel;
 }
 

@@ -31,7 +31,9 @@ constexpr float FULL_SCREEN_Z = -60;
 constexpr float VIDEO_Z = -75;
 
 template <Unit unit>
-bool IsUnitOnScreen() { return Platform::Ads().display.IsOnScreen(unit); }
+bool IsUnitOnScreen() {
+    return Platform::Ads().display.IsOnScreen(unit);
+}
 
 template <class View = NetworkAdView>
 Ref<View> AddView(Node root, std::string_view name, At at, bool (*isOnScreen)(), void (*close)() = nullptr) {
@@ -46,13 +48,16 @@ Ref<View> AddView(Node root, std::string_view name, At at, bool (*isOnScreen)(),
 // Hides the game, and keeps its touches and its back key.
 Ref<Sprite> CoverGame(PhoneView& view, Color color) {
     view.takesBackKey = true;
-    const auto cover = AddSprite(view.content, pictures::WHITE, {.at = {0, 0, 2}, .size = WHOLE_WINDOW, .color = color});
+    const auto cover =
+        AddSprite(view.content, pictures::WHITE, {.at = {0, 0, 2}, .size = WHOLE_WINDOW, .color = color});
     cover->node.Add<TouchArea>(WHOLE_WINDOW);
     return cover;
 }
 
 Node AddLinkArea(Ref<NetworkAdView> view, Vec2 size, At at = {}) {
-    return kit::PictureButton(view->content, {.at = at, .size = size, .pressScale = 1, .onClick = {view, &NetworkAdView::ClickAd}})->node;
+    return kit::PictureButton(view->content,
+                              {.at = at, .size = size, .pressScale = 1, .onClick = {view, &NetworkAdView::ClickAd}})
+        ->node;
 }
 
 void AddBanner(Node root, float y, bool (*isOnScreen)()) {
@@ -70,7 +75,9 @@ void AddRectangle(Node root, float y, int firstCreative, bool (*isOnScreen)()) {
 
 // It keeps to the banner's strip, so that it covers none of the title's buttons.
 void AddTextPopUp(Node root) {
-    const auto view = AddView(root, "TextPopUp", {0, -BANNER_Y, TEXT_POP_UP_Z}, [] { return Platform::Ads().popUp.IsTextPopUpOnScreen(); }, [] { Platform::Ads().popUp.CloseTextPopUp(); });
+    const auto view = AddView(
+        root, "TextPopUp", {0, -BANNER_Y, TEXT_POP_UP_Z}, [] { return Platform::Ads().popUp.IsTextPopUpOnScreen(); },
+        [] { Platform::Ads().popUp.CloseTextPopUp(); });
     view->lifetime = TEXT_POP_UP_SECONDS;
     view->creative = 1;
     const Node area = AddLinkArea(view, BANNER_SIZE);
@@ -79,7 +86,10 @@ void AddTextPopUp(Node root) {
     view->title = AddText(area, "", {-275, 19}, kit::LeftAligned(kit::ChalkStyle(28, 440, kit::YELLOW)));
     view->tagline = AddText(area, "", {-275, -19}, kit::LeftAligned(kit::BodyStyle(25, 540, kit::WHITE)));
     AddAdMark(area, {245, 22});
-    const Node closeButton = kit::PictureButton(view->content, {.at = {330, 0, -1}, .size = {88, 88}, .onClick = {view, &PhoneView::ClickClose}})->node;
+    const Node closeButton =
+        kit::PictureButton(view->content,
+                           {.at = {330, 0, -1}, .size = {88, 88}, .onClick = {view, &PhoneView::ClickClose}})
+            ->node;
     AddSprite(closeButton, "icon_close", {.scale = 0.8f});
 }
 
@@ -92,12 +102,22 @@ void AddFullScreenAd(Node root, bool (*isOnScreen)(), void (*close)()) {
     view->hero = AddSprite(content, "", {.at = {0, 230}, .scale = 1.5f});
     view->title = AddText(content, "", {0, -70}, kit::CaptionStyle(64, 690));
     view->tagline = AddText(content, "", {0, -165}, kit::CaptionStyle(34, 690));
-    kit::Button(content, {.at = {0, -340, -1}, .size = {480, 120}, .tone = Tone::Green, .caption = "むりょうであそぶ", .onClick = {view, &NetworkAdView::ClickAd}});
-    kit::RoundButton(content, {.at = {295, 585, -1}, .tone = Tone::Grey, .icon = "icon_close", .caption = "とじる", .onClick = {view, &PhoneView::ClickClose}});
+    kit::Button(content, {.at = {0, -340, -1},
+                          .size = {480, 120},
+                          .tone = Tone::Green,
+                          .caption = "むりょうであそぶ",
+                          .onClick = {view, &NetworkAdView::ClickAd}});
+    kit::RoundButton(content, {.at = {295, 585, -1},
+                               .tone = Tone::Grey,
+                               .icon = "icon_close",
+                               .caption = "とじる",
+                               .onClick = {view, &PhoneView::ClickClose}});
 }
 
 void AddVideo(Node root) {
-    const auto view = AddView<VideoAdView>(root, "Video", {0, 0, VIDEO_Z}, [] { return Platform::Ads().videoPlayer.IsPlaying(); }, [] { Platform::Ads().videoPlayer.Skip(); });
+    const auto view = AddView<VideoAdView>(
+        root, "Video", {0, 0, VIDEO_Z}, [] { return Platform::Ads().videoPlayer.IsPlaying(); },
+        [] { Platform::Ads().videoPlayer.Skip(); });
     const Node content = view->content;
     view->creative = 1;
     view->tinted = CoverGame(*view, kit::WHITE);
@@ -108,35 +128,55 @@ void AddVideo(Node root) {
     view->tagline = AddText(content, "", {0, -215}, kit::CaptionStyle(34, 690));
     view->countdown = AddText(content, "", {0, -430}, kit::CaptionStyle(36, 0, kit::YELLOW));
     view->progressBar = AddGauge(content, {0, -500});
-    kit::Button(content, {.at = {225, 595, -1}, .size = {250, 88}, .tone = Tone::Grey, .icon = "icon_skip", .caption = "スキップ", .onClick = {view, &VideoAdView::ClickSkip}});
+    kit::Button(content, {.at = {225, 595, -1},
+                          .size = {250, 88},
+                          .tone = Tone::Grey,
+                          .icon = "icon_skip",
+                          .caption = "スキップ",
+                          .onClick = {view, &VideoAdView::ClickSkip}});
 }
 
 OfferWallView::Row AddOffer(Ref<OfferWallView> view, int offer) {
     const AdCreative& ad = AD_CREATIVES[offer];
-    const Node card = kit::Panel(view->content, {.at = {0, 320 - 220 * offer}, .size = {690, 196}, .surface = kit::Surface::Card});
+    const Node card =
+        kit::Panel(view->content, {.at = {0, 320 - 220 * offer}, .size = {690, 196}, .surface = kit::Surface::Card});
     AddSprite(card, ad.Picture("icon"), {.at = {-255, 0}, .scale = 1.1f});
     AddText(card, ad.name, {-172, 52}, kit::LeftAligned(kit::ChalkStyle(32, 480, kit::INK)));
     AddText(card, ad.offer, {-172, 4}, kit::LeftAligned(kit::BodyStyle(28, 270)));
     AddSprite(card, "coin", {.at = {-148, -50}, .scale = 0.7f});
-    AddText(card, fmt::format("{}P", OfferWallNetwork::OFFER_REWARDS[offer]), {-115, -50}, kit::LeftAligned(kit::CaptionStyle(36, 0, kit::YELLOW)));
-    return {kit::Button(card, {.at = {220, -30, -1}, .size = {200, 92}, .tone = Tone::Green, .caption = "ためす", .onClick = {view, &OfferWallView::ClickOffer, offer}})->node,
-            kit::Badge(card, {.at = {220, -30}, .size = {170, 64}, .tone = Tone::Orange, .text = "クリア！", .angle = 6}).node};
+    AddText(card, fmt::format("{}P", OfferWallNetwork::OFFER_REWARDS[offer]), {-115, -50},
+            kit::LeftAligned(kit::CaptionStyle(36, 0, kit::YELLOW)));
+    return {
+        kit::Button(card, {.at = {220, -30, -1},
+                           .size = {200, 92},
+                           .tone = Tone::Green,
+                           .caption = "ためす",
+                           .onClick = {view, &OfferWallView::ClickOffer, offer}})
+            ->node,
+        kit::Badge(card, {.at = {220, -30}, .size = {170, 64}, .tone = Tone::Orange, .text = "クリア！", .angle = 6})
+            .node};
 }
 
 void AddOfferWall(Node root) {
     static_assert(OfferWallNetwork::OFFER_REWARDS.size() <= AD_CREATIVES.size());
-    const auto view = AddView<OfferWallView>(root, "OfferWall", {0, 0, OFFER_WALL_Z}, [] { return Platform::Ads().offerWall.IsOnScreen(); }, [] { Platform::Ads().offerWall.Dismiss(); });
+    const auto view = AddView<OfferWallView>(
+        root, "OfferWall", {0, 0, OFFER_WALL_Z}, [] { return Platform::Ads().offerWall.IsOnScreen(); },
+        [] { Platform::Ads().offerWall.Dismiss(); });
     CoverGame(*view, kit::PAPER);
     AddSprite(view->content, "bg_notebook", {.at = {0, 0, 1}});
     kit::Heading(view->content, {.text = "おためしでポイント"});
     AddText(view->content, "気になるゲームをためしてみよう！", {0, 480}, kit::BodyStyle(32));
-    for (int offer = 0; offer < std::ssize(OfferWallNetwork::OFFER_REWARDS); ++offer) view->rows.push_back(AddOffer(view, offer));
-    AddText(view->content, "ポイントは この画面をとじると とどきます\n※はじめての１回ぶんは 登録の確認につかわれます", {0, -300}, kit::BodyStyle(28, 690));
+    for (int offer = 0; offer < std::ssize(OfferWallNetwork::OFFER_REWARDS); ++offer)
+        view->rows.push_back(AddOffer(view, offer));
+    AddText(view->content, "ポイントは この画面をとじると とどきます\n※はじめての１回ぶんは 登録の確認につかわれます",
+            {0, -300}, kit::BodyStyle(28, 690));
     kit::Button(view->content, {.at = {0, -470, -1}, .caption = "とじる", .onClick = {view, &PhoneView::ClickClose}});
 }
 
 void AddShareSheet(Node root) {
-    const auto view = AddView<ShareSheetView>(root, "ShareSheet", {0, 0, SHARE_SHEET_Z}, [] { return Platform::Sharing().isOnScreen; }, [] { Platform::Sharing().isOnScreen = false; });
+    const auto view = AddView<ShareSheetView>(
+        root, "ShareSheet", {0, 0, SHARE_SHEET_Z}, [] { return Platform::Sharing().isOnScreen; },
+        [] { Platform::Sharing().isOnScreen = false; });
     CoverGame(*view, colors::BLACK.WithAlpha(0.55f));
     const Node sheet = kit::Panel(view->content, {.size = {690, 1040}, .title = "シェア"});
     view->pictureBox = {600, 380};
@@ -144,9 +184,22 @@ void AddShareSheet(Node root) {
     const Node well = kit::Panel(sheet, {.at = {0, -65}, .size = {630, 230}, .surface = kit::Surface::Inset});
     view->message = AddText(well, "", {-295, 0}, kit::LeftAligned(kit::BodyStyle(28, 590)));
     view->status = AddText(sheet, "", {0, -212}, kit::BodyStyle(28, 0, kit::ORANGE_SHADE));
-    kit::Button(sheet, {.at = {-160, -300, -1}, .size = {305, 96}, .tone = Tone::Green, .caption = "文章をコピー", .onClick = {view, &ShareSheetView::ClickCopyText}});
-    view->openButton = kit::Button(sheet, {.at = {160, -300, -1}, .size = {305, 96}, .tone = Tone::Blue, .caption = "写真をひらく", .onClick = {view, &ShareSheetView::ClickOpenPicture}})->node;
-    kit::Button(sheet, {.at = {0, -425, -1}, .size = {280, 92}, .tone = Tone::Grey, .caption = "とじる", .onClick = {view, &PhoneView::ClickClose}});
+    kit::Button(sheet, {.at = {-160, -300, -1},
+                        .size = {305, 96},
+                        .tone = Tone::Green,
+                        .caption = "文章をコピー",
+                        .onClick = {view, &ShareSheetView::ClickCopyText}});
+    view->openButton = kit::Button(sheet, {.at = {160, -300, -1},
+                                           .size = {305, 96},
+                                           .tone = Tone::Blue,
+                                           .caption = "写真をひらく",
+                                           .onClick = {view, &ShareSheetView::ClickOpenPicture}})
+                           ->node;
+    kit::Button(sheet, {.at = {0, -425, -1},
+                        .size = {280, 92},
+                        .tone = Tone::Grey,
+                        .caption = "とじる",
+                        .onClick = {view, &PhoneView::ClickClose}});
 }
 
 }  // namespace
@@ -158,7 +211,9 @@ void BuildPhoneViews(Node root) {
     AddRectangle(root, RECTANGLE_Y, 2, IsUnitOnScreen<Unit::TopRectangle>);
     AddTextPopUp(root);
     AddFullScreenAd(root, IsUnitOnScreen<Unit::Interstitial>, [] { Platform::Ads().display.CloseInterstitial(); });
-    AddFullScreenAd(root, [] { return Platform::Ads().popUp.IsFullScreenOnScreen(); }, [] { Platform::Ads().popUp.CloseFullScreen(); });
+    AddFullScreenAd(
+        root, [] { return Platform::Ads().popUp.IsFullScreenOnScreen(); },
+        [] { Platform::Ads().popUp.CloseFullScreen(); });
     AddVideo(root);
     AddOfferWall(root);
     AddShareSheet(root);

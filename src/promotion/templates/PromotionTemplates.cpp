@@ -50,7 +50,9 @@ void BuildToast(Node root) {
 
 }  // namespace
 
-void RegisterPromotionTemplates() { Templates::Register(GrombleCollaboDialog::TEMPLATE, BuildCollaboDialog); }
+void RegisterPromotionTemplates() {
+    Templates::Register(GrombleCollaboDialog::TEMPLATE, BuildCollaboDialog);
+}
 
 void AddPromotionManagers(Node main) {
     BuildAdManager(AddCanvas(main, "AdManager", kit::depth::ADS));
