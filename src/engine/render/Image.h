@@ -12,6 +12,10 @@ struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
 
+    // The four bytes of a pixel.
+    uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+
     static std::optional<Image> Load(const std::string& path);
     // False when the file could not be written.
     [[nodiscard]] bool SavePng(const std::string& path) const;
