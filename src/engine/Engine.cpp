@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,7 @@ struct Engine::Services {
     Input input;
     Screen screen;
     MeshCache meshes;
+    Renderer renderer;
     PhysicsWorld physics;
     Templates templates;
     TweenRunner tweens;
@@ -51,7 +53,7 @@ void Engine::Shutdown() {
     services->world.DestroyAll();
 }
 
-void Engine::Step(bool /*draw*/) {
+void Engine::Step(bool draw) {
     World& world = services->world;
     services->time.BeginFrame();
     services->input.BeginFrame();
@@ -71,6 +73,7 @@ void Engine::Step(bool /*draw*/) {
     world.RunStep(detail::LATE_STEP);
     world.FlushDestroyed();
 
+    if (draw) services->renderer.Draw();
     world.scheduler.Run(Scheduler::Phase::EndOfFrame);
     world.FlushDestroyed();
 

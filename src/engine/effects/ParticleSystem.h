@@ -57,7 +57,7 @@ public:
     ParticleSettings settings;
     Color color;
 
-    void Play(bool withChildren = true);
+    void Play(bool withChildren = true);  // resumes after a pause; a running loop just goes on
     void Stop(bool withChildren = true);  // live particles finish their lives
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
@@ -71,7 +71,29 @@ public:
     Bounds LocalBounds() const override;
     void Submit(DrawList& list) override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
+
+private:
+    struct Particle {
+        Vec3 position, velocity;
+        float age = 0, lifetime, size, angle, spin;
+        Color color;
+    };
+
+    std::vector<Ref<ParticleSystem>> Family(bool withChildren);
+    void Restart();
+    void Advance(float seconds);
+    void RunEmitter(float seconds);
+    void Emit(int count);
+    float WorldScale() const;
+
+    std::vector<Particle> particles;
+    float clock = 0;  // into the run; negative during the delay
+    float owed = 0;   // the fraction of a particle that the rate has not yet emitted
+    bool isEmitting = false;
+    bool isBurstDue = false;
+    bool isPaused = false;
 };
 
 // Adds a child object with a particle system.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/effects/Curve.h"
 #include "engine/render/Drawable.h"
 
@@ -16,13 +18,25 @@ public:
     Blend blend = Blend::Alpha;
     Color color;
 
-    void Clear();
+    void Clear() { points.clear(); }
 
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
     Bounds LocalBounds() const override;
     void Submit(DrawList& list) override;
+    void OnEnable() override;
+    void OnDisable() override { Clear(); }
     void OnLateUpdate() override;
+
+private:
+    struct Point {
+        Vec3 position;
+        float age = 0;
+    };
+
+    std::vector<Vec3> Path() const;
+
+    std::vector<Point> points;  // oldest first
 };
 
 }  // namespace brisken

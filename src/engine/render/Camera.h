@@ -28,6 +28,9 @@ public:
     Ray ScreenPointToRay(Vec2 screenPoint) const;
     Vec3 ScreenToWorld(Vec3 screenPoint) const;
     Vec3 WorldToScreen(Vec3 worldPoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace brisken

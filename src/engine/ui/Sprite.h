@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace brisken {
 
+struct AtlasEntry;
 struct Image;
 
 // Points of a rectangle, for pivots.
@@ -57,7 +59,7 @@ public:
 
 private:
     std::string picture;
-    std::shared_ptr<const Image> image;
+    std::shared_ptr<const AtlasEntry> entry;
 };
 
 struct SpriteOptions {

@@ -6,6 +6,8 @@
 
 namespace brisken {
 
+struct TextLayout;
+
 enum class FontWeight { Bold, ExtraBold, Black };
 enum class TextAlign { Left, Center, Right };
 
@@ -48,7 +50,17 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    void Assign(std::string_view value, bool literal);
+    const TextLayout& Layout() const;
+    float ChooseRasterScale(float pixelsPerUnit);
+
     std::string text;
+    bool isLiteral = false;
+    mutable std::shared_ptr<const TextLayout> layout;
+
+    // In pixels to a local unit.
+    float drawnScale = 0, rasterScale = 0;
+    int64_t drawnFrame = 0;
 };
 
 // Adds a child object that shows a text.

@@ -1,0 +1,186 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DeviceMeshCache.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureLibrary.h"
+
+namespace brisken {
+namespace {
+
+// Of the view's area of 4. Smaller opaque pictures are blended like their neighbours, to share their batch.
+constexpr float MIN_UNBLENDED_AREA = 0.8f;
+// In 2D, depths closer than this count as equal: sums of the same offsets may round differently.
+constexpr float DEPTH_GRAIN_2D = 1.f / 1024;
+
+// A bit for each side of the view's volume that the point lies beyond.
+unsigned SidesBeyond(const glm::vec4& clip) {
+    unsigned sides = 0;
+    for (int axis = 0; axis < 3; ++axis) sides = sides << 2 | (clip[axis] < -clip.w) << 1 | (clip[axis] > clip.w);
+    return sides;
+}
+
+template <size_t N>
+DrawList::Area AreaAround(const std::array<glm::vec4, N>& points) {
+    unsigned sides = ~0u;
+    DrawList::Area area;
+    for (const glm::vec4& point : points) {
+        sides &= SidesBeyond(point);
+        area.Include(point);
+    }
+    return sides ? DrawList::Area{} : area;
+}
+
+// One corner lies beyond each corner of the view.
+bool FillsView(const std::array<glm::vec4, 4>& corners) {
+    constexpr float EDGE = 0.9999f;
+    unsigned reached = 0;
+    for (const glm::vec4& c : corners) {
+        if (std::abs(c.x) >= EDGE && std::abs(c.y) >= EDGE && std::abs(c.z) <= 1) reached |= 1 << ((c.x > 0) * 2 + (c.y > 0));
+    }
+    return reached == 0b1111;
+}
+
+}  // namespace
+
+void DrawList::Area::Include(const glm::vec4& clip) {
+    if (clip.w <= 0) return Include(Area{{-1, -1}, {1, 1}});  // behind the eye: its edges may cross anywhere
+    const Vec2 point = Vec2(clip.x, clip.y) / clip.w;
+    Include(Area{point, point});
+}
+
+void DrawList::Area::Include(const Area& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+}
+
+bool DrawList::Area::Overlaps(const Area& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+}
+
+DrawList::DrawList(const Camera& camera)
+    : view(camera), is2D(camera.isOrthographic && (camera.layers.bits & LAYERS_2D.bits) != 0) {}
+
+PackedColor DrawList::Tint(Color color, Blend blend) {
+    const float alpha = math::Clamp01(color.a);
+    return PackedColor((color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha));
+}
+
+DrawList::Area DrawList::AreaOf(const Drawable& drawable, const Bounds& local) const {
+    const glm::mat3& basis = drawable.node.Basis();
+    std::array<glm::vec4, 8> corners{view.ToClip(drawable.node.ToWorld(local.Min()))};
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec4 edge = view.DirectionToClip(basis[axis] * local.size[axis]);
+        for (int i = 0; i < 1 << axis; ++i) corners[(1 << axis) + i] = corners[i] + edge;
+    }
+    return AreaAround(corners);
+}
+
+DrawList::Order DrawList::OrderOf(const Drawable& drawable, Vec3 point) const {
+    const float depth = view.ToEye(point).z;
+    if (!is2D) return {true, drawable.renderQueue, -depth};
+    return {drawable.node.GetLayer() == Layer::Canvas, drawable.renderQueue, -std::round(depth / DEPTH_GRAIN_2D)};
+}
+
+void DrawList::Begin(const Drawable& owner, Vec3 point, bool opaque) {
+    currentOrder = OrderOf(owner, point);
+    isCurrentOpaque = opaque;
+    needsNewItem = true;
+}
+
+void DrawList::AddQuad(const Texture* texture, const Quad& quad) {
+    std::array<glm::vec4, 4> clip;
+    for (int i = 0; i < 4; ++i) clip[i] = view.ToClip(quad[i].position);
+    const Area area = AreaAround(clip);
+    if (!area.IsVisible()) return;
+
+    if (needsNewItem || items.back().texture != texture) {
+        items.push_back({{.texture = texture, .firstVertex = static_cast<int>(vertices.size())}, currentOrder});
+        needsNewItem = false;
+    }
+    Item& item = items.back();
+    for (int i = 0; i < 4; ++i) vertices.push_back({clip[i], quad[i].uv, quad[i].color});
+    item.vertexCount += 4;
+    item.area.Include(area);
+    if (isCurrentOpaque) {
+        const Vec2 size = item.area.max - item.area.min;
+        item.blended = size.x * size.y < MIN_UNBLENDED_AREA;
+        item.fillsView |= is2D && FillsView(clip);
+    }
+}
+
+void DrawList::AddMesh(const MeshRenderer& renderer) {
+    const Material& material = renderer.material;
+    Bounds bounds = DeviceMeshCache::Get().BoundsOf(renderer.mesh);
+    bounds.size += 4 * material.outline;
+    const Area area = AreaOf(renderer, bounds);
+    if (!area.IsVisible()) return;
+
+    const Vec3 center = renderer.node.ToWorld(bounds.center);
+    Item item{{.texture = material.texture.empty() ? nullptr : PictureLibrary::Get().MeshTexture(material.texture),
+               .blended = material.blend != Blend::Opaque || material.color.a < 1,
+               .renderer = &renderer,
+               .mesh = &DeviceMeshCache::Get().Upload(renderer.mesh),
+               .area = area},
+              OrderOf(renderer, is2D ? renderer.node.Position() : center)};
+    if (!is2D && !item.blended) {
+        // Near to far by their far sides, so that a room comes after what stands in it and is not shaded there.
+        const float radius = math::Length(bounds.size * renderer.node.Scale()) / 2;
+        item.order = {false, renderer.renderQueue, view.ToEye(center).z + radius};
+    }
+    items.push_back(item);
+    needsNewItem = true;
+}
+
+void DrawList::Finish() {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    DropHiddenItems();
+    FormBatches();
+}
+
+void DrawList::DropHiddenItems() {
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [](const Item& item) { return item.fillsView; });
+    isCovered = cover != items.rend();
+    if (isCovered) items.erase(items.begin(), cover.base() - 1);
+}
+
+// An item joins an earlier batch of its kind if it overlaps nothing that is drawn in between. So the plates, icons and
+// captions of a whole list come to three batches.
+void DrawList::FormBatches() {
+    std::vector<std::vector<const Item*>> members;
+    const auto batchToJoin = [&](const Item& item) {
+        const auto isBelow = [&item](const Item* other) { return other->area.Overlaps(item.area); };
+        for (int i = static_cast<int>(batches.size()) - 1; i >= 0 && !item.mesh; --i) {
+            const Batch& batch = batches[i];
+            if (!batch.mesh && batch.texture == item.texture && batch.blended == item.blended) return i;
+            if (batch.area.Overlaps(item.area) && std::ranges::any_of(members[i], isBelow)) break;
+        }
+        batches.push_back(item);
+        members.emplace_back();
+        return static_cast<int>(batches.size()) - 1;
+    };
+    for (const Item& item : items) {
+        const int batch = batchToJoin(item);
+        batches[batch].area.Include(item.area);
+        members[batch].push_back(&item);
+    }
+
+    std::vector<Vertex> ordered;
+    ordered.reserve(vertices.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        batches[i].firstVertex = static_cast<int>(ordered.size());
+        for (const Item* item : members[i]) {
+            const auto first = vertices.begin() + item->firstVertex;
+            ordered.insert(ordered.end(), first, first + item->vertexCount);
+        }
+        batches[i].vertexCount = static_cast<int>(ordered.size()) - batches[i].firstVertex;
+    }
+    vertices = std::move(ordered);
+}
+
+}  // namespace brisken

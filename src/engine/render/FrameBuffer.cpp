@@ -1,0 +1,66 @@
+#include "engine/render/FrameBuffer.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+namespace brisken {
+namespace {
+
+constexpr int SAMPLES = 4;  // every OpenGL ES 3.0 device has as many
+
+}  // namespace
+
+FrameBuffer::FrameBuffer(int width, int height, bool multisampled) : width(width), height(height) {
+    glGenRenderbuffers(BUFFER_COUNT, buffers);
+    const auto attach = [&](int buffer, GLenum attachment, GLenum format, int samples) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[buffer]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffers[buffer]);
+    };
+    glGenFramebuffers(1, &drawn);
+    Bind();
+    attach(DRAWN_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, multisampled ? SAMPLES : 0);
+    attach(DEPTH, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, multisampled ? SAMPLES : 0);
+    if (multisampled) {
+        glGenFramebuffers(1, &resolved);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+        attach(RESOLVED_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    }
+}
+
+FrameBuffer::~FrameBuffer() {
+    glDeleteFramebuffers(1, &drawn);
+    glDeleteFramebuffers(1, &resolved);
+    glDeleteRenderbuffers(BUFFER_COUNT, buffers);
+}
+
+void FrameBuffer::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+}
+
+void FrameBuffer::BindResolvedForReading() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    if (!resolved) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+}
+
+void FrameBuffer::CopyToWindow() const {
+    BindResolvedForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image FrameBuffer::Read() const {
+    Image image{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    BindResolvedForReading();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height - 1 - y));
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+}
+
+}  // namespace brisken

@@ -1,0 +1,164 @@
+#include "engine/render/PictureLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <utility>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texels.h"
+#include "engine/ui/Sprite.h"
+
+namespace brisken {
+namespace {
+
+constexpr int64_t MEMORY_BUDGET = 64 << 20;
+constexpr int RECENT_FRAMES = 2;
+
+// A linear filter stays smooth down to a little below half size; beyond that, a halved page takes over.
+constexpr float MAX_SHRINK = 2.6f;
+// Backgrounds take the halved page as soon as it has a texel for each pixel: it is a quarter of the memory to read.
+constexpr float MAX_BACKGROUND_SHRINK = 1.95f;
+constexpr float BACKGROUND_PIXELS = 1'000'000;
+
+int64_t BytesOf(const PicturePage& page) {
+    int64_t bytes = 0;
+    for (const auto& texture : page.levels) bytes += texture ? texture->Bytes() : 0;
+    return bytes;
+}
+
+std::optional<Image> PixelsOf(const PicturePage& page) {
+    if (!page.image) return texels::Load(page.path);
+    Image image = *page.image;
+    texels::Premultiply(image);
+    return image;
+}
+
+std::istream& operator>>(std::istream& in, Vec2& v) {
+    return in >> v.x >> v.y;
+}
+
+}  // namespace
+
+const PictureLibrary::Entries& PictureLibrary::All() {
+    if (!std::exchange(isRead, true)) {
+        std::ifstream index(Assets::Path("atlases/index.txt"));
+        for (std::string atlas; std::getline(index, atlas);) ReadAtlas(atlas);
+    }
+    return entries;
+}
+
+void PictureLibrary::ReadAtlas(const std::string& atlas) {
+    const std::string prefix = Assets::Path("atlases/" + atlas);
+    std::ifstream file(prefix + ".atlas");
+    const size_t firstPage = pages.size();
+    int pageCount = 0;
+    file >> pageCount;
+    for (int i = 0; i < pageCount && file; ++i) {
+        pages.push_back(std::make_shared<PicturePage>());
+        pages.back()->path = prefix + "." + std::to_string(i) + texels::EXTENSION;
+        file >> pages.back()->size;
+    }
+
+    while (file && !(file >> std::ws).eof()) {
+        AtlasEntry entry{.atlas = atlas};
+        std::string name;
+        size_t page = 0;
+        Vec2 keptCorner, keptSize, pageCorner;  // in pixels from the top left
+        file >> std::quoted(name) >> page >> entry.opaque >> entry.size;
+        for (float& border : entry.borders) file >> border;
+        file >> entry.pixelSize >> keptCorner >> keptSize >> pageCorner;
+        if (page >= pages.size() - firstPage) file.setstate(std::ios::failbit);
+        if (!file) break;
+
+        const Vec2 whole = entry.pixelSize, corner = pageCorner - keptCorner;
+        entry.page = pages[firstPage + page];
+        entry.keptMin = Vec2(keptCorner.x, whole.y - keptCorner.y - keptSize.y) / whole;
+        entry.keptMax = entry.keptMin + keptSize / whole;
+        entry.uvOrigin = Vec2(corner.x, corner.y + whole.y) / entry.page->size;
+        entry.uvSpan = Vec2(whole.x, -whole.y) / entry.page->size;
+        entry.plain = name == pictures::WHITE;
+        entries[name] = std::make_shared<const AtlasEntry>(std::move(entry));
+    }
+    if (!file) Log::Fault("cannot read " + prefix + ".atlas");
+}
+
+std::shared_ptr<const AtlasEntry> PictureLibrary::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (const auto found = All().find(name); found != entries.end()) return found->second;
+    Log::Fault("missing picture: " + std::string(name));
+    return nullptr;
+}
+
+std::shared_ptr<const AtlasEntry> PictureLibrary::Wrap(std::shared_ptr<const Image> image) {
+    if (!image || image->pixels.empty()) return nullptr;
+    const Vec2 size(image->width, image->height);
+    const auto page = std::make_shared<PicturePage>();
+    page->image = std::move(image);
+    page->size = size;
+    return std::make_shared<const AtlasEntry>(
+        AtlasEntry{.page = page, .size = size, .pixelSize = size, .uvOrigin = {0, 1}, .uvSpan = {1, -1}});
+}
+
+PicturePage& PictureLibrary::MeshPage(const std::string& name) {
+    std::shared_ptr<PicturePage>& page = meshPages[name];
+    if (!page) {
+        page = pages.emplace_back(std::make_shared<PicturePage>());
+        page->path = Assets::Path("textures/" + name + texels::EXTENSION);
+        page->isBroken = !std::ifstream(page->path);
+        if (page->isBroken) Log::Fault("missing texture: " + name);
+    }
+    return *page;
+}
+
+const Texture* PictureLibrary::TextureFor(const AtlasEntry& entry, Vec2 drawnPixels) {
+    const bool isBackground = entry.opaque && entry.pixelSize.x * entry.pixelSize.y > BACKGROUND_PIXELS;
+    const float limit = isBackground ? MAX_BACKGROUND_SHRINK : MAX_SHRINK;
+    Vec2 texels = entry.pixelSize;
+    int level = 0;
+    while (level + 1 < PicturePage::LEVELS && texels.x > drawnPixels.x * limit && texels.y > drawnPixels.y * limit) {
+        texels /= 2;
+        ++level;
+    }
+    return Use(*entry.page, level, false);
+}
+
+const Texture* PictureLibrary::MeshTexture(const std::string& name) {
+    return Use(MeshPage(name), 0, true);
+}
+
+const Texture* PictureLibrary::Use(PicturePage& page, int level, bool mipmapped) {
+    page.lastDrawn = frame;
+    if (!page.levels[level] && !page.isBroken) {
+        std::optional<Image> image = PixelsOf(page);
+        if (!image) {
+            page.isBroken = true;
+            Log::Fault("cannot read " + page.path);
+            return nullptr;
+        }
+        for (int i = 0; i < level; ++i) image = texels::Halve(*image);
+        page.levels[level] = std::make_unique<Texture>(*image, mipmapped);
+    }
+    return page.levels[level].get();
+}
+
+void PictureLibrary::BeginFrame() {
+    ++frame;
+    int64_t bytes = 0;
+    PicturePage* stalest = nullptr;
+    for (const auto& page : pages) {
+        const int64_t pageBytes = BytesOf(*page);
+        bytes += pageBytes;
+        if (pageBytes > 0 && (!stalest || page->lastDrawn < stalest->lastDrawn)) stalest = page.get();
+    }
+    if (bytes > MEMORY_BUDGET && frame - stalest->lastDrawn > RECENT_FRAMES) stalest->levels = {};
+}
+
+void PictureLibrary::ReleaseUnused() {
+    for (const auto& page : pages) {
+        if (frame - page->lastDrawn > RECENT_FRAMES) page->levels = {};
+    }
+}
+
+}  // namespace brisken

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+#include "engine/render/Texture.h"
+
+namespace brisken {
+
+// Pixels that go to the graphics device when they are first drawn, and leave it when they are no longer.
+struct PicturePage {
+    static constexpr int LEVELS = 3;  // full, half and quarter size
+
+    std::string path;
+    std::shared_ptr<const Image> image;  // in place of a path
+    Vec2 size;
+    std::array<std::unique_ptr<Texture>, LEVELS> levels;
+    int64_t lastDrawn = 0;
+    bool isBroken = false;
+};
+
+// Where a picture is. Places within it are fractions from its bottom left.
+struct AtlasEntry {
+    std::string atlas;
+    std::shared_ptr<PicturePage> page;
+    Vec2 size;  // in units
+    std::array<float, 4> borders{};
+    Vec2 pixelSize;
+    Vec2 keptMin{0, 0}, keptMax{1, 1};  // the rest is empty, and not on the page
+    Vec2 uvOrigin, uvSpan;
+    bool opaque = false;
+    bool plain = false;  // all white, so it needs no texture
+
+    Vec2 Uv(Vec2 place) const { return uvOrigin + uvSpan * place; }
+};
+
+// The atlases and mesh textures of the asset folder. Only the calls that return a Texture need a GlSurface.
+class PictureLibrary : public Service<PictureLibrary> {
+public:
+    using Entries = std::map<std::string, std::shared_ptr<const AtlasEntry>, std::less<>>;
+
+    const Entries& All();
+    // Null for an empty name, and with a fault for an unknown one.
+    std::shared_ptr<const AtlasEntry> Find(std::string_view name);
+    // One unit to a pixel.
+    static std::shared_ptr<const AtlasEntry> Wrap(std::shared_ptr<const Image> image);
+    // A fault when there is no such mesh texture.
+    void ExpectMeshTexture(const std::string& name) { MeshPage(name); }
+
+    // The page at the size that suits a picture drawn that large. Both give null for a file that does not load.
+    const Texture* TextureFor(const AtlasEntry& entry, Vec2 drawnPixels);
+    const Texture* MeshTexture(const std::string& name);
+
+    // Keeps the textures within a memory budget.
+    void BeginFrame();
+    void ReleaseUnused();
+
+private:
+    void ReadAtlas(const std::string& atlas);
+    PicturePage& MeshPage(const std::string& name);
+    const Texture* Use(PicturePage& page, int level, bool mipmapped);
+
+    bool isRead = false;
+    Entries entries;
+    std::map<std::string, std::shared_ptr<PicturePage>> meshPages;
+    std::vector<std::shared_ptr<PicturePage>> pages;
+    int64_t frame = 0;
+};
+
+}  // namespace brisken

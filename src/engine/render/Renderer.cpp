@@ -1,0 +1,215 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ranges>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/DeviceMeshCache.h"
+#include "engine/render/MeshPainter.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/QuadPainter.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+namespace brisken {
+namespace {
+
+constexpr Color LETTERBOX_COLOR = Color::Hex(0x1C3A32);
+
+PixelRect WholeScreen() {
+    return {0, 0, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
+}
+
+void Clear(const PixelRect& area, GLbitfield buffers, Color color = {}) {
+    // A software renderer clears the whole frame much faster than a part of it.
+    const bool isPart = !area.Contains(WholeScreen());
+    if (isPart) glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(color.r, color.g, color.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// In tree order.
+std::vector<Drawable*> LiveDrawables() {
+    std::vector<Drawable*> drawables;
+    for (detail::NodeData* root : World::Get().Roots()) {
+        root->Walk(false, [&drawables](detail::NodeData& node) {
+            for (Component* component : node.components) {
+                auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component) : nullptr;
+                if (drawable && math::IsFinite(node.Pose().position + node.Pose().scale)) drawables.push_back(drawable);
+            }
+        });
+    }
+    return drawables;
+}
+
+}  // namespace
+
+struct Renderer::Device {
+    Device() {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glPolygonOffset(0, -4);  // keeps decals above the surface on which they lie
+        glDisable(GL_DITHER);
+    }
+
+    const bool isSoftware = GlSurface::Get().IsSoftware();
+    QuadPainter quads;
+    MeshPainter meshes{isSoftware};
+    std::optional<FrameBuffer> frame;
+    std::optional<Texture> yardstickLayer;
+};
+
+// The surface comes first, so that it outlasts everything that lives on it.
+struct Renderer::Resources {
+    std::optional<GlSurface> hiddenSurface;
+    std::optional<Device> device;
+    PictureLibrary pictures;
+    Fonts fonts;
+    GlyphCache glyphs;
+    DeviceMeshCache meshes;
+};
+
+struct Renderer::Pass {
+    const Camera* camera;
+    DrawList list;
+
+    bool Hides(const PixelRect& area) const {
+        return (camera->clearsColor || list.IsCovered()) && list.view.pixels.Contains(area);
+    }
+};
+
+Renderer::Renderer() : resources(std::make_unique<Resources>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::CheckAssets() {
+    const auto expect = [](const char* name) {
+        if (!std::ifstream(Assets::Path(name))) throw std::runtime_error("missing asset: " + Assets::Path(name));
+    };
+    expect("atlases/index.txt");
+    std::ranges::for_each(Fonts::FILES, expect);
+}
+
+void Renderer::Draw() {
+    DrawScene();
+    if (GlSurface::Get().IsVisible()) resources->device->frame->CopyToWindow();
+    glFlush();
+}
+
+Image Renderer::Capture() {
+    DrawScene();
+    return resources->device->frame->Read();
+}
+
+void Renderer::Finish() {
+    if (resources->device) glFinish();
+}
+
+void Renderer::ReleaseUnusedAssets() {
+    resources->pictures.ReleaseUnused();
+    resources->meshes.ReleaseUnused();
+}
+
+Renderer::Device& Renderer::BeginFrame() {
+    if (!GlSurface::Exists()) resources->hiddenSurface.emplace(GlSurface::Options{});
+    if (!resources->device) resources->device.emplace();
+    Device& device = *resources->device;
+
+    const PixelRect screen = WholeScreen();
+    if (!device.frame || device.frame->width != screen.width || device.frame->height != screen.height) {
+        device.frame.emplace(screen.width, screen.height, !device.isSoftware);
+    }
+    device.frame->Bind();
+    resources->pictures.BeginFrame();
+    resources->glyphs.BeginFrame();
+    resources->meshes.BeginFrame();
+    drawCalls = 0;
+    return device;
+}
+
+// From the top camera down, so that one which is hidden costs nothing.
+std::vector<Renderer::Pass> Renderer::GatherPasses() const {
+    std::vector<Camera*> sorted = cameras;
+    std::ranges::stable_sort(sorted, {}, &Camera::depth);
+    const std::vector<Drawable*> drawables = LiveDrawables();
+
+    std::vector<Pass> passes;
+    for (const Camera* camera : sorted | std::views::reverse) {
+        DrawList list(*camera);
+        const auto hidesIt = [&list](const Pass& above) { return above.Hides(list.view.pixels); };
+        if (list.view.pixels.IsEmpty() || std::ranges::any_of(passes, hidesIt)) continue;
+        for (Drawable* drawable : drawables) {
+            if (camera->layers.Has(drawable->node.GetLayer())) drawable->Submit(list);
+        }
+        list.Finish();
+        passes.push_back({camera, std::move(list)});
+    }
+    return passes;
+}
+
+void Renderer::DrawScene() {
+    BeginFrame();
+    const std::vector<Pass> passes = GatherPasses();
+    if (passes.empty() || !passes.back().Hides(WholeScreen())) Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
+    for (const Pass& pass : passes | std::views::reverse) DrawPass(pass);
+}
+
+void Renderer::DrawPass(const Pass& pass) {
+    Device& device = *resources->device;
+    const DrawList& list = pass.list;
+    const PixelRect& area = list.view.pixels;
+    const bool hasMeshes = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.mesh != nullptr; });
+    if (pass.camera->clearsColor && !list.IsCovered()) Clear(area, GL_COLOR_BUFFER_BIT, pass.camera->backgroundColor);
+    if (hasMeshes) Clear(WholeScreen(), GL_DEPTH_BUFFER_BIT);
+
+    glViewport(area.x, area.y, area.width, area.height);
+    device.quads.Upload(list.Vertices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.mesh) {
+            drawCalls += device.meshes.Draw(batch, list);
+        } else {
+            device.quads.Draw(batch, hasMeshes && !list.is2D);
+            ++drawCalls;
+        }
+    }
+}
+
+void Renderer::DrawYardstick() {
+    constexpr int LAYERS = 3;
+    Device& device = BeginFrame();
+    const PixelRect screen = WholeScreen();
+    if (!device.yardstickLayer) {
+        constexpr uint8_t HALF = 128;
+        device.yardstickLayer.emplace(
+            Image{screen.width, screen.height, std::vector<uint8_t>(size_t{4} * screen.width * screen.height, HALF)});
+    }
+    std::vector<DrawList::Vertex> corners;
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        corners.push_back({{uv * 2.f - 1.f, 0, 1}, uv, PackedColor(colors::WHITE)});
+    }
+
+    Clear(screen, GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
+    glViewport(0, 0, screen.width, screen.height);
+    device.quads.Upload(corners);
+    for (; drawCalls < LAYERS; ++drawCalls) device.quads.Draw({.texture = &*device.yardstickLayer, .vertexCount = 4}, false);
+}
+
+Image CaptureScreen() {
+    return Renderer::Get().Capture();
+}
+
+void ReleaseUnusedAssets() {
+    Renderer::Get().ReleaseUnusedAssets();
+}
+
+}  // namespace brisken
