@@ -41,7 +41,8 @@ Ray Launch(const ParticleSettings& settings) {
 }
 
 // The directions of a particle's right and top.
-std::pair<Vec3, Vec3> Axes(ParticleSettings::Facing facing, const View& view, Vec3 position, Vec3 velocity, float angle) {
+std::pair<Vec3, Vec3> Axes(ParticleSettings::Facing facing, const View& view, Vec3 position, Vec3 velocity,
+                           float angle) {
     if (facing == ParticleSettings::Facing::Velocity) {
         const Vec3 toCamera = view.TowardCamera(position);
         const Vec3 right = math::Normalized(math::Cross(toCamera, velocity));
@@ -85,7 +86,8 @@ void ParticleSystem::Simulate(float seconds, bool withChildren) {
     for (const auto& system : Family(withChildren)) {
         system->particles.clear();
         system->Restart();
-        for (float left = seconds; left > 0; left -= Time::FRAME_SECONDS) system->Advance(std::min(left, Time::FRAME_SECONDS));
+        for (float left = seconds; left > 0; left -= Time::FRAME_SECONDS)
+            system->Advance(std::min(left, Time::FRAME_SECONDS));
         system->isPaused = true;
     }
 }
@@ -127,7 +129,8 @@ float ParticleSystem::WorldScale() const {
 
 void ParticleSystem::Advance(float seconds) {
     // Gravity pulls along the world's axes, however the emitter is turned.
-    const Vec3 gravity = settings.worldSpace ? settings.gravity * WorldScale() : math::Inverse(node.Rotation()) * settings.gravity;
+    const Vec3 gravity =
+        settings.worldSpace ? settings.gravity * WorldScale() : math::Inverse(node.Rotation()) * settings.gravity;
     for (Particle& particle : particles) {
         particle.velocity = (particle.velocity + gravity * seconds) / (1 + settings.drag * seconds);
         particle.position += particle.velocity * seconds;
@@ -208,9 +211,11 @@ void ParticleSystem::Submit(DrawList& list) {
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const Vec3 position = offset + basis * particle.position;
-        const Vec2 size = shape * (particle.size * settings.sizeOverLife.Evaluate(life, 1) * (settings.worldSpace ? 1 : worldScale));
+        const Vec2 size =
+            shape * (particle.size * settings.sizeOverLife.Evaluate(life, 1) * (settings.worldSpace ? 1 : worldScale));
         const auto axes = Axes(settings.facing, list.view, position, basis * particle.velocity, particle.angle);
-        const PackedColor tint = DrawList::Tint(particle.color * settings.colorOverLife.Evaluate(life) * color, settings.blend);
+        const PackedColor tint =
+            DrawList::Tint(particle.color * settings.colorOverLife.Evaluate(life) * color, settings.blend);
         const auto corner = [&](Vec2 place) {
             const Vec2 step = (place - pivots::CENTER) * size;
             return DrawList::Corner{position + axes.first * step.x + axes.second * step.y, entry->Uv(place), tint};

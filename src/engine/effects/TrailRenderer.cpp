@@ -43,7 +43,8 @@ std::vector<Vec3> TrailRenderer::Path() const {
     float previousAge = 0;
     for (auto point = points.rbegin(); point != points.rend(); ++point) {
         Vec3 position = point->position;
-        if (point->age > time) position = math::Lerp(path.back(), position, math::InverseLerp(previousAge, point->age, time));
+        if (point->age > time)
+            position = math::Lerp(path.back(), position, math::InverseLerp(previousAge, point->age, time));
         if (math::Distance(position, path.back()) > MIN_STEP) path.push_back(position);
         previousAge = point->age;
     }
@@ -78,7 +79,9 @@ void TrailRenderer::Submit(DrawList& list) {
         const float width = math::Lerp(startWidth, endWidth, along);
         const PackedColor tint = DrawList::Tint(colorOverLength.Evaluate(along) * color, blend);
         const float u = math::Clamp(along, entry->keptMin.x, entry->keptMax.x);
-        const auto corner = [&](float v) { return DrawList::Corner{path[i] + side * (width * (v - 0.5f)), entry->Uv({u, v}), tint}; };
+        const auto corner = [&](float v) {
+            return DrawList::Corner{path[i] + side * (width * (v - 0.5f)), entry->Uv({u, v}), tint};
+        };
         const DrawList::Corner low = corner(entry->keptMin.y), high = corner(entry->keptMax.y);
         if (i > 0) list.AddQuad(texture, {previousLow, low, high, previousHigh});
         previousLow = low;

@@ -40,8 +40,8 @@ void AppendHull(const Mesh& mesh, std::vector<DeviceVertex>& vertices, std::vect
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         if (!mesh.vertices[i].outlined) continue;
         const Vec3 position = mesh.vertices[i].position, cell = position / step;
-        const auto [corner, isNew] = corners.try_emplace({std::lround(cell.x), std::lround(cell.y), std::lround(cell.z)},
-                                                         static_cast<uint32_t>(vertices.size()));
+        const auto [corner, isNew] = corners.try_emplace(
+            {std::lround(cell.x), std::lround(cell.y), std::lround(cell.z)}, static_cast<uint32_t>(vertices.size()));
         if (isNew) vertices.push_back({position, {}, {}, PackedColor(PAINT_SCALE), DeviceMesh::OUTLINE_TINT});
         cornerOf[i] = corner->second;
     }
@@ -70,7 +70,8 @@ void AppendHull(const Mesh& mesh, std::vector<DeviceVertex>& vertices, std::vect
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DeviceVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DeviceVertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 }  // namespace

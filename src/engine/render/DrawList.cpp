@@ -41,7 +41,8 @@ bool FillsView(const std::array<glm::vec4, 4>& corners) {
     constexpr float EDGE = 0.9999f;
     unsigned reached = 0;
     for (const glm::vec4& c : corners) {
-        if (std::abs(c.x) >= EDGE && std::abs(c.y) >= EDGE && std::abs(c.z) <= 1) reached |= 1 << ((c.x > 0) * 2 + (c.y > 0));
+        if (std::abs(c.x) >= EDGE && std::abs(c.y) >= EDGE && std::abs(c.z) <= 1)
+            reached |= 1 << ((c.x > 0) * 2 + (c.y > 0));
     }
     return reached == 0b1111;
 }

@@ -68,7 +68,8 @@ GlyphBitmap Fonts::Rasterise(Glyph glyph, float emPixels) {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& pixels = slot->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(pixels.width), static_cast<int>(pixels.rows), slot->bitmap_left, slot->bitmap_top};
+    GlyphBitmap bitmap{static_cast<int>(pixels.width), static_cast<int>(pixels.rows), slot->bitmap_left,
+                       slot->bitmap_top};
     for (int y = 0; y < bitmap.height; ++y) {
         const uint8_t* row = pixels.buffer + y * pixels.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);

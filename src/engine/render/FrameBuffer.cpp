@@ -58,7 +58,8 @@ Image FrameBuffer::Read() const {
     Image image{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
     BindResolvedForReading();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height - 1 - y));
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height - 1 - y));
     for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
 }

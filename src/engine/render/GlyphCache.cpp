@@ -14,7 +14,8 @@ GlyphBitmap Padded(const GlyphBitmap& shape, int margin) {
     GlyphBitmap padded{shape.width + 2 * margin, shape.height + 2 * margin, shape.left - margin, shape.top + margin};
     padded.coverage.resize(static_cast<size_t>(padded.width) * padded.height);
     for (int y = 0; y < shape.height; ++y) {
-        std::copy_n(&shape.coverage[y * shape.width], shape.width, &padded.coverage[(y + margin) * padded.width + margin]);
+        std::copy_n(&shape.coverage[y * shape.width], shape.width,
+                    &padded.coverage[(y + margin) * padded.width + margin]);
     }
     return padded;
 }
@@ -59,7 +60,8 @@ const GlyphCache::Stamp& GlyphCache::Find(Glyph glyph, float emPixels, float out
     if (isNew) {
         const GlyphBitmap bitmap = Fonts::Get().Rasterise(glyph, static_cast<float>(emSteps) / STEPS_PER_PIXEL);
         if (bitmap.coverage.empty()) return place->second;
-        place->second = Store(outlineSteps ? Outline(bitmap, static_cast<float>(outlineSteps) / STEPS_PER_PIXEL) : bitmap);
+        place->second =
+            Store(outlineSteps ? Outline(bitmap, static_cast<float>(outlineSteps) / STEPS_PER_PIXEL) : bitmap);
     }
     return place->second;
 }

@@ -19,8 +19,9 @@ Surface Own(SDL_Surface* surface) {
 template <class Encoder>
 bool Save(const Image& image, const std::string& path, Encoder encode) {
     if (image.pixels.empty() || image.pixels.size() != size_t{4} * image.width * image.height) return false;
-    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                                   image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
 
     constexpr size_t ROOM_FOR_HEADERS = 4096;

@@ -82,7 +82,8 @@ void main() {
 GLuint MakeSampler(GLint wrap, bool isSoftware) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     return sampler;
@@ -90,8 +91,8 @@ GLuint MakeSampler(GLint wrap, bool isSoftware) {
 
 float OutlineWidth(const MeshRenderer& renderer, const View& view) {
     const Vec3 scale = renderer.node.Scale();
-    const float pixelsPerUnit =
-        view.PixelsPerUnit(renderer.node.Position()) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const float pixelsPerUnit = view.PixelsPerUnit(renderer.node.Position()) *
+                                std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     const float width = renderer.material.outline;
     return math::Clamp(MIN_OUTLINE_PIXELS / pixelsPerUnit, width, width * MAX_OUTLINE_GROWTH);
 }

@@ -13,7 +13,9 @@ struct PackedColor {
     explicit PackedColor(Color color) : r(Byte(color.r)), g(Byte(color.g)), b(Byte(color.b)), a(Byte(color.a)) {}
 
 private:
-    static uint8_t Byte(float channel) { return channel > 0 ? static_cast<uint8_t>(math::Clamp01(channel) * 255 + 0.5f) : 0; }
+    static uint8_t Byte(float channel) {
+        return channel > 0 ? static_cast<uint8_t>(math::Clamp01(channel) * 255 + 0.5f) : 0;
+    }
 };
 
 }  // namespace brisken

@@ -35,7 +35,8 @@ constexpr uint32_t QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeviceMeshCache.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/GlyphCache.h"
-#include "engine/render/DeviceMeshCache.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/QuadPainter.h"
@@ -160,7 +160,8 @@ std::vector<Renderer::Pass> Renderer::GatherPasses() const {
 void Renderer::DrawScene() {
     BeginFrame();
     const std::vector<Pass> passes = GatherPasses();
-    if (passes.empty() || !passes.back().Hides(WholeScreen())) Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
+    if (passes.empty() || !passes.back().Hides(WholeScreen()))
+        Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
     for (const Pass& pass : passes | std::views::reverse) DrawPass(pass);
 }
 
@@ -201,7 +202,8 @@ void Renderer::DrawYardstick() {
     Clear(screen, GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
     glViewport(0, 0, screen.width, screen.height);
     device.quads.Upload(corners);
-    for (; drawCalls < LAYERS; ++drawCalls) device.quads.Draw({.texture = &*device.yardstickLayer, .vertexCount = 4}, false);
+    for (; drawCalls < LAYERS; ++drawCalls)
+        device.quads.Draw({.texture = &*device.yardstickLayer, .vertexCount = 4}, false);
 }
 
 Image CaptureScreen() {

@@ -22,7 +22,8 @@ void Premultiply(Image& image) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         const int alpha = image.pixels[i + 3];
         if (alpha == 255) continue;
-        for (size_t c = i; c < i + 3; ++c) image.pixels[c] = static_cast<uint8_t>((image.pixels[c] * alpha + 127) / 255);
+        for (size_t c = i; c < i + 3; ++c)
+            image.pixels[c] = static_cast<uint8_t>((image.pixels[c] * alpha + 127) / 255);
     }
 }
 
@@ -60,8 +61,8 @@ std::optional<Image> Load(const std::string& path) {
 
 bool Save(const Image& image, const std::string& path) {
     std::vector<char> compressed(ZSTD_compressBound(image.pixels.size()));
-    const size_t size =
-        ZSTD_compress(compressed.data(), compressed.size(), image.pixels.data(), image.pixels.size(), COMPRESSION_LEVEL);
+    const size_t size = ZSTD_compress(compressed.data(), compressed.size(), image.pixels.data(), image.pixels.size(),
+                                      COMPRESSION_LEVEL);
     if (ZSTD_isError(size)) return false;
 
     const Header header{image.width, image.height, static_cast<uint32_t>(size)};

@@ -28,7 +28,8 @@ View::View(const Camera& camera)
       nearClip(camera.nearClip),
       farClip(camera.farClip),
       pixels(ViewportPixels(camera.viewport)) {
-    const float halfHeight = isOrthographic ? camera.orthographicSize : std::tan(camera.fieldOfView / 2 * math::DEG_TO_RAD);
+    const float halfHeight =
+        isOrthographic ? camera.orthographicSize : std::tan(camera.fieldOfView / 2 * math::DEG_TO_RAD);
     const float aspect = pixels.IsEmpty() ? 1 : static_cast<float>(pixels.width) / static_cast<float>(pixels.height);
     halfExtent = {halfHeight * aspect, halfHeight};
 
@@ -58,7 +59,8 @@ Vec3 View::ToScreen(Vec3 world) const {
 }
 
 Vec3 View::FromScreen(Vec3 screen) const {
-    const float scale = 2 * halfExtent.y * (isOrthographic ? 1 : screen.z) / static_cast<float>(std::max(pixels.height, 1));
+    const float scale =
+        2 * halfExtent.y * (isOrthographic ? 1 : screen.z) / static_cast<float>(std::max(pixels.height, 1));
     const Vec2 eye = (Vec2(screen.x, screen.y) - PixelCenter()) * scale;
     return position + right * eye.x + up * eye.y + forward * screen.z;
 }

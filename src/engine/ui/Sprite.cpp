@@ -18,7 +18,9 @@ struct Span {
 
     bool IsEmpty() const { return !(from < to && pictureFrom <= pictureTo); }
     float PictureAt(float place) const { return math::Mix(pictureFrom, pictureTo, (place - from) / (to - from)); }
-    float PlaceOf(float picture) const { return math::Lerp(from, to, math::InverseLerp(pictureFrom, pictureTo, picture)); }
+    float PlaceOf(float picture) const {
+        return math::Lerp(from, to, math::InverseLerp(pictureFrom, pictureTo, picture));
+    }
 
     Span Within(float low, float high) const {
         if (IsEmpty()) return {};
@@ -56,7 +58,9 @@ std::vector<Vec2> CutAtCenter(const std::vector<Vec2>& polygon, Vec2 inward) {
 // Calls `add` with quads that make up the part of a cell which a clock hand has swept after that many turns.
 template <class Add>
 void SweepCell(const std::vector<Vec2>& cell, float turns, Add add) {
-    const auto clockwiseAt = [](float turn) { return Vec2(std::cos(turn * 2 * math::PI), -std::sin(turn * 2 * math::PI)); };
+    const auto clockwiseAt = [](float turn) {
+        return Vec2(std::cos(turn * 2 * math::PI), -std::sin(turn * 2 * math::PI));
+    };
     for (const float start : {0.f, 0.5f}) {
         if (turns <= start) break;
         std::vector<Vec2> part = CutAtCenter(cell, {start == 0 ? 1 : -1, 0});

@@ -96,8 +96,9 @@ void Text::Submit(DrawList& list) {
 
     // Glyphs are sharpest with their pixels on the screen's, which takes an upright text at its raster size.
     constexpr float UPRIGHT = 1e-4f;
-    const bool snaps = view.isOrthographic && scale == pixelsPerUnit &&
-                       std::abs(math::Dot(xAxis, view.up)) + std::abs(math::Dot(yAxis, view.right)) < UPRIGHT * math::Length(xAxis);
+    const bool snaps =
+        view.isOrthographic && scale == pixelsPerUnit &&
+        std::abs(math::Dot(xAxis, view.up)) + std::abs(math::Dot(yAxis, view.right)) < UPRIGHT * math::Length(xAxis);
     const auto penOf = [&](const TextLayout::Letter& letter) {
         const Vec2 local = letter.pen - style.pivot * lines.size;
         const Vec3 pen = position + xAxis * local.x + yAxis * local.y;
@@ -117,7 +118,8 @@ void Text::Submit(DrawList& list) {
             const Vec3 pen = penOf(letter);
             const auto corner = [&](Vec2 side) {
                 const Vec2 pixel = glm::mix(stamp.min, stamp.max, side);
-                return DrawList::Corner{pen + xStep * pixel.x + yStep * pixel.y, glm::mix(stamp.uvMin, stamp.uvMax, side), tint};
+                return DrawList::Corner{pen + xStep * pixel.x + yStep * pixel.y,
+                                        glm::mix(stamp.uvMin, stamp.uvMax, side), tint};
             };
             list.AddQuad(stamp.texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
         }

@@ -14,7 +14,8 @@ namespace {
 constexpr float ASCENT = 0.88f;  // of the em square, above the baseline
 
 constexpr std::u32string_view NEVER_FIRST =
-    U"、。，．・：；？！ー～〜…‥々ゝゞヽヾ）〕］｝〉》」』】’”％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ♪,.:;?!)]}%";
+    U"、。，．・：；？！ー～〜…‥々ゝゞヽヾ）〕］｝〉》」』】’”％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ♪,.:;?!)]}"
+    U"%";
 constexpr std::u32string_view NEVER_LAST = U"（〔［｛〈《「『【‘“([{";
 constexpr char32_t FIRST_WIDE_CHARACTER = 0x2E80;
 
