@@ -28,7 +28,12 @@ TEST_F(GameSaveDataTest, WritesTheKeysThatExistingSavesHold) {
     SetChallengeClearData(0, 5);
     SetHighestReachingArea(1500);
 
-    const std::pair<const char*, int> numbers[] = {{"GAME_POINTMAX", 21}, {"CPU_NUM1", 3}, {"CPU_TACTICS", 2}, {"IS_CLUB_UNLOCK41_COLOR_2", 1}, {"CHALLENGE_CLEAR_DATA_0_5", 1}, {"SINGLE_HIGHEST_REACHING_AREA", 999}};
+    const std::pair<const char*, int> numbers[] = {{"GAME_POINTMAX", 21},
+                                                   {"CPU_NUM1", 3},
+                                                   {"CPU_TACTICS", 2},
+                                                   {"IS_CLUB_UNLOCK41_COLOR_2", 1},
+                                                   {"CHALLENGE_CLEAR_DATA_0_5", 1},
+                                                   {"SINGLE_HIGHEST_REACHING_AREA", 999}};
     for (const auto& [key, value] : numbers) EXPECT_EQ(Prefs::GetInt(key), value) << key;
     EXPECT_EQ(Prefs::GetString("SELECT_RACKET_NOMULTI0"), "41,2");
 
@@ -41,9 +46,13 @@ TEST_F(GameSaveDataTest, WritesTheKeysThatExistingSavesHold) {
 
 TEST_F(GameSaveDataTest, DamagedValuesReadAsTheirDefaults) {
     for (int damage : {-5, INT_MAX}) {
-        for (const char* key : {"SELECT_MAIN_GAME_MODE", "HAVE_POINT", "GAME_POINTMAX", "MAIN_GAME_SET_SETTINGMAX", "MAX_POINT", "SELECT_DESK_NO0", "CPU_STRENGTH0", "CPU_TACTICS", "PLAYER_NUM0"}) Prefs::SetInt(key, damage);
+        for (const char* key : {"SELECT_MAIN_GAME_MODE", "HAVE_POINT", "GAME_POINTMAX", "MAIN_GAME_SET_SETTINGMAX",
+                                "MAX_POINT", "SELECT_DESK_NO0", "CPU_STRENGTH0", "CPU_TACTICS", "PLAYER_NUM0"})
+            Prefs::SetInt(key, damage);
         EXPECT_EQ(GetSelectMainGameMode(), MainGameMode::SINGLE);
-        EXPECT_THAT((std::array{GetHavePoint(), GetGamePoint(), GetMainGameSetSetting(), GetMaxPoint(), GetSelectDeskNo(), GetCpuStrength(), GetCpuTactics(), GetPlayerNum()}), ElementsAre(0, 5, 1, 11, 0, 0, 0, 2));
+        EXPECT_THAT((std::array{GetHavePoint(), GetGamePoint(), GetMainGameSetSetting(), GetMaxPoint(),
+                                GetSelectDeskNo(), GetCpuStrength(), GetCpuTactics(), GetPlayerNum()}),
+                    ElementsAre(0, 5, 1, 11, 0, 0, 0, 2));
     }
     for (const char* text : {"", "5", "5,x", "62,1", "5,3", "-1,1", "5,1,1", "99999999999,1"}) {
         Prefs::SetString("SELECT_RACKET_NOSINGLE", text);

@@ -19,8 +19,10 @@ using SavedListTest = EngineTest;
 const std::string HEADER = "\x00\x01\0\0\0\xFF\xFF\xFF\xFF\x01\0\0\0\0\0\0\0"s;
 const std::string NAME_END = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
 const std::string MEMBERS = "\x03\0\0\0\x06_items\x05_size\x08_version"s;
-const std::string TEXTS_OPENING = HEADER + "\x04\x01\0\0\0\x7FSystem.Collections.Generic.List`1[[System.String"s + NAME_END + MEMBERS + "\x06\0\0\x08\x08\x09\x02\0\0\0"s;
-const std::string TIMES_OPENING = HEADER + "\x04\x01\0\0\0\x81\x01System.Collections.Generic.List`1[[System.DateTime"s + NAME_END + MEMBERS + "\x07\0\0\x0D\x08\x08\x09\x02\0\0\0"s;
+const std::string TEXTS_OPENING = HEADER + "\x04\x01\0\0\0\x7FSystem.Collections.Generic.List`1[[System.String"s +
+                                  NAME_END + MEMBERS + "\x06\0\0\x08\x08\x09\x02\0\0\0"s;
+const std::string TIMES_OPENING = HEADER + "\x04\x01\0\0\0\x81\x01System.Collections.Generic.List`1[[System.DateTime"s +
+                                  NAME_END + MEMBERS + "\x07\0\0\x0D\x08\x08\x09\x02\0\0\0"s;
 
 std::string Padded(std::string message, size_t size = 256) {
     message.resize(size, '\0');
@@ -35,19 +37,22 @@ std::string SavedBytes(const std::vector<T>& list) {
 
 TEST_F(SavedListTest, TextsAreSavedAsTheHandWorkedBytes) {
     EXPECT_EQ(SavedBytes(Texts{}), Padded(TEXTS_OPENING + "\0\0\0\0\0\0\0\0\x11\x02\0\0\0\0\0\0\0\x0B"s));
-    EXPECT_EQ(SavedBytes(Texts{"xy"}), Padded(TEXTS_OPENING + "\x01\0\0\0\x01\0\0\0\x11\x02\0\0\0\x04\0\0\0\x06\x03\0\0\0\x02xy\x0D\x03\x0B"s));
+    EXPECT_EQ(SavedBytes(Texts{"xy"}),
+              Padded(TEXTS_OPENING + "\x01\0\0\0\x01\0\0\0\x11\x02\0\0\0\x04\0\0\0\x06\x03\0\0\0\x02xy\x0D\x03\x0B"s));
     EXPECT_EQ(SavedBytes(Texts{"x", "あ", "x"}), Padded(TEXTS_OPENING + "\x03\0\0\0\x03\0\0\0\x11\x02\0\0\0\x04\0\0\0"
-                                                                    "\x06\x03\0\0\0\x01x"
-                                                                    "\x06\x04\0\0\0\x03\xE3\x81\x82"
-                                                                    "\x09\x03\0\0\0\x0A\x0B"s));
+                                                                        "\x06\x03\0\0\0\x01x"
+                                                                        "\x06\x04\0\0\0\x03\xE3\x81\x82"
+                                                                        "\x09\x03\0\0\0\x0A\x0B"s));
     EXPECT_THAT(PrefsUtility::LoadList<std::string>("LIST"), ElementsAre("x", "あ", "x"));
 }
 
 TEST_F(SavedListTest, TimesAreSavedAsTheHandWorkedBytesAndKeepTheirKind) {
     const Times times{DateTime(0x0102030405060708, DateTime::Kind::Utc), DateTime(5, DateTime::Kind::Local)};
-    EXPECT_EQ(SavedBytes(times), Padded(TIMES_OPENING + "\x02\0\0\0\x02\0\0\0\x0F\x02\0\0\0\x04\0\0\0\x0D"
-                                                        "\x08\x07\x06\x05\x04\x03\x02\x41"
-                                                        "\x05\0\0\0\0\0\0\x80"s + std::string(16, '\0') + "\x0B"));
+    EXPECT_EQ(SavedBytes(times), Padded(TIMES_OPENING +
+                                        "\x02\0\0\0\x02\0\0\0\x0F\x02\0\0\0\x04\0\0\0\x0D"
+                                        "\x08\x07\x06\x05\x04\x03\x02\x41"
+                                        "\x05\0\0\0\0\0\0\x80"s +
+                                        std::string(16, '\0') + "\x0B"));
     const Times loaded = PrefsUtility::LoadList<DateTime>("LIST");
     ASSERT_EQ(loaded, times);
     EXPECT_EQ(loaded[0].GetKind(), DateTime::Kind::Utc);
@@ -73,13 +78,14 @@ TEST_F(SavedListTest, AnythingButAListOfTheWantedTypeIsEmpty) {
     EXPECT_THAT(PrefsUtility::LoadList<std::string>("MISSING"), IsEmpty());
     EXPECT_FALSE(Prefs::HasKey("MISSING"));
     EXPECT_THAT(PrefsUtility::Deserialize<DateTime>(PrefsUtility::Serialize(Texts{"x"})), IsEmpty());
-    for (const char* text : {"=", "====", "A===", "not base64!", "AAAA"}) EXPECT_THAT(PrefsUtility::Deserialize<std::string>(text), IsEmpty()) << text;
+    for (const char* text : {"=", "====", "A===", "not base64!", "AAAA"})
+        EXPECT_THAT(PrefsUtility::Deserialize<std::string>(text), IsEmpty()) << text;
 
     const std::string broken[] = {
-        "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x09\x07\0\0\0\x0B"s,                        // refers to nothing
-        "\x02\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x06\x03\0\0\0\x01x\x0B"s,                   // more items than slots
-        "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x02\0\0\0\x06\x03\0\0\0\x01x\x0D\x09\x0B"s,           // nulls past the end
-        "\xFF\xFF\xFF\x7F\0\0\0\0\x11\x02\0\0\0\xFF\xFF\xFF\x7F\x0E\xFF\xFF\xFF\x7F\x0B"s,      // two billion nulls
+        "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x09\x07\0\0\0\x0B"s,                       // refers to nothing
+        "\x02\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x06\x03\0\0\0\x01x\x0B"s,                  // more items than slots
+        "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x02\0\0\0\x06\x03\0\0\0\x01x\x0D\x09\x0B"s,          // nulls past the end
+        "\xFF\xFF\xFF\x7F\0\0\0\0\x11\x02\0\0\0\xFF\xFF\xFF\x7F\x0E\xFF\xFF\xFF\x7F\x0B"s,     // two billion nulls
         "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x06\x03\0\0\0\xFF\xFF\xFF\xFF\x7Fx\x0B"s,  // an endless text
     };
     for (const std::string& rest : broken) EXPECT_THAT(ListMessage::Read<std::string>(TEXTS_OPENING + rest), IsEmpty());
@@ -88,11 +94,13 @@ TEST_F(SavedListTest, AnythingButAListOfTheWantedTypeIsEmpty) {
 template <class T>
 void TruncateAndMutate(const std::vector<T>& list) {
     const std::string message = ListMessage::Write(list);
-    for (size_t size = 0; size < message.size(); ++size) ASSERT_THAT(ListMessage::Read<T>(message.substr(0, size)), IsEmpty()) << size;
+    for (size_t size = 0; size < message.size(); ++size)
+        ASSERT_THAT(ListMessage::Read<T>(message.substr(0, size)), IsEmpty()) << size;
 
     RandomStream random(1);
     const auto mutated = [&random](std::string bytes, int first) {
-        for (int n = random.Range(1, 4); n > 0; --n) bytes[random.Range(first, static_cast<int>(bytes.size()))] = static_cast<char>(random.Next());
+        for (int n = random.Range(1, 4); n > 0; --n)
+            bytes[random.Range(first, static_cast<int>(bytes.size()))] = static_cast<char>(random.Next());
         return bytes;
     };
     for (int round = 0; round < 5000; ++round) {

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "promotion/NativeAdManager.h"
 #include "promotion/PromotionTest.h"

@@ -15,7 +15,8 @@ using HouseAdTest = PromotionTest;
 TEST_F(HouseAdTest, EveryRowHasItsPicturesAndItsOwnLink) {
     std::set<std::string> links;
     for (const AppData& app : House().appDataList) {
-        for (const std::string& picture : {app.iconTex, app.nativeAdTex}) EXPECT_TRUE(picture.empty() || pictures::Exists(picture)) << picture;
+        for (const std::string& picture : {app.iconTex, app.nativeAdTex})
+            EXPECT_TRUE(picture.empty() || pictures::Exists(picture)) << picture;
         EXPECT_TRUE(links.insert(app.GetUrl()).second) << app.appName;
     }
 }
@@ -92,7 +93,8 @@ TEST_F(HouseAdTest, OnePressOfTheBackKeyOpensOrClosesTheQuitDialog) {
 
 TEST_F(HouseAdTest, TheCollaborationDialogLinksOutAndClosesOnceItHasOpened) {
     const int layers = screen_reader::LayerCount();
-    const auto dialog = Instantiate(GrombleCollaboDialog::TEMPLATE, SceneManager::Instance()->node).Get<GrombleCollaboDialog>();
+    const auto dialog =
+        Instantiate(GrombleCollaboDialog::TEMPLATE, SceneManager::Instance()->node).Get<GrombleCollaboDialog>();
     Play("wait 0.1\nback\nwait 1\ntap ClickDLGromble\ntap ClickDLYarvik\nback\nwait 1");
     EXPECT_THAT(Links(), ElementsAre(EndsWith("gromble&hl=jp"), EndsWith("yarvik")));
     EXPECT_FALSE(dialog->IsOpen());

@@ -24,7 +24,8 @@ protected:
 
     // As a screen's camera button does it.
     void Capture(std::string name, Format format = Format::JPEG, int x = 0, int y = 0, int size = 0) {
-        Shots().ScreenShot([](bool before) { Shots().ShowScreenShot(!before); }, [this] { ++closings; }, x, y, size, size, std::move(name), format);
+        Shots().ScreenShot([](bool before) { Shots().ShowScreenShot(!before); }, [this] { ++closings; }, x, y, size,
+                           size, std::move(name), format);
     }
     void WaitForPreview() {
         driver->WaitUntil([] { return Shots().IsDialogFlg(); }, 1);
@@ -55,7 +56,8 @@ TEST_F(SharingTest, ACaptureIsSavedUnderItsNameAndSharedWhilePaused) {
 
     Platform::Sharing().isOnScreen = true;
     Play("tap ClickOpenPicture\ntap ClickClose");
-    EXPECT_THAT(Links(), testing::ElementsAre(testing::AllOf(testing::StartsWith("file:///"), testing::HasSubstr("%5B2%2C3%5D"))));
+    EXPECT_THAT(Links(), testing::ElementsAre(
+                             testing::AllOf(testing::StartsWith("file:///"), testing::HasSubstr("%5B2%2C3%5D"))));
 }
 
 TEST_F(SharingTest, TheRectangleCountsFromTheBottomLeftAndHasNoFlashOrBanner) {

@@ -11,7 +11,9 @@ using namespace GameSaveData;
 using enum TournamentType;
 using TournamentSaveDataTest = EngineTest;
 
-DateTime March(int day, int hour = 12, int minute = 0) { return *DateTime::FromParts(2019, 3, day, hour, minute); }
+DateTime March(int day, int hour = 12, int minute = 0) {
+    return *DateTime::FromParts(2019, 3, day, hour, minute);
+}
 
 TEST_F(TournamentSaveDataTest, TheDayChangesAtMidnight) {
     SetTournamentOpenDay(March(7, 18));
@@ -66,7 +68,8 @@ TEST_F(TournamentSaveDataTest, ThePlayersResultIsStoredByBench) {
     TournamentRetire();
     EXPECT_EQ(Prefs::GetString(KEY), "-1,-2");
 
-    const std::pair<const char*, int> results[] = {{" ", -1}, {"11,9", 0}, {"4,11", 1}, {"5,5", 2}, {"-2,-1", 1}, {"11", -1}, {"x,1", -1}};
+    const std::pair<const char*, int> results[] = {{" ", -1},    {"11,9", 0}, {"4,11", 1}, {"5,5", 2},
+                                                   {"-2,-1", 1}, {"11", -1},  {"x,1", -1}};
     for (const auto& [text, winner] : results) {
         Prefs::SetString(KEY, text);
         EXPECT_EQ(GetTournamentBattleResult(), winner) << text;
@@ -90,7 +93,13 @@ TEST_F(TournamentSaveDataTest, ClearingALevelLeavesTheOneBelowAndTheRecords) {
 }
 
 TEST_F(TournamentSaveDataTest, EntrantsComeBackWithImpossibleNumbersAsZero) {
-    SetTournamentUserData(5, {.userName = "ひなた", .kindPen = 62, .color = 2, .achieveLink = 7, .battleWin = 3, .battleLose = 1, .battleDraw = 5});
+    SetTournamentUserData(5, {.userName = "ひなた",
+                              .kindPen = 62,
+                              .color = 2,
+                              .achieveLink = 7,
+                              .battleWin = 3,
+                              .battleLose = 1,
+                              .battleDraw = 5});
     SetTournamentNextCpuNo(5);
     const UserData rival = GetTournamentBattleMemberData(1);
     EXPECT_EQ(rival.userName, "ひなた");
