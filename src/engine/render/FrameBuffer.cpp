@@ -8,6 +8,7 @@ namespace brisken {
 namespace {
 
 constexpr int SAMPLES = 4;  // every OpenGL ES 3.0 device has as many
+constexpr GLuint WINDOW = 0;
 
 }  // namespace
 
@@ -18,14 +19,20 @@ FrameBuffer::FrameBuffer(int width, int height, bool multisampled) : width(width
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffers[buffer]);
     };
+    glGenFramebuffers(1, &resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    attach(RESOLVED_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+
     glGenFramebuffers(1, &drawn);
     Bind();
-    attach(DRAWN_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, multisampled ? SAMPLES : 0);
     attach(DEPTH, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, multisampled ? SAMPLES : 0);
     if (multisampled) {
-        glGenFramebuffers(1, &resolved);
+        attach(SAMPLED_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, SAMPLES);
+    } else {
+        color.emplace(width, height, Texture::Format::Color);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-        attach(RESOLVED_COLOR, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[DEPTH]);
     }
 }
 
@@ -39,24 +46,27 @@ void FrameBuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
-void FrameBuffer::BindResolvedForReading() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-    if (!resolved) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+void FrameBuffer::Copy(GLuint from, GLuint to, const EdgeSmoother* smoother) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    if (smoother && color) return smoother->Draw(*color, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
 }
 
-void FrameBuffer::CopyToWindow() const {
-    BindResolvedForReading();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void FrameBuffer::Resolve(const EdgeSmoother* smoother) const {
+    Copy(drawn, resolved, smoother);
 }
 
-Image FrameBuffer::Read() const {
+void FrameBuffer::ShowInWindow(const EdgeSmoother* smoother) const {
+    if (color) return Copy(drawn, WINDOW, smoother);
+    // Samples resolve only into their own format, and the window's may differ.
+    Resolve(nullptr);
+    Copy(resolved, WINDOW, nullptr);
+}
+
+Image FrameBuffer::ReadResolved() const {
     Image image{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
-    BindResolvedForReading();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(image.At(0, y), image.At(0, y + 1), image.At(0, height - 1 - y));

@@ -35,7 +35,7 @@ uniform vec4 shine;
 uniform vec4 tints[TINT_COUNT];
 uniform vec2 textureOffset;
 uniform float outline;
-uniform vec2 blending;  // whether alpha counts, and whether it covers what is behind
+uniform vec2 blending;  // whether the paint's alpha counts, and how much of it is written
 out vec4 color;
 out vec2 texel;
 out float facing;
@@ -53,6 +53,7 @@ void main() {
 
 constexpr const char* FRAGMENT_SOURCE = R"(
 uniform sampler2D picture;
+uniform vec2 blending;
 uniform vec4 shine;
 in vec4 color;
 in vec2 texel;
@@ -75,7 +76,7 @@ void main() {
 #endif
 #if GLOSSY
     float highlight = Band(dot(normalize(direction), shine.xyz), 0.965, 150.0) * shine.w;
-    result.rgb = mix(result.rgb, vec3(result.a), highlight);
+    result.rgb = mix(result.rgb, vec3(mix(1.0, result.a, blending.x)), highlight);
 #endif
 })";
 
@@ -115,7 +116,9 @@ MeshPainter::Program::Program(int features)
       blending(shader.Uniform("blending")) {}
 
 MeshPainter::MeshPainter(bool isSoftware)
-    : repeatSampler(MakeSampler(GL_REPEAT, isSoftware)), clampSampler(MakeSampler(GL_CLAMP_TO_EDGE, isSoftware)) {}
+    : marksPixels(isSoftware),
+      repeatSampler(MakeSampler(GL_REPEAT, isSoftware)),
+      clampSampler(MakeSampler(GL_CLAMP_TO_EDGE, isSoftware)) {}
 
 MeshPainter::~MeshPainter() {
     glDeleteSamplers(1, &repeatSampler);
@@ -152,7 +155,8 @@ void MeshPainter::Use(int features, const DrawList::Batch& batch, const DrawList
     tints[DeviceMesh::FIXED_TINT] = material.color;
     tints[DeviceMesh::OUTLINE_TINT] = material.outlineColor * colors::WHITE.WithAlpha(material.color.a);
     glUniform4fv(program.tints, DeviceMesh::TINT_COUNT, &tints[0].r);
-    glUniform2f(program.blending, batch.blended ? 1 : 0, material.blend == Blend::Additive ? 0 : 1);
+    const bool writesAlpha = batch.blended ? material.blend != Blend::Additive : !marksPixels;
+    glUniform2f(program.blending, batch.blended ? 1 : 0, writesAlpha ? 1 : 0);
     glUniform2fv(program.textureOffset, 1, &material.textureOffset.x);
     glUniform1f(program.outline, OutlineWidth(*batch.renderer, view));
 }
@@ -167,6 +171,7 @@ int MeshPainter::Draw(const DrawList::Batch& batch, const DrawList& list) {
         glBindSampler(0, material.clampTexture ? clampSampler : repeatSampler);
     }
     glEnable(GL_DEPTH_TEST);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, marksPixels ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
     (batch.blended ? glEnable : glDisable)(GL_BLEND);
     (batch.blended ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);

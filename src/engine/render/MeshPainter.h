@@ -31,6 +31,7 @@ private:
     void Use(int features, const DrawList::Batch& batch, const DrawList& list);
 
     std::optional<Program> programs[VARIANT_COUNT];
+    bool marksPixels;  // for the EdgeSmoother
     unsigned repeatSampler, clampSampler;
 };
 

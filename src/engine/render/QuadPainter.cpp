@@ -85,6 +85,7 @@ void QuadPainter::Draw(const DrawList::Batch& batch, bool depthTested) {
     shaders[variant]->Use();
 
     glBindSampler(0, 0);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);

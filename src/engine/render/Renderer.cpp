@@ -56,7 +56,6 @@ std::vector<Drawable*> LiveDrawables() {
 
 struct Renderer::Device {
     Device() {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glPolygonOffset(0, -4);  // keeps decals above the surface on which they lie
         glDisable(GL_DITHER);
@@ -66,6 +65,7 @@ struct Renderer::Device {
     QuadPainter quads;
     MeshPainter meshes{isSoftware};
     std::optional<FrameBuffer> frame;
+    std::optional<EdgeSmoother> smoother;
     std::optional<Texture> yardstickLayer;
 };
 
@@ -83,6 +83,9 @@ struct Renderer::Pass {
     const Camera* camera;
     DrawList list;
 
+    bool HasMeshes() const {
+        return std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.mesh != nullptr; });
+    }
     bool Hides(const PixelRect& area) const {
         return (camera->clearsColor || list.IsCovered()) && list.view.pixels.Contains(area);
     }
@@ -101,14 +104,21 @@ void Renderer::CheckAssets() {
 }
 
 void Renderer::Draw() {
-    DrawScene();
-    if (GlSurface::Get().IsVisible()) resources->device->frame->CopyToWindow();
+    const EdgeSmoother* smoother = DrawScene();
+    const FrameBuffer& frame = *resources->device->frame;
+    if (GlSurface::Get().IsVisible()) {
+        frame.ShowInWindow(smoother);
+    } else {
+        frame.Resolve(smoother);
+    }
     glFlush();
 }
 
 Image Renderer::Capture() {
-    DrawScene();
-    return resources->device->frame->Read();
+    const EdgeSmoother* smoother = DrawScene();
+    const FrameBuffer& frame = *resources->device->frame;
+    frame.Resolve(smoother);
+    return frame.ReadResolved();
 }
 
 void Renderer::Finish() {
@@ -157,19 +167,24 @@ std::vector<Renderer::Pass> Renderer::GatherPasses() const {
     return passes;
 }
 
-void Renderer::DrawScene() {
-    BeginFrame();
+const EdgeSmoother* Renderer::DrawScene() {
+    Device& device = BeginFrame();
     const std::vector<Pass> passes = GatherPasses();
     if (passes.empty() || !passes.back().Hides(WholeScreen()))
         Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
     for (const Pass& pass : passes | std::views::reverse) DrawPass(pass);
+
+    if (!device.isSoftware || std::ranges::none_of(passes, &Pass::HasMeshes)) return nullptr;
+    if (!device.smoother) device.smoother.emplace();
+    drawCalls += EdgeSmoother::DRAW_CALLS;
+    return &*device.smoother;
 }
 
 void Renderer::DrawPass(const Pass& pass) {
     Device& device = *resources->device;
     const DrawList& list = pass.list;
     const PixelRect& area = list.view.pixels;
-    const bool hasMeshes = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.mesh != nullptr; });
+    const bool hasMeshes = pass.HasMeshes();
     if (pass.camera->clearsColor && !list.IsCovered()) Clear(area, GL_COLOR_BUFFER_BIT, pass.camera->backgroundColor);
     if (hasMeshes) Clear(WholeScreen(), GL_DEPTH_BUFFER_BIT);
 
