@@ -22,6 +22,9 @@ public:
     bool CheckTouchUp(int side) const;
     bool CheckTouch(int side) const { return CheckTouchNum(side) > 0; }
     int CheckTouchNum(int side) const;
+    // The same for a finger that is not on a button or any other control.
+    bool CheckTouchDownOnFreeSpace(int side) const;
+    bool CheckTouchOnFreeSpace(int side) const;
     Vec3 GetDeltaPos(int side) const;
     // In screen pixels, unlike the touch manager's positions.
     Vec3 GetTouchPos(int side) const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisken {
+
+// A single-player match put aside at a serve. It is saved as "area,near,far,gauge,gauge,racket,colour".
+struct SuspendRecord {
+    struct Choice {
+        int no, color;
+    };
+
+    int area = 1;
+    std::array<int, 2> points{};
+    std::optional<Choice> racket;  // a record may end after the gauges
+
+    // Empty for a damaged record.
+    static std::optional<SuspendRecord> Parse(std::string_view text);
+    std::string ToString() const;
+};
+
+}  // namespace brisken

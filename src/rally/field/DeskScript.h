@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "rally/field/CourtBoxes.h"
+
+namespace brisken {
+
+class DeskGraffiti;
+
+// The desk with its boxes and props. Its node stands on the floor, under the middle of the net.
+class DeskScript : public Component {
+public:
+    std::vector<Node> arrayAreaObj;                 // the props whose fall a suspended match remembers
+    std::vector<Node> arrayObjFront, arrayObjBack;  // those scattered between areas; children of the desk
+    CourtBoxes deskColList, courtSize, serviceCourtSize;
+
+    Ref<BoxCollider> DeskColFront() const { return deskColList[0]; }
+    Ref<BoxCollider> DeskColBack() const { return deskColList[1]; }
+    const CourtBoxes& DeskColList() const { return deskColList; }
+    void SetDeskColList(const CourtBoxes& halves) { deskColList = halves; }
+    const CourtBoxes& CourtSize() const { return courtSize; }
+    const CourtBoxes& ServiceCourtSize() const { return serviceCourtSize; }
+
+    void CreateDesk(int no);
+    void CreateGraffiti(int no, Node createAnchor);
+    void DestroyGraffiti();
+
+    void SetDrop(const CourtBoxes& arrayDropCol);
+    std::vector<int> GetFallObjectIdx() const;
+    // Removes a prop that had fallen when the match was suspended.
+    void SetSuspendResume(int idx);
+
+private:
+    Node deskObj;
+    Ref<DeskGraffiti> deskGraffiti;
+};
+
+}  // namespace brisken
