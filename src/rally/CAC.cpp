@@ -11,20 +11,36 @@
 
 namespace brisken::CAC {
 
-Ref<MainGameManager> MGM() { return MainGameManager::Instance(); }
+Ref<MainGameManager> MGM() {
+    return MainGameManager::Instance();
+}
 
-Ref<MainFieldManager> MFM() { return MainFieldManager::Instance(); }
+Ref<MainFieldManager> MFM() {
+    return MainFieldManager::Instance();
+}
 
-Ref<MainRacketManager> MRM() { return MainRacketManager::Instance(); }
+Ref<MainRacketManager> MRM() {
+    return MainRacketManager::Instance();
+}
 
-Ref<brisken::Ball> Ball() { return MRM()->GetBall(); }
+Ref<brisken::Ball> Ball() {
+    return MRM()->GetBall();
+}
 
-Ref<LayoutManager> LM() { return LayoutManager::Instance(); }
+Ref<LayoutManager> LM() {
+    return LayoutManager::Instance();
+}
 
-Ref<StageListManager> SLM() { return StageListManager::Instance(); }
+Ref<StageListManager> SLM() {
+    return StageListManager::Instance();
+}
 
-Ref<TouchManager> TM() { return TouchManager::Instance(); }
+Ref<TouchManager> TM() {
+    return TouchManager::Instance();
+}
 
-Ref<RacketListManager> RLM() { return RacketListManager::Instance(); }
+Ref<RacketListManager> RLM() {
+    return RacketListManager::Instance();
+}
 
 }  // namespace brisken::CAC

@@ -26,7 +26,8 @@ void MainGameManager::Init() {
 
 void MainGameManager::StartSettings() {
     // The tutorial leads straight into the run.
-    if (GameSaveData::CheckSelectMainGameMode(MainGameMode::TUTORIAL)) GameSaveData::SetSelectMainGameMode(MainGameMode::SINGLE);
+    if (GameSaveData::CheckSelectMainGameMode(MainGameMode::TUTORIAL))
+        GameSaveData::SetSelectMainGameMode(MainGameMode::SINGLE);
     const MainGameMode mode = GameSaveData::GetSelectMainGameMode();
     const auto& rackets = CAC::MRM()->ArrayRacket();
 
@@ -59,7 +60,8 @@ void MainGameManager::StartSettings() {
 // Settles deuce and who moves the far racket, and gives the stage's number.
 int MainGameManager::SetUpMode() {
     const auto& rackets = CAC::MRM()->ArrayRacket();
-    rackets[MainRacketManager::CPU_RACKET_NO]->SetPlayType(IsTwoPersonMatch() ? Racket::PlayType::Player : Racket::PlayType::Cpu);
+    rackets[MainRacketManager::CPU_RACKET_NO]->SetPlayType(IsTwoPersonMatch() ? Racket::PlayType::Player
+                                                                              : Racket::PlayType::Cpu);
     for (const auto& racket : rackets) racket->InitGrip();
 
     isEnableDeuce = !GameSaveData::CheckSelectMainGameMode(MainGameMode::SINGLE);
@@ -136,7 +138,8 @@ int MainGameManager::ServePoint() const {
 }
 
 bool MainGameManager::IsMultiCpuBattle() const {
-    return GameSaveData::CheckSelectMainGameMode(MainGameMode::MULTI) && GameSaveData::GetPlayerNum() != GameSaveData::GetMemberNum();
+    return GameSaveData::CheckSelectMainGameMode(MainGameMode::MULTI) &&
+           GameSaveData::GetPlayerNum() != GameSaveData::GetMemberNum();
 }
 
 bool MainGameManager::IsTwoPersonMatch() const {

@@ -36,7 +36,8 @@ bool MainGameManager::StartRun() {
             singleAreaNum = record->area;
             arrayPoint = record->points;
             if (const auto racket = record->racket) {
-                GameSaveData::SetSelectRacketNo(racket->no, static_cast<GameSaveData::RACKET_COLOR_TYPE>(racket->color));
+                GameSaveData::SetSelectRacketNo(racket->no,
+                                                static_cast<GameSaveData::RACKET_COLOR_TYPE>(racket->color));
             }
             return true;
         }
@@ -67,7 +68,8 @@ void MainGameManager::CreateSuspendData() {
     GameSaveData::SetSuspendData(SuspendRecord{singleAreaNum, arrayPoint, racket}.ToString());
 
     std::string fallen;
-    for (int index : CAC::MFM()->Desk()->GetFallObjectIdx()) fallen += (fallen.empty() ? "" : "/") + std::to_string(index);
+    for (int index : CAC::MFM()->Desk()->GetFallObjectIdx())
+        fallen += (fallen.empty() ? "" : "/") + std::to_string(index);
     GameSaveData::SetSuspendAreaObj(fallen);
 }
 

@@ -165,7 +165,8 @@ void Ball::OnCollisionExit(const Collision& contact) {
     if (!contact.node || contact.node.Tag() != Define::TAG_NET) return;
     isNet = true;
     const Vec3 position = node.Position();
-    const Vec3 fall = CalcManager::GetVelocityFallPositionY(rigid->velocity, position, surfacePosY, Physics::Gravity().y);
+    const Vec3 fall =
+        CalcManager::GetVelocityFallPositionY(rigid->velocity, position, surfacePosY, Physics::Gravity().y);
     const Vec3 way{fall.x - position.x, 0, fall.z - position.z};
     forecastDropPos = fall - math::Normalized(way) * std::pow(0.6725f * math::Length(way), 1.0325f);
 }

@@ -52,8 +52,8 @@ void Ball::UpdateShadows() {
     const Vec3 world = node.Position();
     const Vec2 local{node.LocalPosition().x, node.LocalPosition().z};
     const Vec2 wayInside = Footprint(*desk->DeskColList()[local.y < 0 ? 0 : 1]).WayInside(local);
-    const bool isOverDesk =
-        std::ranges::any_of(desk->DeskColList(), [local](const auto& half) { return Footprint(*half).Contains(local); });
+    const bool isOverDesk = std::ranges::any_of(desk->DeskColList(),
+                                                [local](const auto& half) { return Footprint(*half).Contains(local); });
 
     const Vec2 pull = AtMostOne(wayInside);
     PlaceOver(rendererShadow->node, world.x + pull.x, world.z + pull.y);

@@ -14,10 +14,11 @@ void MainBall::Init(Ref<DeskScript> desk) {
 void MainBall::OnCollisionEnter(const Collision& contact) {
     const auto field = CAC::MFM();
     const Vec3 position = node.Position();
-    JudgeCollisionEnter(contact, CAC::LM()->RootEffect(),
-                        field->CheckInServiceCourt(position, lastTouchRacketNo, serveRacket->GetServePosType(), ballSize),
-                        field->CheckInCourt(position, lastTouchRacketNo, ballSize),
-                        field->CheckInCourt(position, 1 - lastTouchRacketNo, ballSize));
+    JudgeCollisionEnter(
+        contact, CAC::LM()->RootEffect(),
+        field->CheckInServiceCourt(position, lastTouchRacketNo, serveRacket->GetServePosType(), ballSize),
+        field->CheckInCourt(position, lastTouchRacketNo, ballSize),
+        field->CheckInCourt(position, 1 - lastTouchRacketNo, ballSize));
 }
 
 }  // namespace brisken

@@ -18,7 +18,8 @@ constexpr float REST_AFTER_RALLY = 0.5f;
 
 AiStrength RivalStrength() {
     if (RollPercent() <= 20) {
-        return static_cast<AiStrength>(Random::Range(static_cast<int>(AiStrength::WEAK), static_cast<int>(AiStrength::MAX)));
+        return static_cast<AiStrength>(
+            Random::Range(static_cast<int>(AiStrength::WEAK), static_cast<int>(AiStrength::MAX)));
     }
     const UserData& rival = ZedovNetwork::Instance()->rivalData;
     return StrengthOfRecord(rival.battleWin, rival.battleLose);

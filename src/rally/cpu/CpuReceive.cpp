@@ -35,7 +35,8 @@ ShotType CpuArtificialIntelligence::ChooseShot() const {
     using enum Racket::ShotType;
     const StrengthParameter& row = strengthParameter;
     switch (playerRacket->GetShotType()) {
-        case HIGH_CLEAR: return PickShot(RollPercent() <= row.smashMissPer ? HIGH_CLEAR : NORMAL, SMASH, 100 - row.smashPer);
+        case HIGH_CLEAR:
+            return PickShot(RollPercent() <= row.smashMissPer ? HIGH_CLEAR : NORMAL, SMASH, 100 - row.smashPer);
         case SMASH: return PickShot(HIGH_CLEAR, DROP, 100 - row.smashReceiveMissPer);
         case MISS: return PickShot(NORMAL, SMASH, 100 - row.smashPer);
         default: return PickShot(HIGH_CLEAR, DROP, 100 - row.receiveDropShotPer);
@@ -123,7 +124,8 @@ float CpuArtificialIntelligence::ChooseAimX(Vec3 dropPos, int centerRoll) const 
     }
     if (IsPerCheck(tactics.aimDiagonalReceivedPer) && std::abs(dropAside) >= 0.25f) return middle - width * dropAside;
     if (centerRoll < tactics.aimCenterReceivePer) return courtX;
-    if (IsPerCheck(tactics.aimEdgeReceivePer)) return middle + width * 0.45f * math::Sign(standbyPos.x - serveStandbyPos.x);
+    if (IsPerCheck(tactics.aimEdgeReceivePer))
+        return middle + width * 0.45f * math::Sign(standbyPos.x - serveStandbyPos.x);
 
     const float spread = width * strengthParameter.receiveTargetRange / 2;
     return middle + Random::Range(-spread, spread);
@@ -153,7 +155,8 @@ bool CpuArtificialIntelligence::CheckCanShot() const {
     const float gap = CalcManager::Vec2Length(shuttle, racket, AXIS::Y);
     const float reach = 1.5f * CalcManager::Vec2Length(racket, dropPos, AXIS::Y);
     if (myRacketShotType == ShotType::NORMAL || myRacketShotType == ShotType::SMASH) {
-        return (gap < reach && shuttle.y > area.pos.y + 0.75f * area.size.y) || shuttle.y <= myRacket->NetTopPos() + 2 * size;
+        return (gap < reach && shuttle.y > area.pos.y + 0.75f * area.size.y) ||
+               shuttle.y <= myRacket->NetTopPos() + 2 * size;
     }
     return gap <= reach && shuttle.y <= myRacket->NetTopPos() + size / 2;
 }
@@ -176,7 +179,9 @@ void CpuArtificialIntelligence::ChangeReceiveAction() {
     if (actionType == ActionType::RECEIVE) return;
     actionType = ActionType::RECEIVE;
     isReceiveShot = true;
-    smashState = IsPerCheck(strengthParameter.smashMissPer) ? NOT : IsPerCheck(strengthParameter.smashPer) ? CONFIRM : DEFAULT;
+    smashState = IsPerCheck(strengthParameter.smashMissPer) ? NOT
+                 : IsPerCheck(strengthParameter.smashPer)   ? CONFIRM
+                                                            : DEFAULT;
     receiveAfterPos = SwingEnd();
     receiveSpeed = SwingSpeed();
     RestartMove();
@@ -211,7 +216,8 @@ float CpuArtificialIntelligence::SwingSpeed() const {
 
 // Whether the flight's apex is at least that far above the desk.
 bool CpuArtificialIntelligence::CheckMissBall(float height) const {
-    const float apex = CalcManager::GetVelocityTopPos(ball->Rigid()->velocity.y, ball->node.Position().y, Physics::Gravity().y);
+    const float apex =
+        CalcManager::GetVelocityTopPos(ball->Rigid()->velocity.y, ball->node.Position().y, Physics::Gravity().y);
     return apex >= netPos[CPU_NO].y + height;
 }
 

@@ -30,7 +30,8 @@ void DeskScript::CreateDesk(int no) {
 
 void DeskScript::CreateGraffiti(int no, Node createAnchor) {
     DestroyGraffiti();
-    deskGraffiti = Instantiate(ResourceName::DESK_GRAFFITI, createAnchor.Position(), {}, createAnchor).Get<DeskGraffiti>();
+    deskGraffiti =
+        Instantiate(ResourceName::DESK_GRAFFITI, createAnchor.Position(), {}, createAnchor).Get<DeskGraffiti>();
     deskGraffiti->SetColor(no);
     deskGraffiti->UpdateGraffiti(courtSize);
 }

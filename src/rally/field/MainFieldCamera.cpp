@@ -129,7 +129,8 @@ float MainFieldManager::RallyPitch(float pitch) const {
     const float restPitch = cameraLocalRotDef.x;
     const float quick = CAMERA_ROT_SPEED * Time::Delta(), slow = quick / 2;
     const auto ball = CAC::Ball();
-    if (std::abs(ball->node.Position().z - SurfacePos().z) > 0.8f * CourtSize().z) return math::Lerp(pitch, restPitch, slow);
+    if (std::abs(ball->node.Position().z - SurfacePos().z) > 0.8f * CourtSize().z)
+        return math::Lerp(pitch, restPitch, slow);
 
     const float rise = ball->Rigid()->velocity.y;
     const float lift = ShuttleLift(10);
@@ -140,7 +141,8 @@ float MainFieldManager::RallyPitch(float pitch) const {
 
 // How far to tip up, which begins when the shuttle is `headroom` degrees below the rig's level.
 float MainFieldManager::ShuttleLift(float headroom) const {
-    const float elevation = CalcManager::Rot(CAC::Ball()->node.Position() - cameraAnchor.Position(), CalcManager::AXIS::X);
+    const float elevation =
+        CalcManager::Rot(CAC::Ball()->node.Position() - cameraAnchor.Position(), CalcManager::AXIS::X);
     return math::Clamp(elevation + headroom, 0, cameraLocalRotDef.x - LOWEST_PITCH);
 }
 

@@ -100,7 +100,8 @@ void MainFieldManager::CreateDesk(DeskType type) {
     deskScript->CreateDesk(static_cast<int>(type));
     deskAcceNo = RandomIndexOtherThan(deskAcceNo, CAC::SLM()->GetDeskAcceNum());
     deskSubsetObj.Destroy();
-    if (const char* name = AccessoryName(type)) deskSubsetObj = Instantiate(name + std::to_string(deskAcceNo), deskScript->node);
+    if (const char* name = AccessoryName(type))
+        deskSubsetObj = Instantiate(name + std::to_string(deskAcceNo), deskScript->node);
 }
 
 void MainFieldManager::CreateNet(int no) {

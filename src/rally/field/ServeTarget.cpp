@@ -11,7 +11,8 @@ Vec3 ServeTarget(const BoxCollider& serviceCourt, int racketNo, Racket::ServePos
 
     const float forward = racketNo == 0 ? 1 : -1;
     const float heading = CalcManager::Rot(shotDir * forward, CalcManager::AXIS::Y);
-    const float angle = math::Clamp(heading + (posType == Racket::ServePosType::RIGHT ? DIAGONAL : -DIAGONAL), -WIDEST, WIDEST);
+    const float angle =
+        math::Clamp(heading + (posType == Racket::ServePosType::RIGHT ? DIAGONAL : -DIAGONAL), -WIDEST, WIDEST);
     const float half = (posType == Racket::ServePosType::LEFT ? 1 : -1) * forward;
     return serviceCourt.node.Position() + Vec3((half + angle / WIDEST) * serviceCourt.size.x / 4, 0,
                                                forward * (serviceCourt.size.z - 1.5f * ballSize));

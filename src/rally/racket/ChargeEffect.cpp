@@ -15,7 +15,8 @@ void ChargeEffect::StopCharge() {
 }
 
 void ChargeEffect::SetChargeValue(float value) {
-    for (const Sparks& sparks : chargeParticles) sparks.system->color = math::Lerp(colors::WHITE, sparks.fullColor, value);
+    for (const Sparks& sparks : chargeParticles)
+        sparks.system->color = math::Lerp(colors::WHITE, sparks.fullColor, value);
     if (value < 1) return;
     for (const auto& system : maxParticles) {
         if (!system->IsPlaying()) system->Play();

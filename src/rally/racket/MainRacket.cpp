@@ -42,7 +42,8 @@ void MainRacket::SetReceiver(ServePosType servePosType) {
 void MainRacket::UpdateMethod(bool checkCanService) {
     isWaitToss = CAC::MGM()->IsWait();
     if (CAC::LM()->IsShowResult() || DM::Instance()->IsOpen()) return;
-    if (!math::IsFinite(shuttle->Rigid()->velocity)) HitDecidedShot(shuttle, CAC::MFM()->SurfacePos(), OpponentCourtSize());
+    if (!math::IsFinite(shuttle->Rigid()->velocity))
+        HitDecidedShot(shuttle, CAC::MFM()->SurfacePos(), OpponentCourtSize());
 
     Racket::UpdateMethod(checkCanService);
     UpdateReverberation();

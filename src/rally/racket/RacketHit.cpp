@@ -30,8 +30,8 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
 
     hitAreaData = CreateHitAreaData(hitColPoint, node.LocalPosition());
     const float growth = math::Length(vecPrevMove) + 1;
-    const float height = hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) *
-                         (playType == PlayType::Cpu ? CPU_HEIGHT_GROWTH : 1);
+    const float height =
+        hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) * (playType == PlayType::Cpu ? CPU_HEIGHT_GROWTH : 1);
     hitAreaData.pos.y += (height - hitAreaData.size.y) / 2;
     hitAreaData.size.y = height;
     hitAreaData.size.x *= std::min(growth, MAX_WIDTH_GROWTH);

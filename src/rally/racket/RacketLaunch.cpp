@@ -63,8 +63,8 @@ void Racket::HitSmash(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
 
 // The shot lands level with the racket, pushed sideways by the swing.
 void Racket::CalcForecastDropPos(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
-    const Vec3 fall = CalcManager::GetVelocityFallPositionY(ball->Rigid()->velocity, ball->node.Position(), surfacePos.y,
-                                                            Physics::Gravity().y);
+    const Vec3 fall = CalcManager::GetVelocityFallPositionY(ball->Rigid()->velocity, ball->node.Position(),
+                                                            surfacePos.y, Physics::Gravity().y);
     const float x = node.Position().x + MAX_ADD_VEL * vecPrevMove.x / PREV_MOVE_LIMIT;
     const float halfWidth = opponentCourtSize.x / 2, depth = opponentCourtSize.z;
     ball->SetForecastDropPos({math::Clamp(x, surfacePos.x - halfWidth, surfacePos.x + halfWidth), fall.y,
@@ -104,7 +104,8 @@ float Racket::CalcCourtPosZ(float min, float max) const {
     constexpr float HALF_SWING = PREV_MOVE_LIMIT / 2;
     float effort = 0;
     if (shotType == ShotType::NORMAL || shotType == ShotType::DROP) effort = vecPrevMove.z / HALF_SWING;
-    if (shotType == ShotType::HIGH_CLEAR || shotType == ShotType::SMASH) effort = (vecPrevMove.z - HALF_SWING) / HALF_SWING;
+    if (shotType == ShotType::HIGH_CLEAR || shotType == ShotType::SMASH)
+        effort = (vecPrevMove.z - HALF_SWING) / HALF_SWING;
     return math::Clamp((min + max) * effort, min, max);
 }
 

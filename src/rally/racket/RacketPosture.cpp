@@ -135,8 +135,8 @@ void Racket::UpdateCalcPosture() {
 }
 
 void Racket::SetCalcPosture() {
-    rootBaseRot.SetEuler(
-        {postureData.rootBaseRotEulerAnglesX, postureData.rootBaseRotEulerAnglesY, postureData.rootBaseRotEulerAnglesZ});
+    rootBaseRot.SetEuler({postureData.rootBaseRotEulerAnglesX, postureData.rootBaseRotEulerAnglesY,
+                          postureData.rootBaseRotEulerAnglesZ});
     objModel.SetLocalRotation(postureData.objModelLocalEulerAngles);
     SetLocalPositionY(rootBaseRot, postureData.rootBaseRotLocalPositionY);
 }

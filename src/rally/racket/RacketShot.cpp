@@ -58,7 +58,8 @@ bool Racket::IsForgiven() const {
 bool Racket::IsReturnFailed(float offCenter, bool isNetPlay) const {
     const float tolerance = hitCheckWidth * (isNetPlay ? 0.5f : 2 * missCheckScale * controlPower);
     if (offCenter > tolerance || isSuperReceive) return true;
-    if (isSmashReceive && cpuAi && GameSaveData::IsPlayerCpu(racketNo) && cpuAi->CheckSmashReceiveMissPre()) return true;
+    if (isSmashReceive && cpuAi && GameSaveData::IsPlayerCpu(racketNo) && cpuAi->CheckSmashReceiveMissPre())
+        return true;
     return isNetPlay && (RollPercent() <= 30 - 10 * GetControlCorrMag() || isSmashReceive);
 }
 
@@ -93,7 +94,8 @@ bool Racket::TryWideShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize
 
     shotType = ShotType::MAYBE_MISS;
     const float side = math::Sign(ball->Rigid()->velocity.x);
-    ball->SetForecastDropPos({surfacePos.x + (halfWidth - ball->BallSize() * Random::Range(0.f, 0.5f)) * side, forecast.y,
+    ball->SetForecastDropPos({surfacePos.x + (halfWidth - ball->BallSize() * Random::Range(0.f, 0.5f)) * side,
+                              forecast.y,
                               surfacePos.z + opponentCourtSize.z * CalcCourtPosZ(0.4f, 0.75f) * ForwardZ()});
     const float aimHeight = math::Clamp(ball->node.Position().y + 0.8f, netTopPos + 0.2f, netTopPos + 0.8f);
     CalcInitialVelocity({surfacePos.x, aimHeight, surfacePos.z}, ball, surfacePos, opponentCourtSize);
@@ -111,7 +113,7 @@ Racket::ShotType Racket::ChooseHighShot() const {
 // A person's sideways swing counts with its sign here: to the right helps a clear, to the left a drop.
 Racket::ShotType Racket::ChooseLowShot() const {
     const bool wantsClear = playType == PlayType::Player ? vecPrevMove.x + ForwardSwing() > HIGH_CLEAR_SWING
-                            : cpuAi ? cpuAi->MyRacketShotType() == ShotType::HIGH_CLEAR
+                            : cpuAi                      ? cpuAi->MyRacketShotType() == ShotType::HIGH_CLEAR
                                     : std::abs(vecPrevMove.x) + ForwardSwing() > BRAINLESS_HIGH_CLEAR_SWING;
     return wantsClear ? ShotType::HIGH_CLEAR : ShotType::DROP;
 }

@@ -50,7 +50,8 @@ void AddFloorColliders(Node field) {
 }
 
 void AddTouchPlane(Node field) {
-    const auto plane = AddBox(field, "TouchPlane", {TOUCH_PLANE_SIZE, 0.1f, TOUCH_PLANE_SIZE}, {0, SURFACE_HEIGHT - 0.05f, 0});
+    const auto plane =
+        AddBox(field, "TouchPlane", {TOUCH_PLANE_SIZE, 0.1f, TOUCH_PLANE_SIZE}, {0, SURFACE_HEIGHT - 0.05f, 0});
     plane->isQueryOnly = true;
     plane->node.SetLayer(Define::LAYER_CHECK_TOUCH_POS);
 }
@@ -84,7 +85,8 @@ void AddNetColliders(Node net) {
     net.SetTag(Define::TAG_NET);
     net.Add<BoxCollider>(Vec3(NET_WIDTH, top - bottom, NET_THICKNESS), Vec3(0, (top + bottom) / 2, 0));
 
-    // Thinner than the net, so that a shuttle that tumbles over and slides down the far face does not count as under it.
+    // Thinner than the net, so that a shuttle that tumbles over and slides down the far face does not count as under
+    // it.
     const auto gap = AddBox(net, "UnderNet", {NET_WIDTH, bottom, NET_THICKNESS / 4}, {0, bottom / 2, 0});
     gap->isTrigger = true;
     gap->node.SetTag(Define::TAG_UNDER_NET);

@@ -11,7 +11,7 @@ class Camera;
 class DeskScript;
 
 struct DeskRig {
-    Node field;  // on Layer::World, at geometry::FIELD_ORIGIN
+    Node field;    // on Layer::World, at geometry::FIELD_ORIGIN
     Node surface;  // the middle of the desk top
     Node smashBorder;
     Ref<DeskScript> desk;

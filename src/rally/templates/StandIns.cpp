@@ -39,7 +39,8 @@ std::vector<RacketListManager::ResNameData> RacketResourceNames() {
 void RegisterEffectTemplates() {
     const auto brief = [](Node root) { root.DestroyAfter(0.5f); };
     for (int i = 0; i <= 17; ++i) Templates::Register(ResourceName::EFFECT_RECEIVE + std::to_string(i), brief);
-    for (int i = 0; i <= 11; ++i) Templates::Register("Trail/Trail_" + std::to_string(i), [](Node root) { root.Add<TrailRenderer>(); });
+    for (int i = 0; i <= 11; ++i)
+        Templates::Register("Trail/Trail_" + std::to_string(i), [](Node root) { root.Add<TrailRenderer>(); });
     Templates::Register(ResourceName::EFFECT_CRASH_WAVE, brief);
     Templates::Register(ResourceName::EFFECT_SMASH_WAVE, brief);
     Templates::Register(ResourceName::EFFECT_WAVE, brief);
@@ -59,7 +60,8 @@ void DressShuttle(Ref<Ball> ball) {
 
 Ref<UiSlicedController> AddRacketShadow(Node field) {
     return AddUiSprite<UiSlicedController>(
-        field, pictures::WHITE, {.at = {0, SURFACE_HEIGHT + 0.015f}, .color = {0, 0, 0, 0.2f}, .scale = RACKET_SHADOW_SCALE});
+        field, pictures::WHITE,
+        {.at = {0, SURFACE_HEIGHT + 0.015f}, .color = {0, 0, 0, 0.2f}, .scale = RACKET_SHADOW_SCALE});
 }
 
 std::array<Ref<UiSpriteController>, 2> AddLandingMark(Node field) {
@@ -81,7 +83,8 @@ void RegisterStageTemplates() {
         stage->FLOOR_MATERIAL.color = Color::Hex(0x8899AA);
     });
     Templates::Register("Desk/Desk_0", [](Node root) {
-        AddMesh(root, Share(Mesh().Add(shape::Box({4, 0.3f, 8}), 0xD9A566)), {}, {.at = {0, SURFACE_HEIGHT - 0.15f, 0}});
+        AddMesh(root, Share(Mesh().Add(shape::Box({4, 0.3f, 8}), 0xD9A566)), {},
+                {.at = {0, SURFACE_HEIGHT - 0.15f, 0}});
     });
     for (int i = 0; i < 5; ++i) Templates::Register(ResourceName::DESK_SUBSET_NORMAL + std::to_string(i), [](Node) {});
     for (int i = 0; i < 2; ++i) {
@@ -102,7 +105,9 @@ Ref<MeshRenderer> AddFloor(Node field) {
 }
 
 Ref<Sprite> AddCourtLines(Node field) {
-    const auto court = AddSprite(field, "", {.at = {0, SURFACE_HEIGHT + 0.005f}, .size = Vec2(COURT_WIDTH, 2 * COURT_DEPTH), .color = {1, 1, 1, 0.3f}});
+    const auto court = AddSprite(
+        field, "",
+        {.at = {0, SURFACE_HEIGHT + 0.005f}, .size = Vec2(COURT_WIDTH, 2 * COURT_DEPTH), .color = {1, 1, 1, 0.3f}});
     court->node.SetLocalEuler({90, 0, 0});
     return court;
 }
