@@ -34,14 +34,15 @@ float Luma(vec4 color) {
 
 // Copies the frame, and notes in the depth buffer which few pixels lie on an edge. A software renderer runs both sides
 // of a branch, but skips what fails the depth test. Derivatives see the edges within each block of 2 x 2 pixels, and
-// one filtered sample those round it.
+// the neighbour beyond each corner those round it.
 constexpr const char* FIND_SOURCE = R"(
 const float MAX_MARKED_ALPHA = 0.95;
 void main() {
-    vec4 own = texelFetch(frame, ivec2(gl_FragCoord.xy), 0);
-    vec4 beyond = At(fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 own = texelFetch(frame, at, 0);
+    vec4 beyond = texelFetch(frame, clamp(at + (at & 1) * 2 - 1, ivec2(0), ivec2(1.0 / pixel - 0.5)), 0);
     float luma = Luma(own);
-    float contrast = max(fwidth(luma), abs(Luma(beyond) - luma) * 2.0);
+    float contrast = max(fwidth(luma), abs(Luma(beyond) - luma));
     float alpha = min(beyond.a, own.a - fwidth(own.a));
     gl_FragDepth = contrast > MIN_CONTRAST && alpha < MAX_MARKED_ALPHA ? 1.0 : 0.0;
     result = vec4(own.rgb, 1.0);
