@@ -26,7 +26,7 @@ public:
     SHOW_LOG_TYPE SHOW_LOG = SHOW_LOG_TYPE::WARNING;
     Ref<UiSlicedController> mDialog;
     Ref<Text> mDialogText;
-    Ref<Component> mDialogWholeButton;
+    Node mDialogWholeButton;
     Ref<TouchArea> mDialogCollider;
     Ref<UiSpriteController> mTouchBlock;
     Node mButtonAnchor;
@@ -65,6 +65,7 @@ private:
     Vec2 FrameSize(Vec2 messageSize) const;
     void LayOut();
     void CreateButtons(float frameWidth);
+    int BackKeyButtonNo() const;
     void SetFrameScale(float scale);
 
     DIALOG_STATE mDialogState = DIALOG_STATE::CLOSE;

@@ -124,6 +124,7 @@ private:
 
     static Axis AxisOf(SCROLL_DIR dir, SCROLL_TYPE type);
     std::vector<Axis> Axes() const;
+    void MeasureRange();
     Vec3 ListPosition() const { return GetScrollObj().LocalPosition(); }
     Vec3 OnScrollingAxes(Vec3 position) const;
     int LastAnchorNo() const { return static_cast<int>(autoScrollAnchor.size()) - 1; }

@@ -10,6 +10,8 @@ namespace brisken {
 // button scales its own object.
 class ObjectStress : public Component {
 public:
+    explicit ObjectStress(std::vector<Node> sprites = {}) : mSprite(std::move(sprites)) {}
+
     std::vector<Node> mSprite;
     float STRESS_SPEED = 2;  // radians a second
     float STRESS_SCALE = 1.05f;

@@ -1,0 +1,94 @@
+#include "frame/SceneManager.h"
+
+#include "data/GameDataParams.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Image.h"
+#include "frame/AudioManager.h"
+#include "frame/ComingSoon.h"
+#include "frame/DM.h"
+#include "frame/StateBaseClass.h"
+
+namespace brisken {
+namespace {
+
+constexpr float LOADING_PICTURE_TIME = 0.5f;
+
+}  // namespace
+
+void SceneManager::OnStart() {
+    mLoadingManager->node.SetActive(true);
+    NextScene(START_SCENE, LoadingManager::FADE_TYPE::IN_INIT);
+}
+
+void SceneManager::OnUpdate() {
+    if (!Input::WasBackPressed()) return;
+    PlayButtonSound();
+    GetNowLayerCloseCallBack()(LayerCloseType::BACK_KEY);
+}
+
+void SceneManager::NextScene(SceneType scene, LoadingManager::FADE_TYPE type, bool nonLoadingScene, float loadingDelay) {
+    if (GetFadeFlg()) return;
+    const bool showsPicture = !nonLoadingScene && !GetSceneObject(scene);
+    mNextScene = scene;
+    mLoadingManager->STATE_FADE(type, true, showsPicture ? LOADING_PICTURE_TIME : 0, loadingDelay);
+    StateBaseClass::SetPauseFlg(PAUSE_LEVEL::GAME);
+}
+
+bool SceneManager::CheckReloadScene(SceneType type) {
+    return type == SceneType::CHALLENGE || type == SceneType::ONLINE_BATTLE || type == SceneType::TUTORIAL;
+}
+
+void SceneManager::DestroyScene(SceneType) {
+    Node& slot = mSceneObject.at(static_cast<int>(mNowScene));
+    if (!slot) return;
+    if (CheckReloadScene(mNowScene)) {
+        std::exchange(slot, {}).Destroy();
+        ReleaseUnusedAssets();
+    } else {
+        slot.SetActive(false);
+    }
+}
+
+void SceneManager::LoadScene(SceneType scene) {
+    const int index = static_cast<int>(scene == SceneType::MAX ? mNextScene : scene);
+    ResetOverlays();
+    mPrevScene = std::exchange(mNowScene, mNextScene);
+    Physics::SetGravity(GameDataParams::BASE_GRAVITY);
+    AudioManager::Instance()->SeStop();
+
+    Node& slot = mSceneObject.at(index);
+    if (slot) {
+        slot.SetActive(true);
+        return;
+    }
+    const char* name = LOAD_SCENE_NAME[index];
+    slot = Instantiate(Templates::Find(name) ? name : ComingSoon::TEMPLATE_NAME, node);
+    if (!CheckReloadScene(mNowScene)) ReleaseUnusedAssets();
+}
+
+// Whatever the old slot left showing over itself must not carry into the new one.
+void SceneManager::ResetOverlays() {
+    // PENDING(menus): Scene_Help::Instance()->CloseHelp(LayerCloseType::CHANGE_SCENE)
+    DM::Instance()->DialogClose(LayerCloseType::CHANGE_SCENE);
+    // PENDING(match): PointGetProduction::Instance()->ResetProduction()
+    mLayerCloseList.clear();
+
+    // PENDING(data): AdManager ShowBanner(TOP, false); RequestNativeAd(0); ShowNativeAd(n, false, true) for n = 0, 1, 2
+    // PENDING(match): CharacterManager::Instance()->Hide(0, false, 0.5f) and HideWord()
+    // PENDING(match): PauseManager::Instance()->SceneReset()
+}
+
+LayerClose SceneManager::GetNowLayerCloseCallBack() const {
+    return mLayerCloseList.empty() ? LayerClose() : mLayerCloseList.back();
+}
+
+bool SceneManager::IsTopLayer(const LayerClose& handler) const {
+    return !mLayerCloseList.empty() && mLayerCloseList.back() == handler;
+}
+
+void SceneManager::CloseComplete() {
+    if (!mLayerCloseList.empty()) mLayerCloseList.pop_back();
+}
+
+}  // namespace brisken
