@@ -19,32 +19,54 @@ bool InRange(T value, T min, T max, bool include) {
 
 }  // namespace
 
-float Length(Vec3 obj, Vec3 target) { return math::Distance(obj, target); }
+float Length(Vec3 obj, Vec3 target) {
+    return math::Distance(obj, target);
+}
 
-float Length(Vec2 obj, Vec2 target) { return math::Distance(obj, target); }
+float Length(Vec2 obj, Vec2 target) {
+    return math::Distance(obj, target);
+}
 
-float Length(Node obj, Node target) { return Length(obj.Position(), target.Position()); }
+float Length(Node obj, Node target) {
+    return Length(obj.Position(), target.Position());
+}
 
-float Vec2Length(Vec3 obj, Vec3 target, AXIS ignored) { return Length(Without(obj, ignored), Without(target, ignored)); }
+float Vec2Length(Vec3 obj, Vec3 target, AXIS ignored) {
+    return Length(Without(obj, ignored), Without(target, ignored));
+}
 
-Vec3 Vec3Center(Vec3 obj, Vec3 target) { return (obj + target) * 0.5f; }
+Vec3 Vec3Center(Vec3 obj, Vec3 target) {
+    return (obj + target) * 0.5f;
+}
 
-Vec2 Vec2Center(Vec2 obj, Vec2 target) { return (obj + target) * 0.5f; }
+Vec2 Vec2Center(Vec2 obj, Vec2 target) {
+    return (obj + target) * 0.5f;
+}
 
-float Vec2Cross(Vec2 lhs, Vec2 rhs) { return lhs.x * rhs.y - lhs.y * rhs.x; }
+float Vec2Cross(Vec2 lhs, Vec2 rhs) {
+    return lhs.x * rhs.y - lhs.y * rhs.x;
+}
 
 Vec2 DirVec2(Vec3 obj, Vec3 target) {
     const float angle = std::atan2(target.y - obj.y, target.x - obj.x);
     return {std::cos(angle), std::sin(angle)};
 }
 
-Vec2 DirVec2(Node obj, Node target) { return DirVec2(obj.Position(), target.Position()); }
+Vec2 DirVec2(Node obj, Node target) {
+    return DirVec2(obj.Position(), target.Position());
+}
 
-bool ChackRange(float data, float standard, float range) { return CheckRange(data, standard - range, standard + range); }
+bool ChackRange(float data, float standard, float range) {
+    return CheckRange(data, standard - range, standard + range);
+}
 
-bool CheckRange(int value, int min, int max, bool include) { return InRange(value, min, max, include); }
+bool CheckRange(int value, int min, int max, bool include) {
+    return InRange(value, min, max, include);
+}
 
-bool CheckRange(float value, float min, float max, bool include) { return InRange(value, min, max, include); }
+bool CheckRange(float value, float min, float max, bool include) {
+    return InRange(value, min, max, include);
+}
 
 float AngleUsingVec(Vec3 center, Vec3 target) {
     return std::atan2(center.y - target.y, center.x - target.x) * math::RAD_TO_DEG + 90;
@@ -90,9 +112,13 @@ std::vector<Vec3> GetGridPos(int row, int column, float wGap, float hGap) {
     return positions;
 }
 
-bool GetHalfProbability() { return Random::Range(0, 2) == 0; }
+bool GetHalfProbability() {
+    return Random::Range(0, 2) == 0;
+}
 
-bool IsPer(float per) { return per >= Random::Range(0, 100); }
+bool IsPer(float per) {
+    return per >= Random::Range(0, 100);
+}
 
 int GetRandomIndex(std::span<const float> weightTable) {
     float rest = Random::Range(0.f, ArraySum(weightTable));
@@ -107,9 +133,13 @@ int GetRandomIndex(std::span<const int> weightTable) {
     return GetRandomIndex(std::vector<float>(weightTable.begin(), weightTable.end()));
 }
 
-float ArraySum(std::span<const float> array) { return std::accumulate(array.begin(), array.end(), 0.f); }
+float ArraySum(std::span<const float> array) {
+    return std::accumulate(array.begin(), array.end(), 0.f);
+}
 
-int ArraySum(std::span<const int> array) { return std::accumulate(array.begin(), array.end(), 0); }
+int ArraySum(std::span<const int> array) {
+    return std::accumulate(array.begin(), array.end(), 0);
+}
 
 DateTime RandomDateTime(DateTime start, DateTime end) {
     if (start > end) return start;

@@ -9,9 +9,13 @@ constexpr float LAMBERT_BRANCH_POINT = -0.36787945f;  // -1/e; below it W has no
 // How far below the line of launch an unreachable target is taken to lie, for each unit of range.
 constexpr float FALLBACK_SAG = 0.05f;
 
-float Downward(float g, bool direct) { return direct ? -g : g; }
+float Downward(float g, bool direct) {
+    return direct ? -g : g;
+}
 
-float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+float FiniteOrZero(float value) {
+    return std::isfinite(value) ? value : 0;
+}
 
 float SpeedUnderDrag(float gravity, float resistance, float mass, float distance, float radians, float offsetY) {
     const float beta = resistance / mass;
@@ -23,19 +27,23 @@ float SpeedUnderDrag(float gravity, float resistance, float mass, float distance
 
 }  // namespace
 
-float GetVelocityTopTime(float velocity, float g, bool direct) { return FiniteOrZero(velocity / Downward(g, direct)); }
+float GetVelocityTopTime(float velocity, float g, bool direct) {
+    return FiniteOrZero(velocity / Downward(g, direct));
+}
 
 float GetVelocityTopPos(float velocity, float startHeight, float g, bool direct) {
     return FiniteOrZero(velocity * velocity / (2 * Downward(g, direct))) + startHeight;
 }
 
 Vec3 GetVelocityTopPos(Vec3 velocity, Vec3 startPos, float g, bool direct) {
-    return GetVelocityFallPositionY(velocity, startPos, GetVelocityTopPos(velocity.y, startPos.y, g, direct), g, direct);
+    return GetVelocityFallPositionY(velocity, startPos, GetVelocityTopPos(velocity.y, startPos.y, g, direct), g,
+                                    direct);
 }
 
 float GetVelocityFallGroundTime(Vec3 velocity, Vec3 startPos, float groundHeight, float g, bool direct) {
     const float fall = GetVelocityTopPos(velocity.y, startPos.y, g, direct) - groundHeight;
-    return GetVelocityTopTime(velocity.y, g, direct) + FiniteOrZero(GetVelocityTopVec(fall, g, direct) / Downward(g, direct));
+    return GetVelocityTopTime(velocity.y, g, direct) +
+           FiniteOrZero(GetVelocityTopVec(fall, g, direct) / Downward(g, direct));
 }
 
 Vec3 GetVelocityFallPositionX(Vec3 velocity, Vec3 startPos, float x, float g, bool direct) {
@@ -90,7 +98,9 @@ Vec3 CalcInitialVelocity(Vec3 startPos, Vec3 targetPos, float launchAngle, float
     return PosRotation2D(raised, math::ZERO, Rot(targetPos - startPos, AXIS::Y), AXIS::Y) * speed;
 }
 
-float GetLambertW(float x) { return x <= LAMBERT_BRANCH_POINT ? -1 : PrecLambertW(x, DesyLambertW(x)); }
+float GetLambertW(float x) {
+    return x <= LAMBERT_BRANCH_POINT ? -1 : PrecLambertW(x, DesyLambertW(x));
+}
 
 float DesyLambertW(float x) {
     if (x > 500) return std::log(x - 4) - (1 - 1 / std::log(x)) * std::log(std::log(x));

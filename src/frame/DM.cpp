@@ -35,7 +35,9 @@ void DM::OpenDialog(DialogParams params) {
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &DM::OtherClose});
 }
 
-bool DM::IsOpen() { return (mDialogState == DIALOG_STATE::EXPAND || mDialogState == DIALOG_STATE::OPEN) && IsActive(); }
+bool DM::IsOpen() {
+    return (mDialogState == DIALOG_STATE::EXPAND || mDialogState == DIALOG_STATE::OPEN) && IsActive();
+}
 
 bool DM::IsActive() {
     return mDialog->node.IsActiveSelf() && SceneManager::Instance()->IsTopLayer({this, &DM::OtherClose});
@@ -59,7 +61,9 @@ void DM::OnUpdate() {
     }
 }
 
-void DM::SetFrameScale(float scale) { mDialog->node.SetLocalScale({scale, scale, 1}); }
+void DM::SetFrameScale(float scale) {
+    mDialog->node.SetLocalScale({scale, scale, 1});
+}
 
 bool DM::ClickButton(int no) {
     if (IsShowLog()) Log::Info("ボタンを押したとき");
@@ -70,7 +74,9 @@ bool DM::ClickButton(int no) {
     return true;
 }
 
-void DM::ClickDialogButton() { ClickButton(0); }
+void DM::ClickDialogButton() {
+    ClickButton(0);
+}
 
 int DM::BackKeyButtonNo() const {
     const int count = mIsButtonCreate ? static_cast<int>(mDialogParameter.callBacks.size()) : 0;
@@ -87,7 +93,7 @@ void DM::DialogClose(LayerCloseType closeType) {
     mDialogState = DIALOG_STATE::CLOSE;
     mDialog->node.SetActive(false);
     mTouchBlock->node.SetActive(false);
-    for (const Node button : std::exchange(mDialogButton, {})) button.Destroy();
+    for (const Node& button : std::exchange(mDialogButton, {})) button.Destroy();
 
     // A callback may open the next dialog, so nothing of this one is read once they start.
     const std::vector<Action> callBacks = std::exchange(mDialogParameter.callBacks, {});
@@ -100,12 +106,20 @@ void DM::DialogClose(LayerCloseType closeType) {
     }
 }
 
-bool DM::IsShowLog(SHOW_LOG_TYPE level) const { return SHOW_LOG == level || SHOW_LOG == SHOW_LOG_TYPE::VERVOSE; }
+bool DM::IsShowLog(SHOW_LOG_TYPE level) const {
+    return SHOW_LOG == level || SHOW_LOG == SHOW_LOG_TYPE::VERVOSE;
+}
 
-float DM::easeOutBack(float start, float end, float value) { return math::Mix(start, end, EaseValue(Ease::easeOutBack, value)); }
+float DM::easeOutBack(float start, float end, float value) {
+    return math::Mix(start, end, EaseValue(Ease::easeOutBack, value));
+}
 
-float DM::easeInBack(float start, float end, float value) { return math::Mix(start, end, EaseValue(Ease::easeInBack, value)); }
+float DM::easeInBack(float start, float end, float value) {
+    return math::Mix(start, end, EaseValue(Ease::easeInBack, value));
+}
 
-float DM::GetTextMeshWidth(Ref<Text> text) { return text->Size().x * text->node.Scale().x; }
+float DM::GetTextMeshWidth(Ref<Text> text) {
+    return text->Size().x * text->node.Scale().x;
+}
 
 }  // namespace brisken

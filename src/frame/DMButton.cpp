@@ -19,9 +19,13 @@ void DMButton::SetButtonData(std::string_view text, float charSize, ButtonCallBa
     mCallBack = std::move(callBack);
 }
 
-void DMButton::SetDeclining() { kit::SetTone(button, kit::Tone::Paper); }
+void DMButton::SetDeclining() {
+    kit::SetTone(button, kit::Tone::Paper);
+}
 
-Vec2 DMButton::GetSize() const { return button->node.Get<TouchArea>()->size; }
+Vec2 DMButton::GetSize() const {
+    return button->node.Get<TouchArea>()->size;
+}
 
 void DMButton::SetWidth(float width) {
     const float change = width - GetWidth();

@@ -16,7 +16,8 @@ constexpr float MAX_GROWN_WIDTH = 726;
 constexpr float BUTTON_SPREAD = 0.14f;
 
 // A whole vector, or else the coordinates that were given one by one.
-void Place(Vec3& position, const std::optional<At>& whole, const std::optional<float> (&parts)[3], Vec3 unit, Vec3 origin) {
+void Place(Vec3& position, const std::optional<At>& whole, const std::optional<float> (&parts)[3], Vec3 unit,
+           Vec3 origin) {
     for (int axis = 0; axis < 3; ++axis) {
         const std::optional<float> given = whole ? (*whole)[axis] : parts[axis];
         if (given) position[axis] = origin[axis] + *given * unit[axis];
@@ -102,10 +103,13 @@ void DM::CreateButtons(float frameWidth) {
         SetLocalPositionX(object, spacing * (i - (count - 1) / 2.f));
         mDialogButton.push_back(object);
 
-        const std::string caption = i < std::ssize(params.buttonTexts) ? params.buttonTexts[i] : i == 0 ? "はい" : "いいえ";
+        const std::string caption = i < std::ssize(params.buttonTexts) ? params.buttonTexts[i]
+                                    : i == 0                           ? "はい"
+                                                                       : "いいえ";
         const Ref<DMButton> button = object.Get<DMButton>();
         button->SetWidth(width);
-        button->SetButtonData(caption, params.buttonCharSize.value_or(DMButton::DEF_CHAR_SIZE), {this, &DM::ClickButton});
+        button->SetButtonData(caption, params.buttonCharSize.value_or(DMButton::DEF_CHAR_SIZE),
+                              {this, &DM::ClickButton});
         if (count > 1 && i == BackKeyButtonNo()) button->SetDeclining();
     }
 }

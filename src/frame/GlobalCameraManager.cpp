@@ -17,7 +17,9 @@ void GlobalCameraManager::SetInit(int width, int height, Ref<Camera> camera) {
     ViewSetting(camera);
 }
 
-void GlobalCameraManager::OnScreenResize() { SetInit(Screen::Width(), Screen::Height(), mMainCamera); }
+void GlobalCameraManager::OnScreenResize() {
+    SetInit(Screen::Width(), Screen::Height(), mMainCamera);
+}
 
 void GlobalCameraManager::ViewSetting(Ref<Camera> camera) {
     if (mScreenWidth <= 0 || mScreenHeight <= 0) return;

@@ -28,9 +28,13 @@ void LoadingManager::STATE_PAUSE() {
     mFadeFlg = false;
 }
 
-void LoadingManager::OpenLayer() { SceneManager::Instance()->AddNowLayerCloseCallBack({this, &LoadingManager::LayerEnd}); }
+void LoadingManager::OpenLayer() {
+    SceneManager::Instance()->AddNowLayerCloseCallBack({this, &LoadingManager::LayerEnd});
+}
 
-bool LoadingManager::IsActive() { return SceneManager::Instance()->IsTopLayer({this, &LoadingManager::LayerEnd}); }
+bool LoadingManager::IsActive() {
+    return SceneManager::Instance()->IsTopLayer({this, &LoadingManager::LayerEnd});
+}
 
 void LoadingManager::OnUpdate() {
     if (mIntervalTime > 0) {
@@ -71,7 +75,8 @@ void LoadingManager::StepCovering() {
         }
         scenes->DestroyScene();
     }
-    if (isCompletedAsyncLoadData || !scenes->CheckNextScene(SceneType::CHALLENGE_SELECT)) mFadeType = FADE_TYPE::IN_INIT;
+    if (isCompletedAsyncLoadData || !scenes->CheckNextScene(SceneType::CHALLENGE_SELECT))
+        mFadeType = FADE_TYPE::IN_INIT;
     if (!std::exchange(isLoadAsyncLoadData, true)) StartRoutine(LoadDataScene());
 }
 
@@ -103,7 +108,9 @@ void LoadingManager::StepUncovering() {
     if (IsActive()) SceneManager::Instance()->CloseComplete();
 }
 
-void LoadingManager::SetCoverAlpha(float alpha) { mFade->SetColor(MainColorSetting::MainColor().WithAlpha(math::Clamp01(alpha))); }
+void LoadingManager::SetCoverAlpha(float alpha) {
+    mFade->SetColor(MainColorSetting::MainColor().WithAlpha(math::Clamp01(alpha)));
+}
 
 Routine LoadingManager::LoadDataScene() {
     Scenes::LoadAdditive(DATA_SCENE);

@@ -8,6 +8,7 @@
 #include "frame/ComingSoon.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
+#include "promotion/AdManager.h"
 
 namespace brisken {
 namespace {
@@ -27,7 +28,8 @@ void SceneManager::OnUpdate() {
     GetNowLayerCloseCallBack()(LayerCloseType::BACK_KEY);
 }
 
-void SceneManager::NextScene(SceneType scene, LoadingManager::FADE_TYPE type, bool nonLoadingScene, float loadingDelay) {
+void SceneManager::NextScene(SceneType scene, LoadingManager::FADE_TYPE type, bool nonLoadingScene,
+                             float loadingDelay) {
     if (GetFadeFlg()) return;
     const bool showsPicture = !nonLoadingScene && !GetSceneObject(scene);
     mNextScene = scene;
@@ -74,7 +76,11 @@ void SceneManager::ResetOverlays() {
     // PENDING(match): PointGetProduction::Instance()->ResetProduction()
     mLayerCloseList.clear();
 
-    // PENDING(data): AdManager ShowBanner(TOP, false); RequestNativeAd(0); ShowNativeAd(n, false, true) for n = 0, 1, 2
+    const Ref<AdManager> ads = AdManager::Instance();
+    ads->ShowBanner(AdManager::BANNER_POS::TOP, false);
+    ads->RequestNativeAd(0);
+    for (const int panel : {0, 1, 2}) ads->ShowNativeAd(panel, false, true);
+
     // PENDING(match): CharacterManager::Instance()->Hide(0, false, 0.5f) and HideWord()
     // PENDING(match): PauseManager::Instance()->SceneReset()
 }

@@ -53,11 +53,17 @@ void SimpleDialogBase::CloseComplete() {
     OnCloseComplete();
 }
 
-bool SimpleDialogBase::IsActive() { return SceneManager::Instance()->IsTopLayer({this, &SimpleDialogBase::LayerEnd}); }
+bool SimpleDialogBase::IsActive() {
+    return SceneManager::Instance()->IsTopLayer({this, &SimpleDialogBase::LayerEnd});
+}
 
-void SimpleDialogBase::OpenLayer() { SceneManager::Instance()->AddNowLayerCloseCallBack({this, &SimpleDialogBase::LayerEnd}); }
+void SimpleDialogBase::OpenLayer() {
+    SceneManager::Instance()->AddNowLayerCloseCallBack({this, &SimpleDialogBase::LayerEnd});
+}
 
-void SimpleDialogBase::LayerEnd(LayerCloseType) { ClickReturnButton(); }
+void SimpleDialogBase::LayerEnd(LayerCloseType) {
+    ClickReturnButton();
+}
 
 void SimpleDialogBase::ClickReturnButton() {
     if (IsBtnActive()) Close();

@@ -9,7 +9,8 @@
 namespace brisken {
 
 void detail::LogMissingSingleton(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     Log::Error(std::string(name ? name.get() : type.name()) + "is nothing");
 }
 

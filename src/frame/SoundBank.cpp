@@ -43,7 +43,8 @@ void SoundBank::Play(int index, bool loop, float setTime, float volume, float pi
     last = selected = index;
     if (fade) {
         Tween::ValueTo(source.node, {FROM = 0.f, TO = volume, TIME = FADE_IN_TIME, EASE_TYPE = Ease::linear,
-                                     IGNORE_TIME_SCLAE = true, CALL_UPDATE_METHOD = Delegate<void(float)>(this, &SoundBank::ApplyFade)});
+                                     IGNORE_TIME_SCLAE = true,
+                                     CALL_UPDATE_METHOD = Delegate<void(float)>(this, &SoundBank::ApplyFade)});
     }
 }
 
@@ -64,9 +65,10 @@ void SoundBank::Stop(int index, bool fade) {
 
 void SoundBank::FadeOut(Ref<AudioSource> source, float from) {
     Tween::Stop(source->node);
-    Tween::ValueTo(source->node, {FROM = from, TO = 0.f, TIME = FADE_OUT_TIME, EASE_TYPE = Ease::linear, IGNORE_TIME_SCLAE = true,
-                                  CALL_UPDATE_METHOD = Delegate<void(float)>(this, &SoundBank::ApplyFade),
-                                  CALL_END_METHOD = {this, &SoundBank::StopSelected}});
+    Tween::ValueTo(source->node,
+                   {FROM = from, TO = 0.f, TIME = FADE_OUT_TIME, EASE_TYPE = Ease::linear, IGNORE_TIME_SCLAE = true,
+                    CALL_UPDATE_METHOD = Delegate<void(float)>(this, &SoundBank::ApplyFade),
+                    CALL_END_METHOD = {this, &SoundBank::StopSelected}});
 }
 
 void SoundBank::ApplyFade(float volume) {

@@ -8,9 +8,13 @@ namespace {
 constexpr char32_t FULL_WIDTH_SHIFT = U'０' - U'0';
 constexpr char32_t FULL_WIDTH_SPACE = 0x3000;
 
-bool IsAlphanumeric(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAlphanumeric(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-int ByteCountOf(char32_t c) { return IsChar2Byte(c) ? 2 : 1; }
+int ByteCountOf(char32_t c) {
+    return IsChar2Byte(c) ? 2 : 1;
+}
 
 }  // namespace
 
@@ -32,9 +36,13 @@ std::string ConvStrHalf(std::string_view text, bool convertSpace) {
     return strings::Encode(characters);
 }
 
-bool IsChar2Byte(char32_t c) { return !(c <= 0x80 || (c >= 0xF8F0 && c <= 0xF8F3) || (c >= 0xFF61 && c <= 0xFF9F)); }
+bool IsChar2Byte(char32_t c) {
+    return !(c <= 0x80 || (c >= 0xF8F0 && c <= 0xF8F3) || (c >= 0xFF61 && c <= 0xFF9F));
+}
 
-bool IsCharHalfKatakana(char32_t c) { return c >= 0xFF65 && c <= 0xFF9F; }
+bool IsCharHalfKatakana(char32_t c) {
+    return c >= 0xFF65 && c <= 0xFF9F;
+}
 
 int GetByteCount(std::string_view text) {
     int count = 0;

@@ -13,12 +13,15 @@ using TOUCH_TYPE = TouchManager::TOUCH_TYPE;
 
 constexpr int NO_FINGER = -1;
 
-bool IsPaused() { return StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME); }
+bool IsPaused() {
+    return StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME);
+}
 
 // The phase MAX stands for any.
 bool CountsFor(int side, TOUCH_TYPE phase, int fingerNo) {
     const TouchManager& touches = *TouchManager::Instance();
-    if (!touches.TouchFlg(fingerNo) || (phase != TOUCH_TYPE::MAX && !touches.CheckTouchFlg(phase, fingerNo))) return false;
+    if (!touches.TouchFlg(fingerNo) || (phase != TOUCH_TYPE::MAX && !touches.CheckTouchFlg(phase, fingerNo)))
+        return false;
     if (TouchHelper::IsSinglePlay()) return true;
     return side == (touches.GetTouchPos(phase, fingerNo).y >= LAYOUT_CENTER.y ? TouchHelper::TOP : TouchHelper::BOTTOM);
 }
@@ -36,14 +39,19 @@ bool TouchHelper::IsSinglePlay() {
     return !GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MULTI) || GameSaveData::GetCpuNum() > 0;
 }
 
-bool TouchHelper::CheckTouchDown(int side) const { return !IsPaused() && FirstFinger(side, TOUCH_TYPE::DOWN) != NO_FINGER; }
+bool TouchHelper::CheckTouchDown(int side) const {
+    return !IsPaused() && FirstFinger(side, TOUCH_TYPE::DOWN) != NO_FINGER;
+}
 
-bool TouchHelper::CheckTouchUp(int side) const { return !IsPaused() && FirstFinger(side, TOUCH_TYPE::UP) != NO_FINGER; }
+bool TouchHelper::CheckTouchUp(int side) const {
+    return !IsPaused() && FirstFinger(side, TOUCH_TYPE::UP) != NO_FINGER;
+}
 
 int TouchHelper::CheckTouchNum(int side) const {
     if (IsPaused()) return 0;
     int count = 0;
-    for (int fingerNo = 0; fingerNo < TouchManager::TOUCH_MAX; ++fingerNo) count += CountsFor(side, TOUCH_TYPE::MAX, fingerNo);
+    for (int fingerNo = 0; fingerNo < TouchManager::TOUCH_MAX; ++fingerNo)
+        count += CountsFor(side, TOUCH_TYPE::MAX, fingerNo);
     return count;
 }
 
@@ -59,9 +67,13 @@ Vec3 TouchHelper::GetTouchPos(int side) const {
     return Vec3(Input::Touches()[fingerNo].position, 0);
 }
 
-bool TouchHelper::CheckTap(int side) { return !IsPaused() && std::exchange(taps.at(side).isRecognised, false); }
+bool TouchHelper::CheckTap(int side) {
+    return !IsPaused() && std::exchange(taps.at(side).isRecognised, false);
+}
 
-int TouchHelper::GetTouchCount() const { return static_cast<int>(Input::Touches().size()); }
+int TouchHelper::GetTouchCount() const {
+    return static_cast<int>(Input::Touches().size());
+}
 
 void TouchHelper::OnUpdate() {
     if (IsPaused()) return;

@@ -14,7 +14,9 @@ namespace {
 using TOUCH_TYPE = TouchManager::TOUCH_TYPE;
 
 TOUCH_TYPE TypeOf(Touch::Phase phase) {
-    return phase == Touch::Phase::Down ? TOUCH_TYPE::DOWN : phase == Touch::Phase::Up ? TOUCH_TYPE::UP : TOUCH_TYPE::MOVE;
+    return phase == Touch::Phase::Down ? TOUCH_TYPE::DOWN
+           : phase == Touch::Phase::Up ? TOUCH_TYPE::UP
+                                       : TOUCH_TYPE::MOVE;
 }
 
 }  // namespace
@@ -33,12 +35,16 @@ void TouchManager::Finger::Record(TOUCH_TYPE phase, Vec3 position) {
     In(phase) = position;
     if (phase != TOUCH_TYPE::UP) delta = position - previous;
     if (phase == TOUCH_TYPE::DOWN) In(TOUCH_TYPE::MOVE) = position;
-    hit = {TouchArea::Under(position)};
+    hit = {TouchArea::Under(Vec2(position))};
 }
 
-int TouchManager::GetTouchCount() const { return std::min(TOUCH_MAX, static_cast<int>(Input::Touches().size())); }
+int TouchManager::GetTouchCount() const {
+    return std::min(TOUCH_MAX, static_cast<int>(Input::Touches().size()));
+}
 
-bool TouchManager::IsMultiTouch() const { return Input::Touches().size() > 1; }
+bool TouchManager::IsMultiTouch() const {
+    return Input::Touches().size() > 1;
+}
 
 Vec3 TouchManager::GetTouchPos(TOUCH_TYPE type, int fingerNo) const {
     const Finger& finger = fingers.at(fingerNo);
@@ -57,7 +63,7 @@ Vec3 TouchManager::GetTouchPosToNativeScale(TOUCH_TYPE type, int fingerNo) const
 
 bool TouchManager::CheckTouchInArea(Vec2 center, Vec2 size, int fingerNo) const {
     const Vec2 corner = center - size * 0.5f;
-    return Rect{corner.x, corner.y, size.x, size.y}.Contains(GetTouchPos(TOUCH_TYPE::MAX, fingerNo));
+    return Rect{corner.x, corner.y, size.x, size.y}.Contains(Vec2(GetTouchPos(TOUCH_TYPE::MAX, fingerNo)));
 }
 
 bool TouchManager::CheckHitObject(Node checkObj, int fingerNo) const {
@@ -67,24 +73,31 @@ bool TouchManager::CheckHitObject(Node checkObj, int fingerNo) const {
 
 bool TouchManager::CheckHitObject(Ref<Camera> checkCamera, Node checkObj, int fingerNo) const {
     if (!TouchFlg(fingerNo)) return false;
-    const Ray ray = checkCamera->ScreenPointToRay(myCamera->WorldToScreen(GetTouchPos(TOUCH_TYPE::MAX, fingerNo)));
+    const Ray ray =
+        checkCamera->ScreenPointToRay(Vec2(myCamera->WorldToScreen(GetTouchPos(TOUCH_TYPE::MAX, fingerNo))));
     if (checkCamera->layers.Has(Layer::Ui)) {
-        const Ref<TouchArea> area = TouchArea::Under(ray.origin);
+        const Ref<TouchArea> area = TouchArea::Under(Vec2(ray.origin));
         return area && area->node == checkObj;
     }
     const std::optional<RaycastHit> hit = Physics::Raycast(ray, checkCamera->farClip, checkCamera->layers);
     return hit && hit->collider->node == checkObj;
 }
 
-float TouchManager::MoveLength(int fingerNo) const { return math::Length(fingers.at(fingerNo).Travel()); }
+float TouchManager::MoveLength(int fingerNo) const {
+    return math::Length(fingers.at(fingerNo).Travel());
+}
 
 Vec2 TouchManager::MoveVec2Length(int fingerNo) const {
     const Vec3 travel = fingers.at(fingerNo).Travel();
     return {std::abs(travel.x), std::abs(travel.y)};
 }
 
-Vec3 TouchManager::MoveDir(int fingerNo) const { return math::Normalized(fingers.at(fingerNo).Travel()); }
+Vec3 TouchManager::MoveDir(int fingerNo) const {
+    return math::Normalized(fingers.at(fingerNo).Travel());
+}
 
-float TouchManager::Rot(Vec3 a, Vec3 b) { return math::Wrap360(std::atan2(b.y - a.y, b.x - a.x) * math::RAD_TO_DEG); }
+float TouchManager::Rot(Vec3 a, Vec3 b) {
+    return math::Wrap360(std::atan2(b.y - a.y, b.x - a.x) * math::RAD_TO_DEG);
+}
 
 }  // namespace brisken

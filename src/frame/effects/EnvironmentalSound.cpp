@@ -4,7 +4,9 @@
 
 namespace brisken {
 
-void EnvironmentalSound::OnEnable() { AudioManager::Instance()->SePlay(seType, true); }
+void EnvironmentalSound::OnEnable() {
+    AudioManager::Instance()->SePlay(seType, true);
+}
 
 void EnvironmentalSound::OnDisable() {
     if (AudioManager::Exists()) AudioManager::Instance()->SeStop(seType);

@@ -12,7 +12,9 @@ bool ParticleController::ActionData::Fires(float delta) {
     return isAction;
 }
 
-ParticleSettings& ParticleController::Main() const { return particle->settings; }
+ParticleSettings& ParticleController::Main() const {
+    return particle->settings;
+}
 
 void ParticleController::Reset() {
     for (ActionData* action : {&pauseAction, &simulateAction, &playAction}) {

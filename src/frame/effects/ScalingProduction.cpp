@@ -4,7 +4,9 @@
 
 namespace brisken {
 
-void ScalingProduction::OnStart() { mDefScale = node.LocalScale(); }
+void ScalingProduction::OnStart() {
+    mDefScale = node.LocalScale();
+}
 
 void ScalingProduction::OnUpdate() {
     mScalingTime += Time::Delta();

@@ -21,7 +21,9 @@ constexpr const char* SURFACE_PICTURES[] = {"kit_paper", "kit_chalkboard", "kit_
 
 constexpr Vec2 BLOCKER_SIZE{4000, 4000};  // also the bands beside the letterbox
 
-std::string Toned(std::string_view stem, Tone tone) { return std::string(stem) + TONE_NAMES[static_cast<int>(tone)]; }
+std::string Toned(std::string_view stem, Tone tone) {
+    return std::string(stem) + TONE_NAMES[static_cast<int>(tone)];
+}
 
 // The shape fills `size` and its shadow lies outside. `zoom` scales the corners and the rim.
 Ref<Sprite> AddShape(Node node, std::string_view picture, Vec2 size, float zoom = 1) {
@@ -56,7 +58,8 @@ void FillButton(UiButtonController& button, Node face, const ButtonOptions& opti
     } else if (hasIcon && size.x < size.y * 1.7f) {
         const float fontSize = options.fontSize > 0 ? options.fontSize : std::clamp(size.y * 0.18f, 22.f, 40.f);
         button.textSprite = AddIcon(face, options.icon, {0, lift + size.y * 0.12f}, std::min(size.y * 0.46f, 110.f));
-        button.text = AddText(face, options.caption, {0, lift - size.y * 0.23f}, CaptionStyle(fontSize, room + 10 * zoom));
+        button.text =
+            AddText(face, options.caption, {0, lift - size.y * 0.23f}, CaptionStyle(fontSize, room + 10 * zoom));
     } else {
         const float fontSize = options.fontSize > 0 ? options.fontSize : std::min(size.y * 0.39f, 56.f);
         const float iconSize = std::min(size.y * 0.58f, 96.f);
@@ -77,7 +80,8 @@ Ref<Sprite> Background(Node parent, std::string_view picture) {
 
 Ref<UiSpriteController> Backdrop(Node parent, const BackdropOptions& options) {
     const Ref<UiSpriteController> backdrop =
-        AddUiSprite(parent, pictures::WHITE, {.at = {0, 0, options.z}, .size = BLOCKER_SIZE, .color = options.color.WithAlpha(options.alpha)});
+        AddUiSprite(parent, pictures::WHITE,
+                    {.at = {0, 0, options.z}, .size = BLOCKER_SIZE, .color = options.color.WithAlpha(options.alpha)});
     backdrop->node.SetName("Backdrop");
     backdrop->node.Add<TouchArea>(BLOCKER_SIZE);
     return backdrop;
@@ -105,9 +109,11 @@ Ref<UiButtonController> RoundButton(Node parent, const RoundButtonOptions& optio
 
     const Ref<UiButtonController> button = MakeButton(node, size, options.onClick);
     button->face = node;
-    if (!options.icon.empty()) button->textSprite = AddIcon(node, options.icon, {0, LIP_LIFT * zoom}, options.size * 0.58f);
+    if (!options.icon.empty())
+        button->textSprite = AddIcon(node, options.icon, {0, LIP_LIFT * zoom}, options.size * 0.58f);
     if (!options.caption.empty()) {
-        button->text = AddText(node, options.caption, {0, -options.size * 0.47f}, CaptionStyle(std::max(22.f, options.size * 0.2f), options.size * 1.4f));
+        button->text = AddText(node, options.caption, {0, -options.size * 0.47f},
+                               CaptionStyle(std::max(22.f, options.size * 0.2f), options.size * 1.4f));
     }
     return button;
 }
@@ -145,7 +151,9 @@ Node Panel(Node parent, const PanelOptions& options) {
     AddShape(node, SURFACE_PICTURES[static_cast<int>(options.surface)], options.size, zoom)->color = options.color;
     if (options.blocksTouches) node.Add<TouchArea>(options.size);
     if (!options.title.empty()) {
-        Heading(node, {.at = {0, options.size.y / 2}, .size = {std::min(options.size.x - 100, 440.f), 88}, .text = options.title});
+        Heading(node, {.at = {0, options.size.y / 2},
+                       .size = {std::min(options.size.x - 100, 440.f), 88},
+                       .text = options.title});
     }
     return node;
 }
@@ -161,7 +169,8 @@ Ref<TabView> Tab(Node parent, const TabOptions& options) {
     AddShape(node, "kit_tab_off", options.size);
     const Ref<TabView> tab = node.Add<TabView>();
     tab->button = MakeButton(node, options.size, options.onClick, 1.04f);
-    tab->button->text = AddText(node, options.caption, {0, -2}, CaptionStyle(std::min(options.size.y * 0.38f, 34.f), options.size.x - 28));
+    tab->button->text = AddText(node, options.caption, {0, -2},
+                                CaptionStyle(std::min(options.size.y * 0.38f, 34.f), options.size.x - 28));
     tab->SetSelected(options.selected);
     return tab;
 }
@@ -183,7 +192,8 @@ Labelled Badge(Node parent, const BadgeOptions& options) {
     const Node node = parent.AddChild("Badge", options.at);
     node.SetLocalEuler({0, 0, options.angle});
     AddShape(node, Toned("kit_badge_", options.tone), options.size, options.size.y / BADGE_HEIGHT);
-    return {node, AddText(node, options.text, {0, 1}, CaptionStyle(options.size.y * 0.54f, options.size.x - options.size.y * 0.4f))};
+    return {node, AddText(node, options.text, {0, 1},
+                          CaptionStyle(options.size.y * 0.54f, options.size.x - options.size.y * 0.4f))};
 }
 
 Labelled Counter(Node parent, const CounterOptions& options) {
@@ -191,7 +201,8 @@ Labelled Counter(Node parent, const CounterOptions& options) {
     const Node node = parent.AddChild("Counter", options.at);
     AddShape(node, "kit_counter", {options.width, HEIGHT});
     if (!options.icon.empty()) AddIcon(node, options.icon, {(HEIGHT - options.width) / 2 - 4, 0}, 74);
-    return {node, AddText(node, options.text, {options.width / 2 - 26, 1}, RightAligned(ChalkStyle(36, options.width - HEIGHT - 34)))};
+    return {node, AddText(node, options.text, {options.width / 2 - 26, 1},
+                          RightAligned(ChalkStyle(36, options.width - HEIGHT - 34)))};
 }
 
 Ref<NumberSpriteManager> Number(Node parent, const NumberOptions& options) {

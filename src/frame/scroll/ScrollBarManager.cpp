@@ -5,7 +5,9 @@
 
 namespace brisken {
 
-void ScrollBarManager::UpdateBarLength() { barLength = CalcManager::Length(scrollStartAnchor, scrollEndAnchor); }
+void ScrollBarManager::UpdateBarLength() {
+    barLength = CalcManager::Length(scrollStartAnchor, scrollEndAnchor);
+}
 
 float ScrollBarManager::GetScrollValue() const {
     return CalcManager::Length(scrollStartAnchor, knob) / (barLength == 0 ? 1 : barLength);

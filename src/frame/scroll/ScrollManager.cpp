@@ -17,7 +17,9 @@ GameWide<bool> isAllDisable;
 
 }  // namespace
 
-void ScrollManager::SetAllDisableFlg(bool disable) { isAllDisable.Set(disable); }
+void ScrollManager::SetAllDisableFlg(bool disable) {
+    isAllDisable.Set(disable);
+}
 
 void ScrollManager::InitData() {
     if (std::exchange(isInit, true)) return;
@@ -39,7 +41,7 @@ void ScrollManager::InitData() {
 
 void ScrollManager::SetAutoScrollAnchor(const std::vector<Node>& anchors) {
     autoScrollAnchor.clear();
-    for (const Node anchor : anchors) autoScrollAnchor.push_back(anchor.LocalPosition());
+    for (const Node& anchor : anchors) autoScrollAnchor.push_back(anchor.LocalPosition());
 }
 
 void ScrollManager::SetAutoScrollAnchor(std::span<const Vec3> anchors) {

@@ -29,7 +29,8 @@ ScrollManager::Axis ScrollManager::AxisOf(SCROLL_DIR dir, SCROLL_TYPE type) {
 }
 
 std::vector<ScrollManager::Axis> ScrollManager::Axes() const {
-    std::vector<Axis> axes{AxisOf(SCROLL_DIR::VERTIVAL, scrollTypeVertical), AxisOf(SCROLL_DIR::HORIZONTAL, scrollTypeHorizon),
+    std::vector<Axis> axes{AxisOf(SCROLL_DIR::VERTIVAL, scrollTypeVertical),
+                           AxisOf(SCROLL_DIR::HORIZONTAL, scrollTypeHorizon),
                            AxisOf(SCROLL_DIR::BACK, scrollTypeDepth)};
     std::erase_if(axes, [](const Axis& axis) { return axis.type == SCROLL_TYPE::NONE; });
     return axes;

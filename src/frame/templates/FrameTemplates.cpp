@@ -36,9 +36,15 @@ void AddDialog(Node main) {
     const Node frame = dialog->mDialog->node;
     frame.SetActive(false);
 
-    dialog->mDialogText = AddText(frame, "", {}, {.fontSize = 4.7f, .color = kit::WHITE, .weight = FontWeight::ExtraBold,
-                                                  .pivot = pivots::TOP, .lineSpacing = 1.28f, .characterSize = 8});
-    const auto wholeButton = kit::PictureButton(frame, {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {dialog, &DM::ClickDialogButton}});
+    dialog->mDialogText = AddText(frame, "", {},
+                                  {.fontSize = 4.7f,
+                                   .color = kit::WHITE,
+                                   .weight = FontWeight::ExtraBold,
+                                   .pivot = pivots::TOP,
+                                   .lineSpacing = 1.28f,
+                                   .characterSize = 8});
+    const auto wholeButton = kit::PictureButton(
+        frame, {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {dialog, &DM::ClickDialogButton}});
     dialog->mDialogWholeButton = wholeButton->node;
     dialog->mDialogCollider = wholeButton->node.Get<TouchArea>();
 
@@ -69,7 +75,9 @@ void BuildComingSoon(Node root) {
     const Node panel = kit::Panel(root, {.at = {0, 40}, .size = {600, 680}, .title = "準備中"});
     AddSprite(panel, "loading_obj_0", {.at = {0, 130}});
     AddText(panel, "このモードは いま準備しています。\nお楽しみに！", {0, -80}, kit::BodyStyle(32, 530));
-    kit::Button(panel, {.at = {0, -235}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
+    kit::Button(
+        panel,
+        {.at = {0, -235}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
 }
 
 void BuildEmpty(Node) {}
@@ -77,7 +85,9 @@ void BuildEmpty(Node) {}
 }  // namespace
 
 void AddLetterboxCamera(Node parent) {
-    parent.AddChild("GlobalCameraManager").Add<GlobalCameraManager>()->SetInit(Screen::Width(), Screen::Height(), Camera::Add2D(parent));
+    parent.AddChild("GlobalCameraManager")
+        .Add<GlobalCameraManager>()
+        ->SetInit(Screen::Width(), Screen::Height(), Camera::Add2D(parent));
 }
 
 void AddAudioManager(Node parent) {
@@ -100,7 +110,8 @@ void AddFrameManagers(Node main) {
     const auto scenes = main.AddChild("SceneManager").Add<SceneManager>();
     scenes->mLoadingManager = AddLoadingFade(main);
     AddDialog(main);
-    main.AddChild("TransFade", {0, 0, kit::depth::FADE}).Add<TransFade>()->transitionColor = MainColorSetting::MainColor();
+    main.AddChild("TransFade", {0, 0, kit::depth::FADE}).Add<TransFade>()->transitionColor =
+        MainColorSetting::MainColor();
 }
 
 }  // namespace brisken

@@ -18,7 +18,8 @@ void NumberSpriteManager::SetNumber(std::string_view num, float scale, float str
 
     if (mSprite.size() < characters.size()) {
         for (const Ref<UiSpriteController>& sprite : std::exchange(mSprite, {})) sprite->node.Destroy();
-        while (mSprite.size() < characters.size()) mSprite.push_back(AddUiSprite(node, Prefix() + "0", {.color = FONT_COLOR}));
+        while (mSprite.size() < characters.size())
+            mSprite.push_back(AddUiSprite(node, Prefix() + "0", {.color = FONT_COLOR}));
     }
     ShowCharacters();
     LayOutRow();
@@ -85,7 +86,9 @@ void NumberSpriteManager::SetHeightScale(float factor, int no) {
 
 void NumberSpriteManager::SetWidthScale(float factor) {
     const float lastNo = mSprite.size() - 1.f;
-    const float fixedNo = mAnchorType == ANCHOR_TYPE::LEFT ? 0 : mAnchorType == ANCHOR_TYPE::RIGHT ? lastNo : lastNo / 2;
+    const float fixedNo = mAnchorType == ANCHOR_TYPE::LEFT    ? 0
+                          : mAnchorType == ANCHOR_TYPE::RIGHT ? lastNo
+                                                              : lastNo / 2;
     for (int i = 0; Has(i); ++i) {
         UiSpriteController& sprite = *mSprite[i];
         AddLocalPositionX(sprite.node, sprite.GetSize().x * (1 - factor) * (fixedNo - i));
@@ -93,7 +96,9 @@ void NumberSpriteManager::SetWidthScale(float factor) {
     }
 }
 
-Node NumberSpriteManager::GetTransform(int no) const { return Has(no) ? mSprite[no]->node : node; }
+Node NumberSpriteManager::GetTransform(int no) const {
+    return Has(no) ? mSprite[no]->node : node;
+}
 
 int NumberSpriteManager::GetNumber(int no) const {
     if (no < 0 || no >= std::ssize(characters) || characters[no] < '0' || characters[no] > '9') return 0;

@@ -14,7 +14,7 @@ constexpr float SWELL = 0.05f;
 
 void ObjectStress::OnCreate() {
     mSpriteSize.clear();
-    for (const Node sprite : mSprite) mSpriteSize.push_back(sprite.LocalScale());
+    for (const Node& sprite : mSprite) mSpriteSize.push_back(sprite.LocalScale());
 }
 
 void ObjectStress::ResetScale() {

@@ -6,7 +6,9 @@
 
 namespace brisken {
 
-void UiButtonController::OnCreate() { ButtonInit(); }
+void UiButtonController::OnCreate() {
+    ButtonInit();
+}
 
 void UiButtonController::ButtonInit() {
     if (button) return;
@@ -64,27 +66,41 @@ bool UiButtonController::SpriteInit() {
     return static_cast<bool>(sprite);
 }
 
-Ref<Sprite> UiButtonController::GetSprite() { return SpriteInit() ? sprite->GetSprite() : Ref<Sprite>(); }
+Ref<Sprite> UiButtonController::GetSprite() {
+    return SpriteInit() ? sprite->GetSprite() : Ref<Sprite>();
+}
 
-std::string UiButtonController::TextureName() { return SpriteInit() ? sprite->TextureName() : ""; }
+std::string UiButtonController::TextureName() {
+    return SpriteInit() ? sprite->TextureName() : "";
+}
 
 void UiButtonController::SetTextureName(std::string_view name) {
     if (SpriteInit()) sprite->SetTextureName(name);
 }
 
-void UiButtonController::SetTextureNameDown(std::string_view name) { GetButton()->downPicture = name; }
+void UiButtonController::SetTextureNameDown(std::string_view name) {
+    GetButton()->downPicture = name;
+}
 
-void UiButtonController::SetTextureNamePressed(std::string_view name) { GetButton()->pressedPicture = name; }
+void UiButtonController::SetTextureNamePressed(std::string_view name) {
+    GetButton()->pressedPicture = name;
+}
 
-void UiButtonController::SetTextureNameUp(std::string_view name) { GetButton()->upPicture = name; }
+void UiButtonController::SetTextureNameUp(std::string_view name) {
+    GetButton()->upPicture = name;
+}
 
-Color UiButtonController::GetColor() { return SpriteInit() ? sprite->GetColor() : colors::WHITE; }
+Color UiButtonController::GetColor() {
+    return SpriteInit() ? sprite->GetColor() : colors::WHITE;
+}
 
 void UiButtonController::SetColor(Color color) {
     if (SpriteInit()) sprite->SetColor(color);
 }
 
-float UiButtonController::Channel(float Color::*channel) { return SpriteInit() ? sprite->GetColor().*channel : 0; }
+float UiButtonController::Channel(float Color::*channel) {
+    return SpriteInit() ? sprite->GetColor().*channel : 0;
+}
 
 void UiButtonController::SetChannel(float Color::*channel, float value) {
     if (SpriteInit()) sprite->GetSprite()->color.*channel = value;

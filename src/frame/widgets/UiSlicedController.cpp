@@ -2,10 +2,12 @@
 
 namespace brisken {
 
-float UiSlicedController::Border(Side side) const { return Sliced()->Borders()[side]; }
+float UiSlicedController::Border(Side side) const {
+    return Sliced()->borders.value_or(std::array<float, 4>{})[side];
+}
 
 void UiSlicedController::SetBorder(Side side, float width) {
-    std::array<float, 4> borders = Sliced()->Borders();
+    std::array<float, 4> borders = Sliced()->borders.value_or(std::array<float, 4>{});
     borders[side] = width;
     Sliced()->borders = borders;
 }

@@ -10,9 +10,13 @@ Ref<Sprite> UiSpriteController::GetSprite() const {
     return mThisSprite;
 }
 
-std::string UiSpriteController::TextureName() const { return GetSprite() ? GetSprite()->Picture() : ""; }
+std::string UiSpriteController::TextureName() const {
+    return GetSprite() ? GetSprite()->Picture() : "";
+}
 
-void UiSpriteController::SetTextureName(std::string_view name) { GetSprite()->SetPicture(name); }
+void UiSpriteController::SetTextureName(std::string_view name) {
+    GetSprite()->SetPicture(name);
+}
 
 void UiSpriteController::SetCollectionData(std::string_view atlas) {
     collection = atlas;
@@ -20,13 +24,21 @@ void UiSpriteController::SetCollectionData(std::string_view atlas) {
     SetTextureName(names.empty() ? "" : names.front());
 }
 
-Vec3 UiSpriteController::GetSize() const { return Vec3(GetSprite()->Size() * Scale(), 0); }
+Vec3 UiSpriteController::GetSize() const {
+    return Vec3(GetSprite()->Size() * Scale(), 0);
+}
 
-void UiSpriteController::SetPositionX(float x) { brisken::SetPositionX(node, x); }
+void UiSpriteController::SetPositionX(float x) {
+    brisken::SetPositionX(node, x);
+}
 
-void UiSpriteController::SetPositionY(float y) { brisken::SetPositionY(node, y); }
+void UiSpriteController::SetPositionY(float y) {
+    brisken::SetPositionY(node, y);
+}
 
-void UiSpriteController::SetPositionZ(float z) { brisken::SetPositionZ(node, z); }
+void UiSpriteController::SetPositionZ(float z) {
+    brisken::SetPositionZ(node, z);
+}
 
 void UiSpriteController::SetScale(float width, float height) {
     SetScaleX(width);

@@ -1,8 +1,12 @@
 #include "menus/templates/MenusTemplates.h"
 
+#include "menus/templates/SplashTemplates.h"
+
 namespace brisken {
 
-void RegisterMenusTemplates() {}
+void RegisterMenusTemplates() {
+    RegisterSplashTemplates();
+}
 
 void AddMenusManagers(Node) {}
 
