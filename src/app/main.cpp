@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Image.h"
 #include "engine/window/Window.h"
@@ -30,6 +31,7 @@ void Play(GameOptions options, bool fullscreen) {
 
     Window window("Brisken", fullscreen);
     Game game(options);
+    if (Mixer::Get().IsSilent()) std::fputs("brisken: no sound device was found; playing without sound\n", stderr);
     if (const auto icon = Image::Load(Assets::Path("icon.png"))) window.SetIcon(*icon);
     window.Run([&game](bool draw) { game.Step(draw); });
 }

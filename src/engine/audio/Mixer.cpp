@@ -1,10 +1,12 @@
 #include "engine/audio/Mixer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <map>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fmt/core.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
@@ -12,7 +14,7 @@
 namespace brisken {
 namespace {
 
-constexpr float LONGEST_DECODED_SECONDS = 5;  // longer clips are streamed
+constexpr float LONGEST_DECODED_SECONDS = 1.5f;  // decoding a longer clip at once would cost a frame
 
 constexpr ALCint MEMORY_FORMAT[] = {
     ALC_FORMAT_CHANNELS_SOFT,
@@ -24,11 +26,23 @@ constexpr ALCint MEMORY_FORMAT[] = {
     0,
 };
 
+// Where there is no sound card, the sound libraries print a page of complaints that no switch of theirs turns off.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 }  // namespace
 
 struct Mixer::Device {
     explicit Device(AudioOutput output) : isMemory(output == AudioOutput::Memory) {
-        handle = isMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        handle = isMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
         if (handle) context = alcCreateContext(handle, isMemory ? MEMORY_FORMAT : nullptr);
         if (context) alcMakeContextCurrent(context);
     }
@@ -59,9 +73,7 @@ struct Mixer::Device {
 Mixer::Mixer(AudioOutput output) {
     if (output == AudioOutput::None) return;
     device = std::make_unique<Device>(output);
-    if (device->context) return;
-    device = nullptr;
-    fmt::print(stderr, "brisken: no sound device was found; playing without sound\n");
+    if (!device->context) device = nullptr;
 }
 
 Mixer::~Mixer() = default;

@@ -25,6 +25,8 @@ public:
     explicit Mixer(AudioOutput output);
     ~Mixer();
 
+    bool IsSilent() const { return device == nullptr; }
+
     // Gives the voice's number. Calls for a voice that has ended do nothing.
     uint64_t Start(const AudioClip& clip, float fromSeconds, const VoiceSettings& settings);
     void Adjust(uint64_t voice, const VoiceSettings& settings);

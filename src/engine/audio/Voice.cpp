@@ -43,7 +43,7 @@ Voice::Voice(const std::string& path, float fromSeconds, const VoiceSettings& se
     stream = std::make_unique<SoundFile>(path);
     if (fromSeconds > 0) stream->Seek(fromSeconds);
     Adjust(settings);
-    QueueChunk();
+    for (size_t i = 0; i < CHUNKS_AHEAD / 2; ++i) QueueChunk();
     alSourcePlay(source);
 }
 

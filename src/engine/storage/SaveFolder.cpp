@@ -26,7 +26,10 @@ PrefValues SaveFolder::Load() {
     if (!saved) fmt::print(stderr, "brisken: going on from the last good copy, {}\n", copy.Path());
 
     const PrefValues& values = saved ? *saved : *copied;
-    if (saved != copied) Write(values);
+    if (saved != copied) {
+ Write(values);
+ WaitUntilWritten();
+}
     return values;
 }
 

@@ -1,0 +1,45 @@
+#include <SDL_events.h>
+
+#include "engine/input/Input.h"
+#include "engine/window/InputEvents.h"
+#include "support/EngineTest.h"
+
+namespace brisken {
+namespace {
+
+using WindowInputTest = EngineTest;
+
+constexpr Vec2 HIDPI_POINTS{375, 667};  // two pixels to the point
+
+TEST_F(WindowInputTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
+    const SDL_Event events[] = {
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 5, .y = 5}},
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 600}},
+        {.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 40, .x = 0.2f, .y = 0.25f}},
+    };
+    for (const SDL_Event& event : events) FeedInput(event, HIDPI_POINTS);
+    Step();
+
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_THAT(At(Input::Touches()[0].position), IsNear(At(201, 133), 0.01f));
+    EXPECT_THAT(At(Input::Touches()[1].position), IsNear(At(150, 1000.5f), 0.01f));
+}
+
+TEST_F(WindowInputTest, ATouchIsNotCountedAgainAsAMouse) {
+    FeedInput({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 40}}, HIDPI_POINTS);
+    FeedInput({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}},
+              HIDPI_POINTS);
+    Step();
+    EXPECT_EQ(Input::Touches().size(), 1u);
+}
+
+TEST_F(WindowInputTest, AHeldEscapeIsOnePress) {
+    for (const Uint8 repeat : {0, 1}) {
+        FeedInput({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}}, HIDPI_POINTS);
+        Step();
+        EXPECT_EQ(Input::WasBackPressed(), !repeat);
+    }
+}
+
+}  // namespace
+}  // namespace brisken

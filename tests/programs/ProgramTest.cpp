@@ -1,0 +1,108 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/TempFolder.h"
+
+namespace brisken {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// Windows that are shown nowhere, and a sound device that is not there.
+constexpr const char* NO_DESKTOP = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none";
+
+class ProgramTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string out, err;
+    };
+
+    std::string Shell(const std::string& command) const {
+        const std::string programs = fs::canonical("/proc/self/exe").parent_path();
+        return fmt::format("cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && {}", folder.Path(),
+                           programs, command);
+    }
+
+    Outcome Run(const std::string& command) const {
+        const int status = std::system(Shell(fmt::format("({}) >out 2>err", command)).c_str());
+        return {WEXITSTATUS(status), Read("out"), Read("err")};
+    }
+
+    Outcome Drive(const std::string& script, const std::string& flags = "") const {
+        std::ofstream(folder.Path() + "/script") << script;
+        return Run("brisken-drive " + flags + " script");
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream file(folder.Path() + "/" + name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ProgramTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
+    const struct {
+        const char* command;
+        const char* says;
+    } CASES[] = {
+        {"brisken --windowed", "--windowed"},
+        {"brisken --data-dir", "--data-dir"},
+        {"brisken --backend nonsense", "backend"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$PWD\" brisken", "display"},
+        {"touch file && brisken --data-dir file/below", "data folder file/below"},
+        {"mkdir odd && printf '# mine\\nadLinkBase\\n' > odd/settings.ini && brisken --data-dir odd",
+         "odd/settings.ini, line 2"},
+        {"mkdir bin && cp \"$(command -v brisken)\" bin && bin/brisken", "share/brisken"},
+        {"brisken-drive --size 750", "--size"},
+        {"brisken-drive --clock noon", "--clock"},
+        {"brisken-drive missing.drive", "missing.drive"},
+    };
+    for (const auto& [command, says] : CASES) {
+        const Outcome outcome = Run(fmt::format("export {}; {}", NO_DESKTOP, command));
+        EXPECT_THAT(outcome.exitCode, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.err, HasSubstr(says)) << command;
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    }
+}
+
+TEST_F(ProgramTest, TheGameRunsSilentKeepsASecondOneOutAndEndsCleanly) {
+    // The line about sound is printed once the game has started.
+    const Outcome outcome = Run(fmt::format(
+        "export {}; brisken 2>first & until [ -s first ]; do sleep 0.05; done; "
+        "brisken; echo second $?; sleep 1; kill $!; wait $!; echo first $?; brisken-drive --data-dir brisken </dev/null",
+        NO_DESKTOP));
+    EXPECT_THAT(Read("first"), HasSubstr("without sound"));
+    EXPECT_THAT(outcome.err, HasSubstr("another game is already running"));
+    EXPECT_EQ(outcome.out, "second 1\nfirst 0\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+TEST_F(ProgramTest, ASeedAndAScriptRepeatARunExactly) {
+    const std::string script = "until scene TITLE\nmonkey 30\ndump\nmonkey 30\ndump\n";
+    const Outcome first = Drive(script, "--seed 7");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(Drive(script, "--seed 7").out, first.out);
+    EXPECT_NE(Drive(script, "--seed 8").out, first.out);
+}
+
+TEST_F(ProgramTest, AFailedScriptNamesItsLineAndDumps) {
+    const Outcome outcome = Drive("set NAME \"a # b\"  # a comment\n\nuntil text \"nowhere\" 1\nset LATER 1\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("line 3: until text \"nowhere\" 1"));
+    const auto dump = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(dump["frame"], 60);
+    EXPECT_EQ(dump["prefs"]["NAME"], "a # b");
+    EXPECT_FALSE(dump["prefs"].contains("LATER"));
+}
+
+}  // namespace
+}  // namespace brisken
