@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameScenes.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -13,6 +14,7 @@ Game::Game(const GameOptions& options)
                 .backendUrl = options.backendUrl,
                 .isOffline = options.isOffline,
                 .isScripted = options.isScripted}) {
+    Renderer::CheckAssets();
     RegisterGameScenes();
     Scenes::Load("Scene_Splash");
 }
