@@ -146,7 +146,8 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(Prefs::GetInt("POINTS"), 70);
         EXPECT_EQ(Restart(), "") << "the save is whole again";
     }
-    for (const std::string& bytes : damaged) EXPECT_TRUE(Contents(save + ".damaged-" + std::to_string(++number)) == bytes);
+    for (const std::string& bytes : damaged)
+        EXPECT_TRUE(Contents(save + ".damaged-" + std::to_string(++number)) == bytes);
 
     engine.reset();
     fs::resize_file(save, 0);

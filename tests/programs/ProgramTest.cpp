@@ -76,10 +76,11 @@ TEST_F(ProgramTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
 
 TEST_F(ProgramTest, TheGameRunsSilentKeepsASecondOneOutAndEndsCleanly) {
     // The line about sound is printed once the game has started.
-    const Outcome outcome = Run(fmt::format(
-        "export {}; brisken 2>first & until [ -s first ]; do sleep 0.05; done; "
-        "brisken; echo second $?; sleep 1; kill $!; wait $!; echo first $?; brisken-drive --data-dir brisken </dev/null",
-        NO_DESKTOP));
+    const Outcome outcome =
+        Run(fmt::format("export {}; brisken 2>first & until [ -s first ]; do sleep 0.05; done; "
+                        "brisken; echo second $?; sleep 1; kill $!; wait $!; echo first $?; brisken-drive --data-dir "
+                        "brisken </dev/null",
+                        NO_DESKTOP));
     EXPECT_THAT(Read("first"), HasSubstr("without sound"));
     EXPECT_THAT(outcome.err, HasSubstr("another game is already running"));
     EXPECT_EQ(outcome.out, "second 1\nfirst 0\n");

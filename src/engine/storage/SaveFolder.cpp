@@ -27,9 +27,9 @@ PrefValues SaveFolder::Load() {
 
     const PrefValues& values = saved ? *saved : *copied;
     if (saved != copied) {
- Write(values);
- WaitUntilWritten();
-}
+        Write(values);
+        WaitUntilWritten();
+    }
     return values;
 }
 
