@@ -33,6 +33,13 @@ int FirstFinger(int side, TOUCH_TYPE phase) {
     return NO_FINGER;
 }
 
+bool HasFreeFinger(int side, TOUCH_TYPE phase) {
+    for (int fingerNo = 0; fingerNo < TouchManager::TOUCH_MAX; ++fingerNo) {
+        if (CountsFor(side, phase, fingerNo) && !TouchManager::Instance()->GetHitObj(fingerNo).collider) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TouchHelper::IsSinglePlay() {
@@ -53,6 +60,14 @@ int TouchHelper::CheckTouchNum(int side) const {
     for (int fingerNo = 0; fingerNo < TouchManager::TOUCH_MAX; ++fingerNo)
         count += CountsFor(side, TOUCH_TYPE::MAX, fingerNo);
     return count;
+}
+
+bool TouchHelper::CheckTouchDownOnFreeSpace(int side) const {
+    return !IsPaused() && HasFreeFinger(side, TOUCH_TYPE::DOWN);
+}
+
+bool TouchHelper::CheckTouchOnFreeSpace(int side) const {
+    return !IsPaused() && HasFreeFinger(side, TOUCH_TYPE::MAX);
 }
 
 Vec3 TouchHelper::GetDeltaPos(int side) const {
