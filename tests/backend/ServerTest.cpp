@@ -7,7 +7,7 @@
 
 #include "backend/Secrets.h"
 #include "backend/Wire.h"
-#include "backend/support/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "backend/support/ServerProcess.h"
 
 namespace brisken::backend {
@@ -35,7 +35,7 @@ protected:
 
     Change NewPlayersWin() { return {"UserData", peer.Save({"UserData"}).records.at(0).objectId, {}, {"battleWin"}}; }
 
-    ScratchFolder folder;
+    TempFolder folder;
     ServerProcess server{folder / "store", {"--no-practice-rivals"}};
     Peer peer{server.Url()};
 };

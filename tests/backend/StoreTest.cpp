@@ -10,7 +10,7 @@
 #include "backend/Schema.h"
 #include "backend/Secrets.h"
 #include "backend/Wire.h"
-#include "backend/support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace brisken::backend {
 namespace {
@@ -65,7 +65,7 @@ protected:
 
     const std::string owner = SecureCode(INSTALLATION_SECRET_LENGTH);
     const std::string stranger = SecureCode(INSTALLATION_SECRET_LENGTH);
-    ScratchFolder folder;
+    TempFolder folder;
     Date now = *Date::Parse("2027-01-05T10:00:00Z");
     Store store{folder / "store", {.practiceRivals = false, .clock = [this] { return now; }}};
 };

@@ -20,6 +20,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path; }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
 
 private:
     std::string path;

@@ -13,7 +13,7 @@
 #include "backend/Seed.h"
 #include "backend/Store.h"
 #include "backend/Wire.h"
-#include "backend/support/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "backend/support/ServerProcess.h"
 
 namespace {
@@ -96,7 +96,7 @@ void Measure(const char* name, const std::function<std::size_t()>& request) {
 
 int main(int argc, char** argv) try {
     const int players = argc > 1 ? std::stoi(argv[1]) : DEFAULT_PLAYERS;
-    const ScratchFolder folder;
+    const brisken::TempFolder folder;
     {
         Store store(folder / "store");
         Populate(store, players);
