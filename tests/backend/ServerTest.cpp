@@ -7,8 +7,8 @@
 
 #include "backend/Secrets.h"
 #include "backend/Wire.h"
-#include "support/TempFolder.h"
 #include "backend/support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace brisken::backend {
 namespace {

@@ -13,8 +13,8 @@
 #include "backend/Seed.h"
 #include "backend/Store.h"
 #include "backend/Wire.h"
-#include "support/TempFolder.h"
 #include "backend/support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -31,7 +31,9 @@ std::vector<T> Column(const auto& users, T UserData::*field, std::size_t count =
     return column;
 }
 
-std::vector<std::string> StoredIds(const char* key) { return PrefsUtility::LoadList<std::string>(key); }
+std::vector<std::string> StoredIds(const char* key) {
+    return PrefsUtility::LoadList<std::string>(key);
+}
 
 // The queue
 
@@ -140,10 +142,10 @@ TEST_P(OnlineTest, SignUpIsRememberedAndLogsInAfterARestart) {
     const DateTime signedUp = network->clock.startClockTime;
     EXPECT_EQ(network->myData.loginTime, signedUp.AddHours(-9));
     EXPECT_EQ(network->myData.editableTime, signedUp.AddHours(-9).AddDays(7));
-    const Fields expected = {{"userName", "はなこ"}, {"kindPen", 5},     {"penColor", 2}, {"gender", 1},
-                             {"age", 14},            {"subject", 3},     {"club", 18},    {"address", 26},
-                             {"tactics", 2},         {"achieve1", 11},   {"achieve2", 168},
-                             {"achieveLink", 7},     {"battleWin", 0},   {"noBattle", 0}, {"platform", 2}};
+    const Fields expected = {
+        {"userName", "はなこ"}, {"kindPen", 5},     {"penColor", 2},  {"gender", 1},   {"age", 14},
+        {"subject", 3},         {"club", 18},       {"address", 26},  {"tactics", 2},  {"achieve1", 11},
+        {"achieve2", 168},      {"achieveLink", 7}, {"battleWin", 0}, {"noBattle", 0}, {"platform", 2}};
     EXPECT_THAT(Player(id), IsSupersetOf(expected));
     const std::string code = Prefs::GetString(Net::DEFINE_TAKEOVER_ID);
     EXPECT_THAT(code, testing::MatchesRegex("[1-9a-km-np-zA-HJ-NP-Z]{10}"));
@@ -214,9 +216,9 @@ TEST_P(OnlineTest, RivalsComeFromAWindowAroundThePlayersRatio) {
         int myWins, myLosses, wins, losses;
         bool isFound;
     } cases[] = {
-        {1, 19, 0, 0, true},   {0, 0, 1, 9, true},   {0, 0, 1, 8, false}, {14, 6, 3, 1, true},  {14, 6, 11, 9, false},
-        {10, 4, 11, 9, true},  {10, 4, 3, 1, true},  {11, 4, 3, 1, false}, {11, 4, 5, 2, true}, {8, 1, 13, 7, false},
-        {9, 1, 13, 7, true},   {9, 1, 11, 9, false},
+        {1, 19, 0, 0, true},   {0, 0, 1, 9, true},   {0, 0, 1, 8, false}, {14, 6, 3, 1, true},
+        {14, 6, 11, 9, false}, {10, 4, 11, 9, true}, {10, 4, 3, 1, true}, {11, 4, 3, 1, false},
+        {11, 4, 5, 2, true},   {8, 1, 13, 7, false}, {9, 1, 13, 7, true}, {9, 1, 11, 9, false},
     };
     for (const auto& [myWins, myLosses, wins, losses, isFound] : cases) {
         Put({"UserData", me, Tally(myWins, myLosses)});
