@@ -1,0 +1,9 @@
+#include "frame/localize/UiLocalizer.h"
+
+#include "data/Define.h"
+
+namespace brisken {
+
+void UiLocalizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }
+
+}  // namespace brisken
