@@ -10,14 +10,19 @@
 #include "frame/SceneManager.h"
 #include "frame/TouchManager.h"
 #include "frame/widgets/UiButtonController.h"
+#include "rally/MainRacketManager.h"
+#include "rally/racket/MainRacket.h"
 
 namespace brisken {
 namespace {
 
+constexpr const char* SOUND_ON_TEX_NAME = "btn_sound_on";
+constexpr const char* SOUND_OFF_TEX_NAME = "btn_sound_off";
+
 Bgm MusicOfLiveScene() {
     if (SceneManager::Instance()->CheckNowScene(SceneType::TITLE)) return Bgm::MENU;
-    // PENDING(frame): BOSS when the opponent racket IsBoss
-    return Bgm::MAIN_GAME;
+    const bool isBoss = MainRacketManager::Exists() && MainRacketManager::Instance()->ArrayRacket()[MainRacketManager::CPU_RACKET_NO]->IsBoss();
+    return isBoss ? Bgm::BOSS : Bgm::MAIN_GAME;
 }
 
 void Tint(UiButtonController& button, bool isOn) {
@@ -96,7 +101,7 @@ void SoundManager::TurnSoundOn() {
 
 void SoundManager::RefreshTextures() {
     const Ref<AudioManager> audio = AudioManager::Instance();
-    soundBtn->SetTextureName(audio->IsSound() ? GameDataParams::SOUND_ON_TEX_NAME : GameDataParams::SOUND_OFF_TEX_NAME);
+    soundBtn->SetTextureName(audio->IsSound() ? SOUND_ON_TEX_NAME : SOUND_OFF_TEX_NAME);
     for (size_t i = 0; i < configBtnlist.size(); ++i) Tint(*configBtnlist[i], i == 0 ? audio->IsSound() : audio->IsVoiceFlg());
 }
 

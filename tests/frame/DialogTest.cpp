@@ -42,7 +42,7 @@ TEST_F(DialogTest, EachWayOfAnsweringRunsItsCallbacksOnceAlsoWhilePaused) {
         EXPECT_THAT(calls, IsEmpty()) << "not before it has closed";
         StepSeconds(0.7f);
         EXPECT_EQ(calls, called);
-        ASSERT_EQ(Scenes().LayerCount(), 0);
+        ASSERT_EQ(Slots().LayerCount(), 0);
     }
 }
 
@@ -51,26 +51,26 @@ TEST_F(DialogTest, ACallbackMayOpenTheNextDialog) {
     Dialog().OpenDialog({DM::CALL_BACK = {askAgain, Note("rest")}, DM::NON_BUTTON = true});
     Play("back\nuntil text \"again\"\ntap \"はい\"\nwait 0.6");
     EXPECT_THAT(calls, ElementsAre("rest", "yes"));
-    EXPECT_EQ(Scenes().LayerCount(), 0);
+    EXPECT_EQ(Slots().LayerCount(), 0);
 }
 
 TEST_F(DialogTest, ASecondRequestIsDroppedEvenWhenTheFirstIsNotOnTop) {
     Dialog().OpenDialog({DM::DIALOG_TEXT = "first"});
-    Scenes().AddNowLayerCloseCallBack([](LayerCloseType) {});
+    Slots().AddNowLayerCloseCallBack([](LayerCloseType) {});
     Dialog().OpenDialog({DM::DIALOG_TEXT = "second"});
     EXPECT_EQ(Dialog().mDialogText->GetText(), "first");
-    EXPECT_EQ(Scenes().LayerCount(), 2);
+    EXPECT_EQ(Slots().LayerCount(), 2);
     EXPECT_FALSE(Dialog().ClickButton(0));
 }
 
 TEST_F(DialogTest, ASceneChangeEndsAClosingDialogWithoutItsCallbackOrAPop) {
-    Templates::Register("Scene_Gacha", [](Node) { Scenes().AddNowLayerCloseCallBack([](LayerCloseType) {}); });
+    Templates::Register("Scene_Gacha", [](Node) { Slots().AddNowLayerCloseCallBack([](LayerCloseType) {}); });
     Dialog().OpenDialog({DM::CALL_BACK = {Note("stale")}});
     Play("wait 0.6\nback");
-    Scenes().NextScene(SceneType::GACHA, LoadingManager::FADE_TYPE::OUT_IMMEDIATE, true);
+    Slots().NextScene(SceneType::GACHA, LoadingManager::FADE_TYPE::OUT_IMMEDIATE, true);
     StepSeconds(1.5f);
     EXPECT_THAT(calls, IsEmpty());
-    EXPECT_EQ(Scenes().LayerCount(), 1);
+    EXPECT_EQ(Slots().LayerCount(), 1);
 }
 
 TEST_F(DialogTest, MessageAndButtonsStayInsideTheFrameAndApart) {

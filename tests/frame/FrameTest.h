@@ -17,14 +17,14 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         GoTo(BLANK);
-        page = Scenes().GetSceneObject(BLANK);
+        page = Slots().GetSceneObject(BLANK);
     }
 
-    static SceneManager& Scenes() { return *SceneManager::Instance(); }
+    static SceneManager& Slots() { return *SceneManager::Instance(); }
 
     void GoTo(SceneType scene) {
-        Scenes().NextScene(scene);
-        driver->WaitUntil([scene] { return Scenes().CheckNowScene(scene); });
+        Slots().NextScene(scene);
+        driver->WaitUntil([scene] { return Slots().CheckNowScene(scene); });
     }
 
     // Counts its calls in `calls`, under its name.

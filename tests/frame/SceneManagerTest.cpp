@@ -24,33 +24,33 @@ TEST_F(SceneManagerTest, KeptSlotsAreReusedAndReloadSlotsRebuiltBehindTheLoading
                                                   {SceneType::TUTORIAL, true}, {SceneType::TUTORIAL, false}};
     for (const auto& [scene, showsPicture] : changes) {
         bool sawPicture = false;
-        for (Scenes().NextScene(scene); Scenes().GetFadeFlg(); Step()) sawPicture |= Scenes().mLoadingManager->mLoading.IsActive();
+        for (Slots().NextScene(scene); Slots().GetFadeFlg(); Step()) sawPicture |= Slots().mLoadingManager->mLoading.IsActive();
         EXPECT_EQ(sawPicture, showsPicture);
-        EXPECT_TRUE(Scenes().GetSceneObject(scene).IsActive());
+        EXPECT_TRUE(Slots().GetSceneObject(scene).IsActive());
     }
     EXPECT_EQ(keptBuilds, 1);
     EXPECT_EQ(reloadBuilds, 3);
-    EXPECT_FALSE(Scenes().GetSceneObject(SceneType::GACHA).IsActive());
-    EXPECT_TRUE(Scenes().CheckPrevScene(SceneType::TUTORIAL));
+    EXPECT_FALSE(Slots().GetSceneObject(SceneType::GACHA).IsActive());
+    EXPECT_TRUE(Slots().CheckPrevScene(SceneType::TUTORIAL));
 }
 
 TEST_F(SceneManagerTest, AChangeStopsTheGameAndItsInputAndLeavesNothingBehind) {
-    Scenes().AddNowLayerCloseCallBack([this](LayerCloseType) { calls.push_back("closed"); });
+    Slots().AddNowLayerCloseCallBack([this](LayerCloseType) { calls.push_back("closed"); });
     Physics::SetGravity({0, -30, 0});
-    Scenes().NextScene(SceneType::CLUB_SELECT);
-    Scenes().NextScene(SceneType::TITLE);
+    Slots().NextScene(SceneType::CLUB_SELECT);
+    Slots().NextScene(SceneType::TITLE);
     driver->Back();
     EXPECT_EQ(Time::Scale(), 0);
 
     driver->WaitForScene("CLUB_SELECT");
     EXPECT_THAT(calls, testing::IsEmpty());
-    EXPECT_EQ(Scenes().LayerCount(), 0);
+    EXPECT_EQ(Slots().LayerCount(), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(Physics::Gravity().y, -9.81f);
 
     driver->Back();
-    Scenes().CloseComplete();
-    EXPECT_EQ(Scenes().LayerCount(), 0);
+    Slots().CloseComplete();
+    EXPECT_EQ(Slots().LayerCount(), 0);
 }
 
 TEST_F(GameTest, ASlotWithoutATemplateLeadsBackToTheTitle) {
@@ -76,12 +76,12 @@ TEST_F(SceneManagerTest, APopupHoldsTheTopLayerUntilItHasClosedAlsoWhilePaused) 
     popup->Open();
     Play("back\nwait 1.2");
     EXPECT_TRUE(popup->IsBtnActive()) << "the back key does nothing while it opens";
-    EXPECT_EQ(Scenes().LayerCount(), 1);
+    EXPECT_EQ(Slots().LayerCount(), 1);
     EXPECT_FLOAT_EQ(popup->backGround->ColorA(), 0.5f);
 
     Play("back\nwait 0.6");
     EXPECT_THAT(calls, testing::ElementsAre("closed"));
-    EXPECT_EQ(Scenes().LayerCount(), 0);
+    EXPECT_EQ(Slots().LayerCount(), 0);
     EXPECT_FALSE(popup->backGround->node.IsActive());
 }
 

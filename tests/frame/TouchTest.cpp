@@ -46,7 +46,7 @@ TEST_F(TouchTest, TwoPeopleShareTheScreenByHalvesUntilTheGameIsPaused) {
     EXPECT_EQ(helper.CheckTouchNum(TouchHelper::BOTTOM), 2);
 
     GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MULTI);
-    GameSaveData::SetCpuNum(GameSaveData::MainGameMode::MULTI, 0);
+    GameSaveData::SetCpuNum(0);
     driver->FingerMove(1, {230, 660});
     Step();
     EXPECT_EQ(helper.CheckTouchNum(TouchHelper::BOTTOM), 1);

@@ -53,7 +53,7 @@ TEST_F(WidgetTest, NumbersAreAlignedAndShrinkToTheirBudget) {
         Step();
         EXPECT_NEAR(number->GetTransform(0).LocalPosition().x, first, 1e-3) << text;
         EXPECT_NEAR(number->GetTransform(1).LocalPosition().x, first + step, 1e-3) << text;
-        EXPECT_EQ(number->node.Descendants(false).size(), std::strlen(text));
+        EXPECT_EQ(number->node.Descendants(false).size(), std::string_view(text).size());
     }
     EXPECT_EQ(number->GetNumber(1), 0);
     EXPECT_EQ(number->GetNumber(2), 3);
@@ -67,7 +67,7 @@ TEST_F(WidgetTest, PicturesAndLabelsTakeTheLanguageWhenEnabled) {
     Step();
 
     for (const bool isEnglish : {true, false}) {
-        Prefs::SetInt("@LANG@", isEnglish);
+        Prefs::SetInt("LanguageNo", isEnglish);
         page.SetActive(false);
         page.SetActive(true);
         EXPECT_EQ(picture->TextureName(), isEnglish ? "loading_text_English" : "loading_text");

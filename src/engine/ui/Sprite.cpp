@@ -107,6 +107,10 @@ Vec2 Sprite::Size() const {
     return size.value_or(entry ? entry->size : Vec2());
 }
 
+std::array<float, 4> Sprite::Borders() const {
+    return borders.value_or(entry ? entry->borders : std::array<float, 4>{});
+}
+
 Bounds Sprite::LocalBounds() const {
     const Vec2 extent = Size() * Vec2(scale);
     return {{(pivots::CENTER - pivot) * extent, 0}, {glm::abs(extent), 0}};
@@ -119,7 +123,7 @@ void Sprite::Submit(DrawList& list) {
     const Vec3 position = node.Position();
     const Vec3 across = node.Basis()[0] * (extent.x * scale.x), up = node.Basis()[1] * (extent.y * scale.y);
     const Vec3 origin = position - across * pivot.x - up * pivot.y;
-    const auto [left, top, right, bottom] = borders.value_or(entry->borders);
+    const auto [left, top, right, bottom] = Borders();
 
     const Texture* texture = nullptr;
     if (!entry->plain) {

@@ -51,6 +51,7 @@ public:
     // Shows pixels made at run time, such as a screenshot.
     void SetImage(std::shared_ptr<const Image> image);
     Vec2 Size() const;  // before scale
+    std::array<float, 4> Borders() const;
 
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }

@@ -3,11 +3,11 @@
 namespace brisken {
 
 float UiSlicedController::Border(Side side) const {
-    return Sliced()->borders.value_or(std::array<float, 4>{})[side];
+    return Sliced()->Borders()[side];
 }
 
 void UiSlicedController::SetBorder(Side side, float width) {
-    std::array<float, 4> borders = Sliced()->borders.value_or(std::array<float, 4>{});
+    std::array<float, 4> borders = Sliced()->Borders();
     borders[side] = width;
     Sliced()->borders = borders;
 }
