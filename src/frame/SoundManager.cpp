@@ -21,7 +21,8 @@ constexpr const char* SOUND_OFF_TEX_NAME = "btn_sound_off";
 
 Bgm MusicOfLiveScene() {
     if (SceneManager::Instance()->CheckNowScene(SceneType::TITLE)) return Bgm::MENU;
-    const bool isBoss = MainRacketManager::Exists() && MainRacketManager::Instance()->ArrayRacket()[MainRacketManager::CPU_RACKET_NO]->IsBoss();
+    const bool isBoss = MainRacketManager::Exists() &&
+                        MainRacketManager::Instance()->ArrayRacket()[MainRacketManager::CPU_RACKET_NO]->IsBoss();
     return isBoss ? Bgm::BOSS : Bgm::MAIN_GAME;
 }
 
@@ -52,7 +53,9 @@ void SoundManager::OnUpdate() {
     if (!isHit(soundBtn) && std::ranges::none_of(configBtnlist, isHit)) Slide(false);
 }
 
-void SoundManager::ClickConfigBtn() { Slide(!isOpen); }
+void SoundManager::ClickConfigBtn() {
+    Slide(!isOpen);
+}
 
 void SoundManager::Slide(bool open) {
     isOpen = open;
@@ -61,8 +64,10 @@ void SoundManager::Slide(bool open) {
     for (size_t i = 0; i < configBtnlist.size(); ++i) {
         const Node button = configBtnlist[i]->node;
         Tween::Stop(button);
-        Tween::MoveTo(button, {X = open ? defPos[i] : 0, TIME = animationTime, IS_LOCAL = true, IGNORE_TIME_SCLAE = true});
-        Tween::ColorTo(button, {ALPHA = open ? 1.f : 0.f, TIME = animationTime / 2, IGNORE_TIME_SCLAE = true, CALL_END_METHOD = onFaded});
+        Tween::MoveTo(button,
+                      {X = open ? defPos[i] : 0, TIME = animationTime, IS_LOCAL = true, IGNORE_TIME_SCLAE = true});
+        Tween::ColorTo(button, {ALPHA = open ? 1.f : 0.f, TIME = animationTime / 2, IGNORE_TIME_SCLAE = true,
+                                CALL_END_METHOD = onFaded});
     }
 }
 
@@ -102,7 +107,8 @@ void SoundManager::TurnSoundOn() {
 void SoundManager::RefreshTextures() {
     const Ref<AudioManager> audio = AudioManager::Instance();
     soundBtn->SetTextureName(audio->IsSound() ? SOUND_ON_TEX_NAME : SOUND_OFF_TEX_NAME);
-    for (size_t i = 0; i < configBtnlist.size(); ++i) Tint(*configBtnlist[i], i == 0 ? audio->IsSound() : audio->IsVoiceFlg());
+    for (size_t i = 0; i < configBtnlist.size(); ++i)
+        Tint(*configBtnlist[i], i == 0 ? audio->IsSound() : audio->IsVoiceFlg());
 }
 
 }  // namespace brisken

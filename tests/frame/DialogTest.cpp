@@ -47,7 +47,9 @@ TEST_F(DialogTest, EachWayOfAnsweringRunsItsCallbacksOnceAlsoWhilePaused) {
 }
 
 TEST_F(DialogTest, ACallbackMayOpenTheNextDialog) {
-    const Action askAgain = [this] { Dialog().OpenDialog({DM::DIALOG_TEXT = "again", DM::CALL_BACK = {Note("yes"), Note("no")}}); };
+    const Action askAgain = [this] {
+        Dialog().OpenDialog({DM::DIALOG_TEXT = "again", DM::CALL_BACK = {Note("yes"), Note("no")}});
+    };
     Dialog().OpenDialog({DM::CALL_BACK = {askAgain, Note("rest")}, DM::NON_BUTTON = true});
     Play("back\nuntil text \"again\"\ntap \"はい\"\nwait 0.6");
     EXPECT_THAT(calls, ElementsAre("rest", "yes"));
@@ -75,9 +77,10 @@ TEST_F(DialogTest, ASceneChangeEndsAClosingDialogWithoutItsCallbackOrAPop) {
 
 TEST_F(DialogTest, MessageAndButtonsStayInsideTheFrameAndApart) {
     const DialogParams cases[] = {
-        {DM::DIALOG_TEXT = "このままタイトルへ戻ると\n試合を棄権することになり\nます。よろしいでしょうか?", DM::CALL_BACK = {{}, {}},
-         DM::DIALOG_SIZE = {630, 380}},
-        {DM::DIALOG_TEXT = "1\n2\n3\n\n5\n6\n7", DM::CHAR_SIZE = 7, DM::CALL_BACK = {{}, {}}, DM::DIALOG_SIZE = {630, 500}},
+        {DM::DIALOG_TEXT = "このままタイトルへ戻ると\n試合を棄権することになり\nます。よろしいでしょうか?",
+         DM::CALL_BACK = {{}, {}}, DM::DIALOG_SIZE = {630, 380}},
+        {DM::DIALOG_TEXT = "1\n2\n3\n\n5\n6\n7", DM::CHAR_SIZE = 7, DM::CALL_BACK = {{}, {}},
+         DM::DIALOG_SIZE = {630, 500}},
         {DM::DIALOG_TEXT = "1\n2\n3\n4\n5\n6", DM::CALL_BACK = {{}, {}, {}}},
         {DM::DIALOG_TEXT = "とてもとてもとてもとてもとてもとても長い一行の文章です"},
     };

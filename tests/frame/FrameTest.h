@@ -12,7 +12,9 @@ class FrameTest : public GameTest {
 protected:
     static constexpr SceneType BLANK = SceneType::TORMUND;
 
-    void BeforeStart() override { Templates::Register("Scene_Title", [](Node) {}); }
+    void BeforeStart() override {
+        Templates::Register("Scene_Title", [](Node) {});
+    }
 
     void SetUp() override {
         GameTest::SetUp();

@@ -20,11 +20,15 @@ TEST_F(SceneManagerTest, KeptSlotsAreReusedAndReloadSlotsRebuiltBehindTheLoading
     Templates::Register("Scene_Gacha", [&](Node) { ++keptBuilds; });
     Templates::Register("Scene_Tutorial", [&](Node) { ++reloadBuilds; });
 
-    const std::pair<SceneType, bool> changes[] = {{SceneType::GACHA, true}, {SceneType::TUTORIAL, true}, {SceneType::GACHA, false},
-                                                  {SceneType::TUTORIAL, true}, {SceneType::TUTORIAL, false}};
+    const std::pair<SceneType, bool> changes[] = {{SceneType::GACHA, true},
+                                                  {SceneType::TUTORIAL, true},
+                                                  {SceneType::GACHA, false},
+                                                  {SceneType::TUTORIAL, true},
+                                                  {SceneType::TUTORIAL, false}};
     for (const auto& [scene, showsPicture] : changes) {
         bool sawPicture = false;
-        for (Slots().NextScene(scene); Slots().GetFadeFlg(); Step()) sawPicture |= Slots().mLoadingManager->mLoading.IsActive();
+        for (Slots().NextScene(scene); Slots().GetFadeFlg(); Step())
+            sawPicture |= Slots().mLoadingManager->mLoading.IsActive();
         EXPECT_EQ(sawPicture, showsPicture);
         EXPECT_TRUE(Slots().GetSceneObject(scene).IsActive());
     }
@@ -94,7 +98,9 @@ TEST_F(SceneManagerTest, CamerasKeepToTheLetterboxAcrossResizesAlsoWhenHiddenMea
         int width, height;
         float visibleWidth;
         Rect viewport;
-    } screens[] = {{1440, 1440, 1000, {0.1252f, 0, 0.7496f, 1}}, {750, 1600, 750, {0, 0.0831f, 1, 0.8338f}}, {1080, 1920, 750, {0, 0, 1, 1}}};
+    } screens[] = {{1440, 1440, 1000, {0.1252f, 0, 0.7496f, 1}},
+                   {750, 1600, 750, {0, 0.0831f, 1, 0.8338f}},
+                   {1080, 1920, 750, {0, 0, 1, 1}}};
     for (const auto& screen : screens) {
         hidden->node.SetActive(false);
         Engine::Get().Resize(screen.width, screen.height);

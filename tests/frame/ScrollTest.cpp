@@ -91,8 +91,13 @@ TEST_F(ScrollTest, ARepeatingListTurnsOnePageAtATimeAndRecyclesItsObjects) {
 
     const char* flickLeft = "drag 740 667 10 667 4";
     const std::pair<const char*, int> steps[] = {
-        {flickLeft, 1}, {"drag 400 667 390 667 10", 1}, {flickLeft, 2}, {flickLeft, 3}, {flickLeft, 3},
-        {"drag 300 667 400 667 10", 2}, {"drag 475 267 80 267 20\n", 0},
+        {flickLeft, 1},
+        {"drag 400 667 390 667 10", 1},
+        {flickLeft, 2},
+        {flickLeft, 3},
+        {flickLeft, 3},
+        {"drag 300 667 400 667 10", 2},
+        {"drag 475 267 80 267 20\n", 0},
     };
     for (const auto& [gesture, pageNo] : steps) {
         SCOPED_TRACE(gesture);
@@ -136,7 +141,8 @@ TEST_F(ScrollTest, TheRecyclerRefillsItsPagesAfterAJump) {
     const auto loop = page.Add<LoopScrollManager>();
     loop->scrollManager = list;
     std::vector<int> filled;
-    loop->Init(5, [](Node) {}, [&](int no, Node) { filled.push_back(no); });
+    loop->Init(
+        5, [](Node) {}, [&](int no, Node) { filled.push_back(no); });
     Step();
     list->ForcingMove(5);
     StepSeconds(1.5f);

@@ -24,7 +24,9 @@ public:
 
     static Ref<cTween> MoveFrom(Node target, TweenParams params);
 
-    static float EaseBetween(Ease ease, float start, float end, float value) { return math::Mix(start, end, EaseValue(ease, value)); }
+    static float EaseBetween(Ease ease, float start, float end, float value) {
+        return math::Mix(start, end, EaseValue(ease, value));
+    }
     // Between two angles in degrees, the shorter way.
     static float Clerp(float start, float end, float value) { return start + math::DeltaAngle(start, end) * value; }
 };

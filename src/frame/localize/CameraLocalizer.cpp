@@ -5,8 +5,12 @@
 
 namespace brisken {
 
-void CameraLocalizer::UpdateColor() { SetBackColor(Define::IsEnglishLanguage() ? m_EnglishColor : m_JapaneseColor); }
+void CameraLocalizer::UpdateColor() {
+    SetBackColor(Define::IsEnglishLanguage() ? m_EnglishColor : m_JapaneseColor);
+}
 
-void CameraLocalizer::SetBackColor(Color color) { node.Get<Camera>()->backgroundColor = color; }
+void CameraLocalizer::SetBackColor(Color color) {
+    node.Get<Camera>()->backgroundColor = color;
+}
 
 }  // namespace brisken

@@ -14,9 +14,13 @@ Ref<Text> TextLabelController::Instance() {
     return label;
 }
 
-const std::string& TextLabelController::GetText() { return Instance()->GetText(); }
+const std::string& TextLabelController::GetText() {
+    return Instance()->GetText();
+}
 
-void TextLabelController::SetText(std::string_view text) { Instance()->SetText(text); }
+void TextLabelController::SetText(std::string_view text) {
+    Instance()->SetText(text);
+}
 
 void TextLabelController::OnEnable() {
     const bool isEnglish = IS_ENGLISH_CHANGE && Define::IsEnglishLanguage();

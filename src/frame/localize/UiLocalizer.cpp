@@ -4,6 +4,8 @@
 
 namespace brisken {
 
-void UiLocalizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }
+void UiLocalizer::OnEnable() {
+    Localize(Define::IsEnglishLanguage());
+}
 
 }  // namespace brisken

@@ -9,7 +9,8 @@ namespace brisken {
 
 class UiTextLocalizer : public UiLocalizer {
 public:
-    UiTextLocalizer(std::string_view japanese, std::string_view english) : m_JapaneseText(japanese), m_EnglishText(english) {}
+    UiTextLocalizer(std::string_view japanese, std::string_view english)
+        : m_JapaneseText(japanese), m_EnglishText(english) {}
 
     std::string m_JapaneseText, m_EnglishText;
 

@@ -14,7 +14,8 @@ void LoopScrollManager::Init(int lastPageNo, const Template& pageTemplate, PageU
     scrollManager->SetEndAnchorPos(-PAGE_WIDTH.x * areaNum, 0, 0);
     scrollManager->SetAutoScrollAnchor(anchors);
 
-    while (std::ssize(selectPageList) < CREATE_PAGE_NUM) selectPageList.push_back(Instantiate(pageTemplate, scrollManager->GetScrollObj()));
+    while (std::ssize(selectPageList) < CREATE_PAGE_NUM)
+        selectPageList.push_back(Instantiate(pageTemplate, scrollManager->GetScrollObj()));
     PlacePages();
 }
 

@@ -10,8 +10,12 @@ Ref<SoundManager> AddSoundPanel(Node parent, At at) {
     root.SetActive(false);
     const auto panel = root.Add<SoundManager>();
     panel->configBtnlist = {
-        kit::RoundButton(root, {.at = {-110, 0}, .size = 88, .icon = "icon_music", .onClick = {panel, &SoundManager::ClickMusicBtn}}),
-        kit::RoundButton(root, {.at = {-214, 0}, .size = 88, .icon = "icon_voice", .onClick = {panel, &SoundManager::ClickVoiceBtn}}),
+        kit::RoundButton(
+            root,
+            {.at = {-110, 0}, .size = 88, .icon = "icon_music", .onClick = {panel, &SoundManager::ClickMusicBtn}}),
+        kit::RoundButton(
+            root,
+            {.at = {-214, 0}, .size = 88, .icon = "icon_voice", .onClick = {panel, &SoundManager::ClickVoiceBtn}}),
     };
     panel->soundBtn = kit::RoundButton(root, {.onClick = {panel, &SoundManager::ClickConfigBtn}});
     root.SetActive(true);
