@@ -8,6 +8,9 @@
 #include "frame/ComingSoon.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
+#include "match/CharacterManager.h"
+#include "match/PauseManager.h"
+#include "match/PointGetProduction.h"
 #include "promotion/AdManager.h"
 
 namespace brisken {
@@ -73,7 +76,7 @@ void SceneManager::LoadScene(SceneType scene) {
 void SceneManager::ResetOverlays() {
     // PENDING(menus): Scene_Help::Instance()->CloseHelp(LayerCloseType::CHANGE_SCENE)
     DM::Instance()->DialogClose(LayerCloseType::CHANGE_SCENE);
-    // PENDING(match): PointGetProduction::Instance()->ResetProduction()
+    PointGetProduction::Instance()->ResetProduction();
     mLayerCloseList.clear();
 
     const Ref<AdManager> ads = AdManager::Instance();
@@ -81,8 +84,9 @@ void SceneManager::ResetOverlays() {
     ads->RequestNativeAd(0);
     for (const int panel : {0, 1, 2}) ads->ShowNativeAd(panel, false, true);
 
-    // PENDING(match): CharacterManager::Instance()->Hide(0, false, 0.5f) and HideWord()
-    // PENDING(match): PauseManager::Instance()->SceneReset()
+    CharacterManager::Instance()->Hide();
+    CharacterManager::Instance()->HideWord();
+    PauseManager::Instance()->SceneReset();
 }
 
 LayerClose SceneManager::GetNowLayerCloseCallBack() const {

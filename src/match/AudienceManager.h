@@ -13,6 +13,7 @@ public:
     bool isSwimsuit = false;
 
     void ChangePeopleAnim(AnimType type);
+    void SetSwimsuit(bool swimsuit);
 
     void OnStart() override;
 

@@ -22,8 +22,9 @@ public:
     Ref<Sprite> caddieSprite, faceSprite;
     std::vector<Ref<Sprite>> girlHandSprite;
     Ref<Sprite> boyHandSprite;
-    Node shineEffect, exclamationEffect, foggyEffect;
-    Ref<Sprite> wordObj;  // turned a quarter, so its width follows the number of lines
+    Node foggyEffect;
+    Node shineEffect, exclamationEffect;  // optional; no face asks for them
+    Ref<Sprite> wordObj;                  // turned a quarter, so its width follows the number of lines
     Ref<Text> wordText;
     bool showHand = false;
     bool isPlayEffect = false;
@@ -34,7 +35,7 @@ public:
     float threshold = 0.3f;      // the chance that a check does not blink
     float interval = 2;          // between checks
 
-    void Show(int charaType, Vec3 pos, FaceType faceType = FaceType::NORMAL, float scale = 1, bool isFade = false,
+    void Show(int chara, Vec3 pos, FaceType face = FaceType::NORMAL, float size = 1, bool isFade = false,
               float fadeTime = 0.5f);
     // Without a fade there is no delay either.
     void Hide(float delay = 0, bool isFade = false, float fadeTime = 0.5f);
@@ -60,7 +61,6 @@ private:
     void HideAtOnce();
     void ShowHands();
     void ShowEffect();
-    void StartBlink();
     Routine Blink();
     void SetEyes(Status status);
     void PopWord();

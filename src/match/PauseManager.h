@@ -33,7 +33,7 @@ public:
     void OpenPause();
     void ClosePause();
     void SceneReset();
-    void LayerEnd(SceneManager::LayerCloseType closeType);
+    void LayerEnd(LayerCloseType closeType);
     bool IsActive();
 
     void ClickCloseButton();
@@ -52,6 +52,7 @@ private:
     void LayOutButtons(bool canRetry);
     void QuitMatch();
     void SuspendRun();
+    void LeaveFor(SceneType scene);
 
     std::vector<Vec3> btnsLocalPosDef;
 };

@@ -4,8 +4,8 @@
 
 namespace brisken {
 
-class Sprite;
 class Text;
+class UiButtonController;
 
 // The dialog that offers more points, and the collector of those earned on the offer wall. It stays off the layer
 // stack: only its touch panel keeps the screen below from being used.
@@ -15,7 +15,7 @@ public:
 
     Node mDialogAnchor, mTouchBlock;
     Ref<Text> mHavePointText;
-    Ref<Sprite> videoAdButton;
+    Ref<UiButtonController> videoAdButton;
 
     void OpenDialog();  // the caller plays the button sound
     bool IsOpenDialog() const;

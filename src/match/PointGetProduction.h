@@ -26,6 +26,7 @@ public:
 
 private:
     void Arrive();
+    void Depart();
 
     float wSizeDef = 0;
     Vec3 posDef;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/BehaviourBase.h"
-#include "frame/SceneManager.h"
+#include "frame/LayerClose.h"
 
 namespace brisken {
 
@@ -9,7 +9,7 @@ namespace brisken {
 class Scene_MainGame : public BehaviourBase {
 public:
     void OpenLayer();
-    void LayerEnd(SceneManager::LayerCloseType closeType);
+    void LayerEnd(LayerCloseType closeType);
     void ReturnScene();
     bool IsActive();
 

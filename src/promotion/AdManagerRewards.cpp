@@ -138,7 +138,7 @@ void AdManager::HandleSpendCurrencyResponse() {
     // The first balance that an installation sees may stem from an earlier one.
     if (!Prefs::GetFlag(PREF_OFFERWALL_POINT_IGNORE)) return Prefs::Store(PREF_OFFERWALL_POINT_IGNORE, 1);
     payOut(points);
-    // PENDING(match): PointGetProduction::Instance()->Play(points, false, {}, 0, true);
+    PointGetProduction::Instance()->Play(points, false, {}, 0, true);
 }
 
 void AdManager::HandleSpendCurrencyFailure() {

@@ -38,9 +38,9 @@ void HouseAdManager::PresentLineFriendRegister() {
 }
 
 Routine HouseAdManager::PlayRewardPopup() {
-    [[maybe_unused]] const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
+    const float popupY = IsShowNative() ? RAISED_POPUP_Y : 0;
     co_await Until([this] { return !IsShowNative(); });
-    // PENDING(match): PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
+    PointGetProduction::Instance()->Play(REWARD_POINTS, false, {}, popupY, true);
 }
 
 bool HouseAdManager::LineFriendRegister() const {

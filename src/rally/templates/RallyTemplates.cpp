@@ -4,18 +4,17 @@
 #include "rally/templates/rackets/RacketTemplates.h"
 #include "rally/templates/stages/StageTemplates.h"
 
-// clang-format off
 namespace brisken {
 
 void RegisterRallyTemplates() {
-    // PENDING(match): RegisterRacketTemplates();
-    // PENDING(match): RegisterEffectTemplates();
-    // PENDING(match): RegisterStageTemplates();
+    RegisterRacketTemplates();
+    RegisterEffectTemplates();
+    RegisterStageTemplates();
 }
 
-void AddRallyManagers([[maybe_unused]] Node main) {
-    // PENDING(match): main.AddChild("RacketListManager").Add<RacketListManager>()->racketResName = RacketResourceNames();
-    // PENDING(match): main.AddChild("StageListManager").Add<StageListManager>()->stageDataList = StageList();
+void AddRallyManagers(Node main) {
+    main.AddChild("RacketListManager").Add<RacketListManager>()->racketResName = RacketResourceNames();
+    main.AddChild("StageListManager").Add<StageListManager>()->stageDataList = StageList();
 }
 
 }  // namespace brisken

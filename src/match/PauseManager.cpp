@@ -1,0 +1,194 @@
+#include "match/PauseManager.h"
+
+#include "engine/ui/Text.h"
+#include "frame/AudioManager.h"
+#include "frame/DM.h"
+#include "frame/SceneManager.h"
+#include "frame/StateBaseClass.h"
+#include "match/GameSetBoard.h"
+#include "match/ScoreSprite.h"
+#include "promotion/AdManager.h"
+#include "rally/CAC.h"
+#include "rally/MainGameManager.h"
+#include "tournament/TournamentSaveData.h"
+
+namespace brisken {
+namespace {
+
+using GameSaveData::CheckSelectGameMode;
+using GameSaveData::MainGameMode;
+
+constexpr float DIALOG_Y = 215;  // clear of the rectangle
+constexpr Color UNAVAILABLE{0.5f, 0.5f, 0.5f, 1};
+
+bool IsInMatch() {
+    return SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME);
+}
+
+void ShowPoints(const std::array<Ref<ScoreSprite>, 2>& points) {
+    for (size_t side = 0; side < points.size(); ++side) points[side]->Set(CAC::MGM()->ArrayPoint()[side]);
+}
+
+void Ask(const char* question, float width, Action onYes) {
+    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = question, DM::CALL_BACK = {onYes, {}},
+                                DM::BUTTON_TEXT = {"はい", "いいえ"}, DM::SHOW_BACK_FADE = true,
+                                DM::DIALOG_SIZE_W = width, DM::DIALOG_SIZE_H = 380, DM::POS_Y_L = DIALOG_Y});
+}
+
+void Tell(const char* message) {
+    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = message, DM::CALL_BACK = {Action()}, DM::BUTTON_TEXT = {"とじる"},
+                                DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_W = 600, DM::DIALOG_SIZE_H = 300,
+                                DM::POS_Y_L = DIALOG_Y});
+}
+
+}  // namespace
+
+void PauseManager::OnCreate() {
+    for (Node button : tournamentBtns) btnsLocalPosDef.push_back(button.LocalPosition());
+}
+
+void PauseManager::OpenPause() {
+    // The pause button and the back key can both ask in one frame.
+    if (rootPause.IsActiveSelf() || (IsInMatch() && CAC::MGM()->IsWait())) return;
+
+    SceneManager::Instance()->AddNowLayerCloseCallBack({this, &PauseManager::LayerEnd});
+    HideParts();
+    LayOutButtons(true);
+    if (SceneManager::Instance()->CheckNowScene(SceneType::CHALLENGE)) {
+        clearConditionsText->SetText(getClearConditions());
+        challengeAnchor.SetActive(true);
+    } else if (IsInMatch()) {
+        ShowMatch();
+    }
+    StateBaseClass::SetPauseFlg(PAUSE_LEVEL::GAME);
+    rootPause.SetActive(true);
+}
+
+void PauseManager::ShowMatch() {
+    const MainGameMode mode = GameSaveData::GetSelectMainGameMode();
+    if (mode == MainGameMode::SINGLE) {
+        const Color tint = CAC::MGM()->IsSuspendTiming() ? colors::WHITE : UNAVAILABLE;
+        suspendButton->SetColor(tint);
+        suspendFont->SetColor(tint);
+        singleAnchor.SetActive(true);
+        ShowPoints(arraySinglePoint);
+        areaCaption.Show(CAC::MGM()->SingleAreaNum());
+    } else if (mode == MainGameMode::MULTI || mode == MainGameMode::TOURNAMENT) {
+        multiAnchor.SetActive(true);
+        ShowPoints(arrayMultiPoint);
+        gameSetBoard->Reset();
+        gameSetBoard->SettingGameAndSetData();
+        gameSetBoard->Show(true);
+    }
+    // Their result leads back to the previous scene, and after a retry that would be the match itself.
+    if (mode == MainGameMode::NETWORK || mode == MainGameMode::TOURNAMENT) LayOutButtons(false);
+    AdManager::Instance()->ShowRectangle(AdManager::RECTANGLE_BOTTOM);
+}
+
+void PauseManager::LayOutButtons(bool canRetry) {
+    for (size_t i = 0; i < tournamentBtns.size(); ++i) {
+        const bool isMoved = !canRetry && i < tournamentBtnAnchors.size();
+        tournamentBtns[i].SetLocalPosition(isMoved ? tournamentBtnAnchors[i].LocalPosition() : btnsLocalPosDef[i]);
+    }
+    tournamentBtns.back().SetActive(canRetry);
+}
+
+void PauseManager::ClosePause() {
+    const bool isForTwoPeople =
+        CheckSelectGameMode(MainGameMode::MULTI) && GameSaveData::GetPlayerNum() == GameSaveData::GetMemberNum();
+    AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, !isForTwoPeople);
+    rootPause.SetActive(false);
+    SceneManager::Instance()->CloseComplete();
+    StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
+}
+
+void PauseManager::SceneReset() {
+    HideParts();
+    rootPause.SetActive(false);
+}
+
+void PauseManager::HideParts() {
+    for (Node part : {singleAnchor, multiAnchor, challengeAnchor}) part.SetActive(false);
+    gameSetBoard->Show(false);
+}
+
+void PauseManager::LayerEnd(LayerCloseType) {
+    ClosePause();
+}
+
+bool PauseManager::IsActive() {
+    return SceneManager::Instance()->IsTopLayer({this, &PauseManager::LayerEnd});
+}
+
+void PauseManager::ClickCloseButton() {
+    if (!IsActive()) return;
+    ClosePause();
+    PlayButtonSound();
+}
+
+void PauseManager::ClickSoundButton() {
+    if (IsActive()) PlayButtonSound();
+}
+
+void PauseManager::ClickHelpButton() {
+    if (!IsActive()) return;
+    AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, true);
+    // PENDING(menus): Scene_Help::Instance()->ShowHelp({}, false)
+    PlayButtonSound();
+}
+
+void PauseManager::ClickRetryButton() {
+    if (!IsActive()) return;
+    LeaveFor(SceneManager::Instance()->GetNowScene());
+    PlayButtonSound();
+}
+
+void PauseManager::ClickChallengeButton() {
+    if (!IsActive()) return;
+    LeaveFor(SceneType::CHALLENGE_SELECT);
+    PlayButtonSound();
+}
+
+void PauseManager::ClickTitleButton() {
+    if (!IsActive()) return;
+    PlayButtonSound();
+    if (CheckSelectGameMode(MainGameMode::CHALLENGE)) {
+        SceneManager::Instance()->NextScene(SceneType::TITLE);
+        return;
+    }
+    Ask(CheckSelectGameMode(MainGameMode::TOURNAMENT)
+            ? "このままタイトルへ戻ると\n試合を棄権することになり\nます。よろしいでしょうか?"
+            : "現在のゲームを終了して\nタイトルに戻ります",
+        630, {this, &PauseManager::QuitMatch});
+}
+
+void PauseManager::ClickInterruptionButton() {
+    if (!IsActive()) return;
+    PlayButtonSound();
+    if (CAC::MGM()->IsSuspendTiming()) {
+        Ask("ゲームを中断して\nタイトルに戻ります", 600, {this, &PauseManager::SuspendRun});
+    } else {
+        Tell("今は中断できません");
+    }
+}
+
+void PauseManager::QuitMatch() {
+    if (CheckSelectGameMode(MainGameMode::TOURNAMENT)) {
+        GameSaveData::TournamentRetire();
+    } else {
+        GameSaveData::SetVideoContinue(0);
+    }
+    LeaveFor(SceneType::TITLE);
+}
+
+void PauseManager::SuspendRun() {
+    CAC::MGM()->CreateSuspendData();
+    LeaveFor(SceneType::TITLE);
+}
+
+void PauseManager::LeaveFor(SceneType scene) {
+    ClosePause();
+    SceneManager::Instance()->NextScene(scene);
+}
+
+}  // namespace brisken
