@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Each writes its pictures into the folder. It runs in an engine of its own, and registers the templates it needs.
+namespace brisken {
+
+void WriteRacketSheets(const std::string& folder);
+void WriteEffectSheets(const std::string& folder);
+
+}  // namespace brisken
