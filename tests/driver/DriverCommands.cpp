@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include <fmt/core.h>
 
+#include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "driver/ScriptLine.h"
 #include "engine/core/Strings.h"
@@ -63,11 +65,11 @@ void Up(Driver& driver, ScriptLine& line) {
     driver.Step();
 }
 
-void Bot(Driver& driver, ScriptLine& line) {
+void SetBot(Driver& driver, ScriptLine& line) {
     const std::string mode = line.TakeWord();
     if (mode == "off") return driver.SetBot({});
-    // PENDING(rally): for "play" and "serve", return driver.SetBot(a callable that feeds Input for one frame)
-    throw DriveError("bot takes play, serve or off");
+    if (mode != "play" && mode != "serve") throw DriveError("bot takes play, serve or off");
+    driver.SetBot([bot = std::make_shared<Bot>(BotOptions{.returns = mode == "play"})] { bot->Play(); });
 }
 
 void Dump(Driver& driver, ScriptLine&) {
@@ -91,7 +93,7 @@ constexpr Command COMMANDS[] = {
     {"up", Up},
     {"back", [](Driver& driver, ScriptLine&) { driver.Back(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},
-    {"bot", Bot},
+    {"bot", SetBot},
     {"monkey", [](Driver& driver, ScriptLine& line) { driver.Monkey(line.TakeSeconds()); }},
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Shot(line.TakeWord()); }},
     {"dump", Dump},

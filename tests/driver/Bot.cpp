@@ -1,0 +1,167 @@
+#include "driver/Bot.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "frame/DM.h"
+#include "frame/StateBaseClass.h"
+#include "rally/Geometry.h"
+#include "rally/ball/Ball.h"
+
+namespace brisken {
+namespace {
+
+using ShotType = Racket::ShotType;
+
+constexpr int FIRST_FINGER = 50;
+constexpr int REACTION_FRAMES = 15;
+constexpr float HAND_STEP = 0.09f;  // a frame, outside a swing
+constexpr float UNSTEADINESS = 0.25f;
+constexpr int SWING_FRAMES = Racket::LOG_LENGTH + 1;
+constexpr int FOLLOW_THROUGH_FRAMES = 5;
+constexpr Vec3 HOME{0, 0, -3.1f};
+
+// A step of 1 in each frame gives this swing vector, and moves the landing point this far aside.
+constexpr float SWING_PER_STEP = 10 * Racket::LOG_LENGTH;
+constexpr float AIM_PER_STEP = SWING_PER_STEP * Racket::MAX_ADD_VEL / Racket::PREV_MOVE_LIMIT;
+
+struct Technique {
+    float height;             // at which to meet the shuttle
+    float forward, sideways;  // the swing vector, and the most of it that may go into aiming
+};
+
+Technique TechniqueOf(ShotType shot) {
+    switch (shot) {
+        case ShotType::SMASH: return {8.55f, 9, 5};
+        case ShotType::HIGH_CLEAR: return {7.7f, 9, 3};
+        case ShotType::DROP: return {7.7f, 1.5f, 3};
+        default: return {8.45f, 3.2f, 3};
+    }
+}
+
+}  // namespace
+
+void Bot::Play() {
+    if (!FindRacket() || !HasWork() || (isTouching && !racket->IsGrip())) {
+        Lift();
+        return;
+    }
+    if (!isTouching) hand = racket->node.LocalPosition();
+    if (racket->IsServe()) {
+        Serve();
+    } else {
+        Rally();
+    }
+}
+
+bool Bot::FindRacket() {
+    if (racket && racket->IsLive()) return true;
+    for (const Ref<Racket>& found : FindAllByType<Racket>()) {
+        if (found->RacketNo() != options.side || found->GetPlayType() != Racket::PlayType::Player) continue;
+        racket = found;
+        return true;
+    }
+    return false;
+}
+
+bool Bot::HasWork() const {
+    if (StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME) || DM::Instance()->IsOpen()) return false;
+    if (racket->IsServe()) return !racket->IsWaitToss();
+    return options.returns && racket->shuttle->IsLive() && racket->shuttle->IsInPlay();
+}
+
+// It holds still until it may serve, draws back, and flicks. After a miss it lets go and starts again.
+void Bot::Serve() {
+    constexpr int DRAW_BACK = 30, FLICK = 40, GIVE_UP = 55;
+    if (++serveFrames == 1) serveDrift = whim.Range(-0.03f, 0.03f);
+    if (serveFrames >= GIVE_UP) {
+        Lift();
+        return;
+    }
+    if (serveFrames >= FLICK) {
+        hand += Vec3(serveDrift, 0, 0.12f);
+    } else if (serveFrames >= DRAW_BACK) {
+        hand.z -= 0.05f;
+    }
+    Touch();
+}
+
+void Bot::Rally() {
+    serveFrames = 0;
+    if (!racket->IsReceiveEnable()) {
+        watchedFrames = 0;
+        stroke.reset();
+    } else if (++watchedFrames == REACTION_FRAMES) {
+        stroke = PlanStroke();
+    }
+
+    if (!stroke) {
+        MoveToward(HOME);
+    } else if (--stroke->framesLeft >= SWING_FRAMES) {
+        MoveToward(stroke->contact - stroke->step * static_cast<float>(SWING_FRAMES));
+    } else if (stroke->framesLeft > -FOLLOW_THROUGH_FRAMES) {
+        // Caught out of place, it goes on reaching sideways while it swings.
+        const float lateX = stroke->contact.x - stroke->step.x * (std::max(stroke->framesLeft, 0) + 1) - hand.x;
+        hand += stroke->step + Vec3(math::Clamp(lateX, -HAND_STEP, HAND_STEP), 0, 0);
+    }
+    Touch();
+}
+
+ShotType Bot::ChooseShot() {
+    constexpr ShotType REPERTOIRE[] = {ShotType::NORMAL, ShotType::SMASH, ShotType::HIGH_CLEAR, ShotType::DROP};
+    return options.shot.value_or(REPERTOIRE[whim.Range(0, static_cast<int>(std::size(REPERTOIRE)))]);
+}
+
+// Follows the flight ahead to where the shuttle comes down to the shot's height. Empty when it will not arrive.
+std::optional<Bot::Stroke> Bot::PlanStroke() {
+    const Technique technique = TechniqueOf(ChooseShot());
+    const Node side = racket->node.Parent();
+    const RigidBody& body = *racket->shuttle->Rigid();
+
+    Vec3 position = body.node.Position(), velocity = body.velocity, local;
+    int frames = 0;
+    do {
+        velocity = (velocity + Physics::Gravity() * Time::FRAME_SECONDS) / (1 + body.drag * Time::FRAME_SECONDS);
+        position += velocity * Time::FRAME_SECONDS;
+        local = side.ToLocal(position);
+        ++frames;
+        if (local.y < geometry::SURFACE_HEIGHT) return {};
+    } while (local.z > -0.5f || local.y > technique.height || velocity.y > 0);
+
+    const float aimX = whim.Range(-0.42f, 0.42f) * geometry::COURT_WIDTH;
+    const float sideways =
+        math::Clamp((aimX - local.x) / AIM_PER_STEP * SWING_PER_STEP, -technique.sideways, technique.sideways);
+    // Seen from above, the hit box is on the grip; otherwise it is held out ahead on the racket's face.
+    const float reach = Racket::TouchOffset() > 0 ? 0.55f : 0.95f;
+    const Vec3 error{whim.Range(-UNSTEADINESS, UNSTEADINESS), 0, 0};
+    return Stroke{frames + 1, Vec3(local.x, 0, local.z - reach) + error,
+                  Vec3(sideways, 0, technique.forward) / SWING_PER_STEP};
+}
+
+void Bot::MoveToward(Vec3 target) {
+    const Vec3 way{target.x - hand.x, 0, target.z - hand.z};
+    hand += math::Normalized(way) * std::min(math::Length(way), HAND_STEP);
+}
+
+void Bot::Touch() {
+    const Vec3 onDesk{hand.x, geometry::SURFACE_HEIGHT, hand.z - Racket::TouchOffset()};
+    const Vec3 point = racket->cameraTarget->WorldToScreen(racket->node.Parent().ToWorld(onDesk));
+    const Vec2 pixel{math::Clamp(point.x, 0, Screen::Width() - 1), math::Clamp(point.y, 0, Screen::Height() - 1)};
+    if (std::exchange(isTouching, true)) {
+        Input::Get().FingerMove(FIRST_FINGER + options.side, pixel);
+    } else {
+        Input::Get().FingerDown(FIRST_FINGER + options.side, pixel);
+    }
+}
+
+void Bot::Lift() {
+    if (std::exchange(isTouching, false)) Input::Get().FingerUp(FIRST_FINGER + options.side);
+    serveFrames = watchedFrames = 0;
+    stroke.reset();
+}
+
+}  // namespace brisken

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "rally/racket/Racket.h"
+
+namespace brisken {
+
+struct BotOptions {
+    int side = 0;
+    bool returns = true;                   // otherwise it only serves
+    std::optional<Racket::ShotType> shot;  // the one to try every time; it varies them when unset
+};
+
+// A stand-in player. It watches the desk but acts through one finger alone, with a person's reaction time, hand speed
+// and unsteadiness. Between rallies and under menus it keeps its finger off the screen.
+class Bot {
+public:
+    explicit Bot(const BotOptions& options = {}) : options(options), whim(options.side + 1) {}
+    Bot(const Bot&) = delete;
+    ~Bot() { Lift(); }
+
+    // Feeds the input for the coming frame.
+    void Play();
+
+private:
+    // A straight swing that meets the shuttle. Positions are in the racket's side frame.
+    struct Stroke {
+        int framesLeft;
+        Vec3 contact;  // where the racket is by then
+        Vec3 step;     // its way in each frame of the swing
+    };
+
+    bool FindRacket();
+    bool HasWork() const;
+    void Serve();
+    void Rally();
+    std::optional<Stroke> PlanStroke();
+    Racket::ShotType ChooseShot();
+    void MoveToward(Vec3 target);
+    void Touch();
+    void Lift();
+
+    BotOptions options;
+    RandomStream whim;  // its own, so that it does not draw the game's numbers
+    Ref<Racket> racket;
+    bool isTouching = false;
+    Vec3 hand;  // where it wants the racket
+    int serveFrames = 0;
+    float serveDrift = 0;
+    int watchedFrames = 0;
+    std::optional<Stroke> stroke;
+};
+
+}  // namespace brisken
