@@ -11,7 +11,8 @@
 namespace brisken {
 namespace {
 
-constexpr float SIDE_MARGIN = 30;  // between the frame's edge and its contents
+constexpr float SIDE_MARGIN = 30;  // between the frame's edge and the buttons
+constexpr float MESSAGE_MARGIN = 40;
 constexpr float MAX_GROWN_WIDTH = 726;
 constexpr float BUTTON_SPREAD = 0.14f;
 
@@ -46,7 +47,7 @@ void DM::LayOut() {
     mDialogText->style.maxWidth = 0;
     const Vec2 size = FrameSize(mDialogText->Size());
     mDialog->SetDimensions(size);
-    mDialogText->style.maxWidth = size.x - 2 * SIDE_MARGIN - 20;
+    mDialogText->style.maxWidth = size.x - 2 * MESSAGE_MARGIN;
 
     const Vec3 position = FramePosition();
     mDialog->node.SetLocalPosition(position);

@@ -192,8 +192,9 @@ Labelled Badge(Node parent, const BadgeOptions& options) {
     const Node node = parent.AddChild("Badge", options.at);
     node.SetLocalEuler({0, 0, options.angle});
     AddShape(node, Toned("kit_badge_", options.tone), options.size, options.size.y / BADGE_HEIGHT);
-    return {node, AddText(node, options.text, {0, 1},
-                          CaptionStyle(options.size.y * 0.54f, options.size.x - options.size.y * 0.4f))};
+    TextStyle style = CaptionStyle(options.size.y * 0.54f, options.size.x - options.size.y * 0.4f);
+    style.weight = FontWeight::ExtraBold;  // small kanji clog in the heaviest weight
+    return {node, AddText(node, options.text, {0, 1}, style)};
 }
 
 Labelled Counter(Node parent, const CounterOptions& options) {

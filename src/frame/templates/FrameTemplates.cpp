@@ -32,7 +32,7 @@ void AddDialog(Node main) {
     dialog->mTouchBlock->node.SetActive(false);
 
     dialog->mDialog = AddUiSprite<UiSlicedController>(root, "kit_dialog", {.size = Vec2(600, 300)});
-    dialog->DIALOG_RESIZE_BODER = {500, 160};
+    dialog->DIALOG_RESIZE_BODER = {490, 125};
     const Node frame = dialog->mDialog->node;
     frame.SetActive(false);
 
@@ -74,7 +74,7 @@ void BuildComingSoon(Node root) {
     kit::Background(root, "bg_classroom");
     const Node panel = kit::Panel(root, {.at = {0, 40}, .size = {600, 680}, .title = "準備中"});
     AddSprite(panel, "loading_obj_0", {.at = {0, 130}});
-    AddText(panel, "このモードは いま準備しています。\nお楽しみに！", {0, -80}, kit::BodyStyle(32, 530));
+    AddText(panel, "このモードは\nただいま準備しています。\nお楽しみに！", {0, -85}, kit::BodyStyle(32, 530));
     kit::Button(
         panel,
         {.at = {0, -235}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
