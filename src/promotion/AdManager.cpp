@@ -1,6 +1,7 @@
 #include "promotion/AdManager.h"
 
 #include "data/PrefsAccess.h"
+#include "engine/core/Strings.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "promotion/AppQuitDialog.h"
@@ -177,7 +178,8 @@ void AdManager::ShowLoadingSlot(bool show, bool showBanner) {
 void AdManager::FillWithHouseAd(NativeSlot slot) {
     HouseAdManager::Instance()->RandomSelectNativeHouseAdNo();
     AppData app = HouseAdManager::Instance()->GetNativeHouseAdData();
-    if (slot == NATIVE_BOTTOM) app.appDesc = "【" + std::exchange(app.appName, {}) + "】" + app.appDesc;
+    // The bottom panel has one scrolling line for both texts.
+    if (slot == NATIVE_BOTTOM) app.appDesc = "【" + std::exchange(app.appName, {}) + "】" + strings::Replace(app.appDesc, "\n", "");
     nativePanels[slot]->Fill(app);
 }
 

@@ -13,11 +13,6 @@ constexpr float STRIP_Y = adspace::EDGE - adspace::RECTANGLE_HEIGHT / 2;
 constexpr Vec2 STRIP_SIZE{WHOLE_WINDOW.x, adspace::RECTANGLE_HEIGHT};
 constexpr char MORE[] = "くわしく見る";
 
-constexpr TextStyle Wrapped(TextStyle style, float width) {
-    style.wrapWidth = width;
-    return style;
-}
-
 constexpr TextStyle TitleStyle(float size, float maxWidth) {
     return kit::ChalkStyle(size, maxWidth, kit::ORANGE_SHADE);
 }
@@ -59,7 +54,7 @@ void AddTopAd(Ref<NativeAdManager> panel) {
     AddStrip(panel, 1);
     AddPicture(panel, {-185, 3}, 0.72f);
     panel->adTitle = AddText(panel->nativeObj, "", {180, 90}, TitleStyle(32, 340));
-    panel->adDescription = AddText(panel->nativeObj, "", {180, 31}, Wrapped(kit::BodyStyle(24), 350));
+    panel->adDescription = AddText(panel->nativeObj, "", {180, 31}, kit::BodyStyle(25, 355));
     AddAdButton(panel, {180, -62}, {300, 88});
 }
 
@@ -88,7 +83,7 @@ void AddLoadingParts(Ref<NativeAdManager> panel) {
     };
 
     panel->startButtonUnload =
-        kit::Button(root, {.at = {0, -480}, .size = START_SIZE, .tone = kit::Tone::Grey, .caption = "ちょっとまってね"})
+        kit::Button(root, {.at = {0, -480}, .size = START_SIZE, .tone = kit::Tone::Grey, .caption = "ちょっとまってね", .fontSize = 36})
             ->node;
     panel->startButtonUnload.Get<TouchArea>()->SetEnabled(false);
     // The pulse scales this holder, since the button scales its own object.
@@ -154,7 +149,7 @@ Ref<NativeAdManager> BuildRecommendPanel(Node root) {
     panel->nativeObj = sheet.AddChild("Ad", {0, 0, -1});
     AddPicture(panel, {0, 135}, 1.2f);
     panel->adTitle = AddText(panel->nativeObj, "", {0, -62}, TitleStyle(40, 580));
-    panel->adDescription = AddText(panel->nativeObj, "", {0, -142}, Wrapped(kit::BodyStyle(30), 570));
+    panel->adDescription = AddText(panel->nativeObj, "", {0, -142}, kit::BodyStyle(32, 580));
     AddAdButton(panel, {125, -265}, {330, 100});
     kit::Button(sheet, {.at = {-178, -265, -3},
                         .size = {224, 100},

@@ -59,7 +59,8 @@ void BuildCollaboDialog(Node root) {
     collabo->dialog = root.AddChild("Dialog", {0, 40, kit::depth::SCREEN_POPUP});
     collabo->dialog.SetActive(false);
 
-    const Node sheet = kit::Panel(collabo->dialog, {.size = {660, 1020}, .title = "コラボ開催中！"});
+    kit::Panel(collabo->dialog, {.at = {0, -20}, .size = {660, 1060}, .title = "コラボ開催中！"});
+    const Node sheet = collabo->dialog.AddChild("Content", {0, 0, -1});
     AddSprite(sheet, "ad_card_gromble", {.at = {0, 290}, .scale = 1.2f});
     AddText(sheet, "なかよしのすごろくゲーム「Gromble」に\nBriskenのラケットが登場！", {0, 82},
             kit::BodyStyle(30, 590));
@@ -70,7 +71,7 @@ void BuildCollaboDialog(Node root) {
     AddText(sheet, "こちらもあそんでね", {0, -142}, kit::BodyStyle(28, 0, kit::ORANGE_SHADE));
     AddSiblingTitle(sheet, -150, "ad_icon_quillet", "Quillet", {collabo, &GrombleCollaboDialog::ClickDLQuillet});
     AddSiblingTitle(sheet, 150, "ad_icon_yarvik", "Yarvik", {collabo, &GrombleCollaboDialog::ClickDLYarvik});
-    kit::Button(sheet, {.at = {0, -480, -1},
+    kit::Button(sheet, {.at = {0, -462, -1},
                         .size = {280, 92},
                         .tone = Tone::Grey,
                         .caption = "もどる",
