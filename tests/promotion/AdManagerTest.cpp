@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
+#include "match/PointGetManager.h"
 #include "promotion/NativeAdManager.h"
 #include "promotion/PromotionTest.h"
 
@@ -165,6 +166,19 @@ TEST_F(AdManagerTest, AFailedSpendPaysNothingAndIsTriedAgain) {
     Ads().offerWall.condition = Condition::Working;
     PollFor(10);
     EXPECT_THAT(payouts, ElementsAre(80));
+}
+
+TEST_F(AdManagerTest, ThePointsDialogEarnsFromAVideoAndFromTheWall) {
+    Prefs::SetInt("PREF_OFFERWALL_POINT_IGNORE", 1);
+    GameSaveData::SetHavePoint(0);
+    PointGetManager::Instance()->OpenDialog();
+    Play("wait 1\ntap ClickMovieAdButton\ntap ClickSkip\nwait 2");
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
+    Play("tap ClickMovieAdButton\nuntil pref HAVE_POINT 100 6\nwait 4");
+    Play("tap ClickRewardButton\ntap ClickOffer(0)\nwait 3");
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 100);
+    Play("tap ClickClose\nuntil pref HAVE_POINT 130 2\nwait 5");
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 130);
 }
 
 }  // namespace
