@@ -179,7 +179,8 @@ void AdManager::FillWithHouseAd(NativeSlot slot) {
     HouseAdManager::Instance()->RandomSelectNativeHouseAdNo();
     AppData app = HouseAdManager::Instance()->GetNativeHouseAdData();
     // The bottom panel has one scrolling line for both texts.
-    if (slot == NATIVE_BOTTOM) app.appDesc = "【" + std::exchange(app.appName, {}) + "】" + strings::Replace(app.appDesc, "\n", "");
+    if (slot == NATIVE_BOTTOM)
+        app.appDesc = "【" + std::exchange(app.appName, {}) + "】" + strings::Replace(app.appDesc, "\n", "");
     nativePanels[slot]->Fill(app);
 }
 

@@ -82,9 +82,12 @@ void AddLoadingParts(Ref<NativeAdManager> panel) {
         {{0, 0}, {0.25f, 0.15f}, {0.5f, 0.7f, Ease::easeInOutSine}, {0.85f, 0.8f}, {1, 1}},
     };
 
-    panel->startButtonUnload =
-        kit::Button(root, {.at = {0, -480}, .size = START_SIZE, .tone = kit::Tone::Grey, .caption = "ちょっとまってね", .fontSize = 36})
-            ->node;
+    panel->startButtonUnload = kit::Button(root, {.at = {0, -480},
+                                                  .size = START_SIZE,
+                                                  .tone = kit::Tone::Grey,
+                                                  .caption = "ちょっとまってね",
+                                                  .fontSize = 36})
+                                   ->node;
     panel->startButtonUnload.Get<TouchArea>()->SetEnabled(false);
     // The pulse scales this holder, since the button scales its own object.
     panel->startButton = root.AddChild("Start", {0, -480, -1});
