@@ -165,6 +165,16 @@ TEST_F(RenderTest, DecalsStayAboveTheDeskAndBelowWhatStandsOnIt) {
     for (int y = -150; y < 100; ++y) ASSERT_EQ(PixelAt(image, 100, y), GREEN) << y;
 }
 
+TEST_F(RenderTest, AHiddenMeshShowsThroughOnlyWhenItsMaterialAsks) {
+    AddDeskCamera();
+    AddMesh(desk, Painted(shape::Plane({40, 40}), RED), {.lit = false});
+    const auto sunk = AddMesh(desk, Painted(shape::Box({2, 0.2f, 2}), BLUE), {.lit = false, .blend = Blend::Alpha},
+                              {.at = {0, -0.15f, 0}});
+    EXPECT_EQ(PixelAt(CaptureScreen(), 0, 0), RED);
+    sunk->material.hiddenAlpha = 1;
+    EXPECT_EQ(PixelAt(CaptureScreen(), 0, 0), BLUE);
+}
+
 TEST_F(RenderTest, MeshEdgesAreSmooth) {
     AddBackdrop(BLACK);
     AddMesh(ui, Painted(shape::Box({400, 400, 1}), WHITE), {.lit = false}, {.turn = {0, 0, 10}});

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(RacketAndEffectTemplatesTest, EveryRowHasAModelThatFitsTheRally) {
-    constexpr size_t TRIANGLE_BUDGET = 2600;
+    constexpr size_t TRIANGLE_BUDGET = 2500;
     const auto names = RacketResourceNames();
     ASSERT_EQ(std::ssize(names), GameDataParams::GetRacketNum());
     for (const auto& [name] : names) {

@@ -125,7 +125,7 @@ MeshPainter::~MeshPainter() {
     glDeleteSamplers(1, &clampSampler);
 }
 
-void MeshPainter::Use(int features, const DrawList::Batch& batch, const DrawList& list) {
+void MeshPainter::Use(int features, const DrawList::Batch& batch, const DrawList& list, float opacity) {
     if (!programs[features]) programs[features].emplace(features);
     const Program& program = *programs[features];
     program.shader.Use();
@@ -154,6 +154,7 @@ void MeshPainter::Use(int features, const DrawList::Batch& batch, const DrawList
     for (int slot = 0; slot < Paint::PALETTE_SIZE; ++slot) tints[slot] = material.palette[slot] * material.color;
     tints[DeviceMesh::FIXED_TINT] = material.color;
     tints[DeviceMesh::OUTLINE_TINT] = material.outlineColor * colors::WHITE.WithAlpha(material.color.a);
+    for (Color& tint : tints) tint.a *= opacity;
     glUniform4fv(program.tints, DeviceMesh::TINT_COUNT, &tints[0].r);
     const bool writesAlpha = batch.blended ? material.blend != Blend::Additive : !marksPixels;
     glUniform2f(program.blending, batch.blended ? 1 : 0, writesAlpha ? 1 : 0);
@@ -182,6 +183,15 @@ int MeshPainter::Draw(const DrawList::Batch& batch, const DrawList& list) {
         ++calls;
     };
     const bool isOutlined = material.outline > 0;
+    if (material.hiddenAlpha > 0 && batch.blended) {
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_GREATER);
+        Use(0, batch, list, material.hiddenAlpha);
+        if (isOutlined) draw(DeviceMesh::Part::Hull);
+        draw(DeviceMesh::Part::Body);
+        glDepthFunc(GL_LEQUAL);
+        Use(features, batch, list);
+    }
     if (isOutlined && batch.blended) {
         // Its depth goes first, or the hull would show through it.
         glDepthMask(GL_TRUE);

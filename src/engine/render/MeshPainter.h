@@ -28,7 +28,7 @@ private:
         int toClip, toNormal, light, shine, tints, textureOffset, outline, blending;
     };
 
-    void Use(int features, const DrawList::Batch& batch, const DrawList& list);
+    void Use(int features, const DrawList::Batch& batch, const DrawList& list, float opacity = 1);
 
     std::optional<Program> programs[VARIANT_COUNT];
     bool marksPixels;  // for the EdgeSmoother

@@ -21,6 +21,7 @@ struct Material {
     Color outlineColor = colors::INK;
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
+    float hiddenAlpha = 0;  // how strongly it shows through what stands in front; needs Blend::Alpha
 };
 
 class MeshRenderer : public Drawable {

@@ -61,6 +61,7 @@ void Ball::UpdateShadows() {
 
     const Vec3 onFloor = isOverDesk ? desk->node.Position() : world;
     PlaceOver(rendererFloorShadow->node, onFloor.x, onFloor.z);
+    rendererFloorShadow->SetEnabled(!isOverDesk);  // the camera sees under the desk
 }
 
 Material& Ball::Mat() {

@@ -20,7 +20,8 @@ void LayFlat(Ref<Sprite> sprite, effects::Queue queue) {
 Ref<UiSlicedController> AddRacketShadow(Node field) {
     const auto shadow = AddUiSprite<UiSlicedController>(
         field, "racket_shadow",
-        {.at = {0, MARK_HEIGHT}, .color = colors::WHITE.WithAlpha(0.35f), .scale = RACKET_SHADOW_SCALE});
+        {.at = {0, MARK_HEIGHT}, .color = colors::WHITE.WithAlpha(0.26f), .scale = RACKET_SHADOW_SCALE});
+    shadow->SetScaleX(2);  // as broad as a head, where the racket sizes it as a line
     LayFlat(shadow->GetSprite(), effects::SHADOW);
     return shadow;
 }
@@ -28,7 +29,7 @@ Ref<UiSlicedController> AddRacketShadow(Node field) {
 std::array<Ref<UiSpriteController>, 2> AddLandingMark(Node field) {
     const auto mark = AddUiSprite(field, "landing_mark", {.at = {0, MARK_HEIGHT}, .size = Vec2(0.17f)});
     LayFlat(mark->GetSprite(), effects::MARK);
-    const auto ring = AddUiSprite(mark->node, "landing_ring", {.size = Vec2(0.46f)});
+    const auto ring = AddUiSprite(mark->node, "landing_ring", {.size = Vec2(0.52f)});
     ring->GetSprite()->renderQueue = effects::RING;
     mark->node.SetActive(false);
     return {mark, ring};

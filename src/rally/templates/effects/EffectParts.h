@@ -6,7 +6,7 @@
 namespace brisken::effects {
 
 // The order of everything translucent on the desk. The court's lines are at 0.
-enum Queue { HIGHLIGHT = 1, SHADOW, MARK, RING, TRAIL, SPARKS };
+enum Queue { HIGHLIGHT = 1, SHADOW, MARK, RING, TRAIL, SPARKS, SHUTTLE };
 
 inline constexpr Color WHITE = colors::WHITE, YELLOW = Color::Hex(0xFFD22E), ORANGE = Color::Hex(0xFF7A14);
 inline constexpr Color RED = Color::Hex(0xF0384A), PINK = Color::Hex(0xFF86B4), PURPLE = Color::Hex(0xA050F0);

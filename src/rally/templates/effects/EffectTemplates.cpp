@@ -58,23 +58,23 @@ void BuildBossAura(Node root) {
     ParticleSettings flames{
         .picture = "fx_flame",
         .loop = true,
-        .rate = 45,
-        .radius = 0.32f,
+        .rate = 55,
+        .radius = 0.56f,
         .lifetime = {0.4f, 0.6f},
         .speed = {0.1f, 0.35f},
-        .size = {0.3f, 0.48f},
+        .size = {0.36f, 0.58f},
         .gravity = {0, 3, 0},
         .colors = {PURPLE, Color::Hex(0x6A28C8), Color::Hex(0xE03C9C)},
-        .colorOverLife = {{0, WHITE.WithAlpha(0)}, {0.25f, WHITE.WithAlpha(0.5f)}, {1, WHITE.WithAlpha(0)}},
-        .sizeOverLife = {{0, 0.6f}, {0.3f, 1.f}, {1, 0.4f}},
-        .worldSpace = true};
-    constexpr At HEAD{0, 0.55f};
+        .colorOverLife = {{0, WHITE.WithAlpha(0)}, {0.25f, WHITE.WithAlpha(0.65f)}, {1, WHITE.WithAlpha(0)}},
+        .sizeOverLife = {{0, 0.6f}, {0.3f, 1.f}, {1, 0.4f}}};
+    // Mostly behind the head, so that the racket can still be made out.
+    constexpr At HEAD{0, 0.22f, 0.2f};
     AddSparks(root, flames, HEAD)->node.Add<RacketEffect>()->baseScaleObj = root;
 
     ParticleSettings embers = flames;
     embers.picture = "particle_sparkle";
     embers.rate = 10;
-    embers.radius = 0.45f;
+    embers.radius = 0.6f;
     embers.size = {0.12f, 0.2f};
     embers.colors = {PINK, WHITE};
     embers.colorOverLife = {};

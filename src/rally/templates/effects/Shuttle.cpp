@@ -81,7 +81,10 @@ void DressShuttle(Ref<Ball> ball) {
     // As wide as the strip along the desk's edge in which Ball slides the picture in place of the quad.
     constexpr float DESK_SHADOW_SIZE = 0.29f;
     const Node field = ball->node.Parent();
-    ball->body = AddMesh(ball->node, CachedMesh("Shuttle", ShuttleMesh), {.outline = 0.012f});
+    // It is drawn over every effect, and shows through the near racket, which often stands in front of it.
+    ball->body = AddMesh(ball->node, CachedMesh("Shuttle", ShuttleMesh),
+                         {.outline = 0.012f, .blend = Blend::Alpha, .hiddenAlpha = 0.75f});
+    ball->body->renderQueue = SHUTTLE;
     ball->rendererShadow = AddShadow(field, geometry::SURFACE_HEIGHT, DESK_SHADOW_SIZE);
     ball->rendererFloorShadow = AddShadow(field, 0, 0.45f);
     ball->smashEffect = AddComet(ball->node, "SmashEffect", YELLOW, RED);

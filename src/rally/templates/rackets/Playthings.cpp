@@ -35,7 +35,7 @@ void Hinata(Sketch& s) {
     // Lit as if it were flat, which keeps the shade off her cheeks.
     Mesh face = shape::Sphere(1, 18);
     for (Mesh::Vertex& vertex : face.vertices) {
-        if (vertex.normal.z < -0.1f) vertex.normal = math::Normalized(vertex.normal - 3.f * math::FORWARD);
+        if (vertex.normal.z < -0.1f) vertex.normal = math::Normalized(vertex.normal + Vec3(0, 1, -3));
     }
     s.PrintedSolid(face, {.at = {0, 74, -3}, .scale = {25, 24, 18}}, FACE);
     s.Ball({0, 79, 3}, {28, 26, 20.5}, HAIR);

@@ -99,7 +99,8 @@ void Medal(Sketch& s, At at) {
 
 void Bronze(Sketch& s) {
     PrizeFrame(s);
-    for (int i = 0; i < 10; ++i) s.Block(OnRim(36 * i + 18, 1), {9, 7, 8}, MAIN_DARK, 0, 36.f * i + 18);
+    Laurel(s, 3, MAIN);
+    for (const float angle : {18, 54, 90, 126, 162}) s.Bead(OnRim(angle), 4.6f, ACCENT);
     Sketch tail;
     tail.Plate({{0, 48}, {7, 30}, {10, 35}, {15, 34}, {7, 50}}, 2, TRIM);
     s.AddBothHalves(tail);
@@ -117,8 +118,7 @@ void Silver(Sketch& s) {
 
 void Gold(Sketch& s) {
     PrizeFrame(s);
-    Laurel(s, 5, MAIN);
-    s.AddBothHalves(Wing(22, WHITE), {3, 40, 2});
+    Laurel(s, 6, MAIN);
     Medal(s, {0, 49});
     s.Slab(Mirrored({{0, 97}, {12, 97}, {17, 111}, {7, 105}, {0, 113}}), 9, MAIN);
     for (const At& tip : {At(-17, 111), At(0, 113), At(17, 111)}) s.Bead(tip, 2.6f, ACCENT);

@@ -6,7 +6,7 @@ namespace brisken::rackets {
 namespace {
 
 void Satchel(Sketch& s) {
-    s.Block({0, 32}, {78, 64, 18}, MAIN, 5);
+    s.Block({0, 32}, {78, 64, 18}, MAIN_DARK, 5);
     s.Slab(Mirrored({{0, 26}, {31, 26}, {37, 29}, {40, 35}, {40, 66}, {0, 66}}), 21, MAIN);
     s.Wire({{-15, 64}, {-14, 77}, {0, 83}, {14, 77}, {15, 64}}, 3.2f, TRIM);
     Sketch half, front;
@@ -155,7 +155,7 @@ void Flask(Sketch& s) {
 
 // clang-format off
 constexpr Design DESIGNS[] = {
-    {17, Satchel,           {{{NAVY, STEEL, BLACK},  {CREAM, GOLD, BROWN},  {0xD8902C, YELLOW, INK}}}, SATIN},
+    {17, Satchel,           {{{0x3C58B0, STEEL, BLACK},  {CREAM, GOLD, BROWN},  {0xD8902C, YELLOW, INK}}}, SATIN},
     {23, IndoorShoe,        {{{GREEN, WHITE, STEEL}, {PINK, WHITE, STEEL},  {FOREST, YELLOW, WOOD}}},  MATT, "racket_class_tag"},
     {24, Slipper,           {{{YELLOW, CREAM, ORANGE}, {RED, BLUSH, WHITE}, {BLUE, ICE, YELLOW}}}},
     {28, BoardDuster,       {{{YELLOW, NAVY, BLACK}, {SKY, WINE, NAVY},     {GREEN, BLACK, CREAM}}},   MATT, "racket_class_tag"},

@@ -24,7 +24,7 @@ void Teardrop(Sketch& s) {
 void Square(Sketch& s) {
     ForkedShaft(s, {15, 55}, ACCENT);
     TwoToneHead(s, Moved(shape::RoundedRect({45, 54}, 14, 5), {0, 80}), 3.2f,
-                [](Vec3 p) { return std::abs(p.x) > 14 && std::abs(p.y - 80) > 19; });
+                [](Vec3 p) { return std::abs(p.x) > 8 && std::abs(p.y - 80) > 12; });
     s.Rod({-5, 45}, {5, 45}, 2, MAIN);
 }
 
