@@ -68,3 +68,10 @@ void GlSurface::Close() {
 }
 
 }  // namespace brisken
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver's global tables would count as leaks once SDL had unloaded it, so sanitized builds unload nothing.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
