@@ -1,11 +1,23 @@
 #include "app/Game.h"
 
+#include <filesystem>
+
 #include "app/GameScenes.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
 namespace brisken {
+namespace {
+
+void CheckAssets() {
+    Renderer::CheckAssets();
+    const std::string sounds = Assets::Path("sounds");
+    if (!std::filesystem::is_directory(sounds)) throw std::runtime_error("missing asset: " + sounds);
+}
+
+}  // namespace
 
 Game::Game(const GameOptions& options)
     : engine(options.engine),
@@ -14,7 +26,7 @@ Game::Game(const GameOptions& options)
                 .backendUrl = options.backendUrl,
                 .isOffline = options.isOffline,
                 .isScripted = options.isScripted}) {
-    Renderer::CheckAssets();
+    CheckAssets();
     RegisterGameScenes();
     Scenes::Load("Scene_Splash");
 }
