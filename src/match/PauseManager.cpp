@@ -80,6 +80,7 @@ void PauseManager::ShowMatch() {
         gameSetBoard->SettingGameAndSetData();
         gameSetBoard->Show(true);
     }
+    networkAnchor.SetActive(mode == MainGameMode::NETWORK);
     // Their result leads back to the previous scene, and after a retry that would be the match itself.
     if (mode == MainGameMode::NETWORK || mode == MainGameMode::TOURNAMENT) LayOutButtons(false);
     AdManager::Instance()->ShowRectangle(AdManager::RECTANGLE_BOTTOM);
@@ -108,7 +109,7 @@ void PauseManager::SceneReset() {
 }
 
 void PauseManager::HideParts() {
-    for (Node part : {singleAnchor, multiAnchor, challengeAnchor}) part.SetActive(false);
+    for (Node part : {singleAnchor, multiAnchor, networkAnchor, challengeAnchor}) part.SetActive(false);
     gameSetBoard->Show(false);
 }
 

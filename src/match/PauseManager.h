@@ -17,7 +17,7 @@ class Sprite;
 class PauseManager : public SingletonCustom<PauseManager> {
 public:
     Node rootPause;
-    Node singleAnchor, multiAnchor, challengeAnchor;
+    Node singleAnchor, multiAnchor, networkAnchor, challengeAnchor;
     AreaCaption areaCaption;
     Ref<Sprite> suspendButton;
     Ref<Text> suspendFont;

@@ -35,7 +35,7 @@ ParticleSettings StarBurst() {
             .sizeOverLife = {{0.55f, 1.f}, {1, 0.f}}};
 }
 
-void AddConfetti(Node parent) {
+void AddConfetti(Node parent, float height) {
     AddShower(parent,
               {.picture = "particle_confetti",
                .rate = 14,
@@ -47,7 +47,7 @@ void AddConfetti(Node parent) {
                .spin = {-260, 260},
                .colors = PARTY_COLORS,
                .colorOverLife = FADE_AT_END},
-              LAYOUT_SIZE.y / 2 + 20);
+              height);
 }
 
 void BuildPointEffect(Node root) {
@@ -70,7 +70,7 @@ void BuildWinEffect(Node root) {
     cracker.speed = {500, 1500};
     cracker.colors = PARTY_COLORS;
     AddParticles(root, cracker);
-    AddConfetti(root);
+    AddConfetti(root, 550);
 }
 
 void BuildLoseEffect(Node root) {

@@ -6,7 +6,7 @@ namespace brisken::match_templates {
 
 // Stars that fly out once from the middle.
 ParticleSettings StarBurst();
-// Confetti that keeps falling over the whole screen, from a node at the screen's centre.
-void AddConfetti(Node parent);
+// Confetti that keeps falling across the whole screen, from that height above the parent.
+void AddConfetti(Node parent, float height);
 
 }  // namespace brisken::match_templates

@@ -1,4 +1,5 @@
 #include "frame/kit/Kit.h"
+#include "frame/templates/SoundPanel.h"
 #include "match/GameSetBoard.h"
 #include "match/PauseManager.h"
 #include "match/templates/Builders.h"
@@ -9,7 +10,6 @@ namespace {
 
 using kit::Tone;
 
-// On the sheet. Each mode's board covers the picture that an online match is left with.
 constexpr float BOARD_Y = 236;
 constexpr float EXTRA_BUTTON_Y = 10;
 constexpr Vec2 EXTRA_BUTTON{460, 92};
@@ -39,6 +39,14 @@ void AddMultiPart(Ref<PauseManager> pause, Node sheet) {
     for (int side = 0; side < 2; ++side) {
         pause->arrayMultiPoint[side] = AddScoreSprite(pause->multiAnchor, SET_BOARD_POINTS_AT[side], Digits::Small);
     }
+}
+
+// An online match shows no score here.
+void AddNetworkPart(Ref<PauseManager> pause, Node sheet) {
+    const Node board = pause->networkAnchor =
+        kit::Panel(sheet, {.at = {0, 186}, .size = {614, 365}, .surface = kit::Surface::Chalkboard});
+    AddSprite(board, "loading_obj_3", {.at = {0, 36}, .scale = 0.9f});
+    AddText(board, "ひとやすみ中…", {0, -116}, kit::ChalkStyle(36));
 }
 
 void AddChallengePart(Ref<PauseManager> pause, Node sheet) {
@@ -87,11 +95,12 @@ void AddPause(Node main) {
     // It ends above the ad at the bottom.
     const Node sheet = kit::Panel(pause->rootPause, {.at = {0, 40}, .size = {680, 880}}).AddChild("Content", {0, -24});
     kit::Heading(sheet, {.at = {0, 464}, .size = {400, 92}, .text = "ポーズ"});
-    AddSprite(sheet, "loading_obj_3", {.at = {0, 210}});
     AddSinglePart(pause, sheet);
     AddMultiPart(pause, sheet);
+    AddNetworkPart(pause, sheet);
     AddChallengePart(pause, sheet);
     AddButtons(pause, sheet);
+    AddSoundPanel(pause->rootPause, kit::CORNER_BUTTON_AT);
     pause->rootPause.SetActive(false);
 }
 

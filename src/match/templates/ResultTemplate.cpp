@@ -52,7 +52,7 @@ void AddRunSheet(Ref<Result> result, Node root) {
 
     result->spNewRecordMark = AddSprite(sheet, "result_record", {.at = {250, 196, -3}});
     result->objRecordEffectRoot = root.AddChild("RecordEffect", {0, 0, -10});
-    AddConfetti(result->objRecordEffectRoot);
+    AddConfetti(result->objRecordEffectRoot, 690);
 }
 
 void AddShareButtons(Ref<Result> result, Node twitter, Node line) {
@@ -95,11 +95,11 @@ void BuildSingleRoot(Ref<Result> result, Node root) {
 
 // The ad at the bottom reaches up to y = -417.
 void BuildMatchRoot(Ref<Result> result, Node root) {
-    constexpr float OUTCOME_Y = 420;
     result->backFade = kit::Backdrop(root, {.z = 10, .alpha = DIM_ALPHA})->node;
-    result->multiPlayerNoText = AddSprite(root, "1P_result", {.at = {-196, OUTCOME_Y - 34}});
-    result->multiResultText = AddSprite(root, "win", {.at = {160, OUTCOME_Y}});
-    result->multiEffectAnchor = root.AddChild("Effect", {0, OUTCOME_Y, 5});
+    // The outcome rides on the effect's anchor, which comes down to y = 0 when there is no board below it.
+    const Node outcome = result->multiEffectAnchor = root.AddChild("Outcome", {0, 130, 5}).AddChild("Anchor", {0, 290});
+    result->multiPlayerNoText = AddSprite(outcome, "1P_result", {.at = {-196, -34, -1}});
+    result->multiResultText = AddSprite(outcome, "win", {.at = {160, 0, -1}});
 
     result->setBoard = AddSetBoard(root, {.at = {0, 70}});
     AddSprite(result->setBoard->showAnchor, "score_versus", {.at = SET_BOARD_DASH_AT, .scale = 1.3f});
