@@ -98,6 +98,8 @@ void PauseManager::ClosePause() {
     const bool isForTwoPeople =
         CheckSelectGameMode(MainGameMode::MULTI) && GameSaveData::GetPlayerNum() == GameSaveData::GetMemberNum();
     AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, !isForTwoPeople);
+    // The help brings the banner back, where it would lie under the near player's finger.
+    if (isForTwoPeople) AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);
     rootPause.SetActive(false);
     SceneManager::Instance()->CloseComplete();
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);

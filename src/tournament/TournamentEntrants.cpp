@@ -52,6 +52,15 @@ int Read(TournamentUserParam param, int userNo) {
     return Read(NUMBER_FIELDS[static_cast<int>(param) - 1], userNo);
 }
 
+// Word 0 is empty, so reading an unknown word as 0 would leave half a title or none.
+bool HasKnownTitle(int userNo) {
+    for (TournamentUserParam param : {ACHIEVE_1, ACHIEVE_2, ACHIEVE_LINK}) {
+        const NumberField& field = NUMBER_FIELDS[static_cast<int>(param) - 1];
+        if (Read(field, userNo) != Prefs::GetInt(Key(field.key, userNo))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetTournamentUserData(int userNo, const UserData& userData) {
@@ -64,6 +73,10 @@ UserData GetTournamentUserData(int userNo) {
     UserData user;
     user.userName = GetTournamentUserName(userNo);
     for (const NumberField& field : NUMBER_FIELDS) user.*field.member = Read(field, userNo);
+    if (!HasKnownTitle(userNo)) {
+        user.achieve1 = Words::CheckDefaultAchieveWinNum(user.battleWin);
+        user.achieve2 = user.achieveLink = 0;
+    }
     return user;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "frame/widgets/UiButtonController.h"
+#include "match/AudienceManager.h"
 #include "match/CharacterManager.h"
 #include "match/ControlHintManager.h"
 #include "match/MatchTest.h"
@@ -28,7 +29,8 @@ TEST_F(OverlaysTest, ThePopupPaysOnlyWhenAskedAndCallsBackOnlyItsLatestCaller) {
     std::string calls;
     popup->Play(100, false, [&] { calls += "a"; });
     StepSeconds(0.5f);
-    popup->Play(2500, true, [&] { calls += "b"; }, -100);
+    popup->Play(
+        2500, true, [&] { calls += "b"; }, -100);
     EXPECT_EQ(GameSaveData::GetHavePoint(), 2500);
     StepSeconds(0.9f);
     EXPECT_EQ(calls, "");
@@ -119,6 +121,31 @@ TEST_F(OverlaysTest, TheTossHintRepeatsUntilTheFirstTouch) {
         ASSERT_EQ(finger->GetAlpha(), 0);
         Step();
     }
+}
+
+TEST_F(OverlaysTest, TheCrowdJumpsFromItsSeatsAndCheersOncePerLevel) {
+    using enum AudienceManager::AnimType;
+    const auto crowd = AudienceManager::Instance();
+    const Node figure = crowd->AudienceObj.at(0).Child(0);
+    const auto highestJump = [&] {
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            highest = std::max(highest, figure.LocalPosition().y);
+        }
+        return highest;
+    };
+    crowd->ChangePeopleAnim(VERY_EXCITE);
+    Step(2);
+    EXPECT_THAT(screen_reader::PlayingSounds(), testing::IsSupersetOf({"CHEER_JOY", "CHEER_PAFUPAFU"}));
+    EXPECT_GT(highestJump(), 0.15f);
+
+    StepSeconds(10);
+    crowd->ChangePeopleAnim(VERY_EXCITE);
+    Step(2);
+    EXPECT_THAT(screen_reader::PlayingSounds(), testing::Not(testing::Contains("CHEER_JOY")));
+    crowd->ChangePeopleAnim(NORMAL);
+    EXPECT_LE(highestJump(), 0.08f);
 }
 
 }  // namespace

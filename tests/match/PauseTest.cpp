@@ -58,6 +58,35 @@ TEST_F(PauseTest, EachModeOffersItsOwnButtons) {
     }
 }
 
+TEST_F(PauseTest, AChallengeShowsItsConditionsAndQuitsWithoutAsking) {
+    Enter(Mode::NETWORK);
+    Pause();
+    GameSaveData::SetSelectMainGameMode(Mode::CHALLENGE);
+    SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+    driver->WaitForScene("CHALLENGE");
+
+    PauseManager::Instance()->getClearConditions = [] { return std::string("まとをたおせ"); };
+    PauseManager::Instance()->OpenPause();
+    Step(30);
+    EXPECT_TRUE(ShowsText("まとをたおせ"));
+    EXPECT_TRUE(Offers("ClickRetryButton"));
+    Play("tap ClickTitleButton\nuntil scene TITLE");
+}
+
+TEST_F(PauseTest, TwoPeopleNeverPlayOverTheBanner) {
+    Enter(Mode::MULTI);
+    WaitForServe();
+    EXPECT_TRUE(Offers("ClickAd"));
+
+    Enter(Mode::MULTI, 2);
+    EXPECT_FALSE(Offers("ClickAd"));
+    Pause();
+    Play("tap ClickHelpButton\nwait 1");
+    for (int layers = screen_reader::LayerCount(); layers > 1; --layers) Play("back\nwait 1");
+    ASSERT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Offers("ClickAd"));
+}
+
 TEST_F(PauseTest, QuittingARunForfeitsItsPointsAndItsContinue) {
     GameSaveData::SetVideoContinue(3);
     GameSaveData::SetSingleAreaPoint(90);

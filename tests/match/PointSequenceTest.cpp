@@ -34,11 +34,13 @@ TEST_F(PointSequenceTest, TheOverlayTurnsTheOldScoreOverAndHandsBack) {
     struct Case {
         int people, scorer, before;
     };
-    for (const Case& point : {Case{1, 0, 8}, Case{1, 0, 9}, Case{1, 1, 0}, Case{1, 1, 11}, Case{2, 0, 9}, Case{2, 1, 3}}) {
+    for (const Case& point :
+         {Case{1, 0, 8}, Case{1, 0, 9}, Case{1, 1, 0}, Case{1, 1, 11}, Case{2, 0, 9}, Case{2, 1, 3}}) {
         SCOPED_TRACE(testing::PrintToString(std::tuple(point.people, point.scorer, point.before)));
         Enter(Mode::MULTI, point.people, 3, 2);
         const auto display = CAC::LM()->scoreDisplay;
-        const auto digits = (point.people == 2 ? display->arrayMultiBackPoint : display->arraySinglePoint)[point.scorer];
+        const auto digits =
+            (point.people == 2 ? display->arrayMultiBackPoint : display->arraySinglePoint)[point.scorer];
 
         Award(point.scorer, {point.before, point.before});
         StepSeconds(0.2f);
@@ -74,7 +76,8 @@ TEST_F(PointSequenceTest, WhoHoldsGamePoint) {
         CAC::MGM()->ArrayPoint() = {p0, p1};
         return CAC::LM()->IsFinishGame() ? CAC::LM()->SetPointPlayerNo() : -1;
     };
-    constexpr int CASES[][3] = {{3, 3, -1}, {4, 3, 0}, {0, 4, 1}, {4, 4, -1}, {5, 4, 0}, {5, 5, -1}, {8, 9, 1}, {10, 10, 0}};
+    constexpr int CASES[][3] = {{3, 3, -1}, {4, 3, 0},  {0, 4, 1}, {4, 4, -1},
+                                {5, 4, 0},  {5, 5, -1}, {8, 9, 1}, {10, 10, 0}};
     for (const auto& [p0, p1, side] : CASES) EXPECT_EQ(holder(p0, p1), side) << p0 << "-" << p1;
 
     AwardGame(1);

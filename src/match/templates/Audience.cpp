@@ -9,7 +9,7 @@
 namespace brisken::match_templates {
 namespace {
 
-constexpr Vec3 STAND_AT{2.7f, geometry::SURFACE_HEIGHT - 0.3f, 5.9f};  // the middle of the right table's top
+constexpr Vec3 STAND_AT{3.3f, geometry::SURFACE_HEIGHT - 0.3f, 5.9f};  // the middle of the right table's top
 constexpr float STAND_YAW = 16;
 constexpr Vec3 TABLE{2.7f, 0.14f, 1.6f};
 constexpr float BOOK_HEIGHT = 0.24f;

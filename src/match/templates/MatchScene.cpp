@@ -138,7 +138,7 @@ Ref<Balloon> AddBalloons(Node hud) {
     };
     constexpr Color NEAR_INK = Color::Hex(0x1668B5), FAR_INK = Color::Hex(0xC92540);
     constexpr Place PLACES[Balloon::TYPE_NUM] = {
-        {{-110, -400}, NEAR_INK, false}, {{110, 350}, FAR_INK, false}, {{110, 400}, FAR_INK, true}};
+        {{-110, -400}, NEAR_INK, false}, {{130, 440}, FAR_INK, false}, {{110, 400}, FAR_INK, true}};
     constexpr float HEIGHT = 92;
 
     const auto balloon = hud.AddChild("Balloons", {0, 0, BALLOON_Z}).Add<Balloon>();
