@@ -156,7 +156,7 @@ def draw_hud():
     put("1p", 116, 116, chip("1P", 50, BLUE))
     put("2p", 116, 116, chip("2P", 50, RED))
     ring = round_d(0, 0, 38)
-    put("tex_set_circle", 116, 116, line(ring, WHITE, 36) + tube(ring, BLUE, 20) + line("M-33-19A38 38 0 0 1-8-37", WHITE, 5))
+    put("tex_set_circle", 116, 116, path(ring, "#24493F", 36, WHITE) + tube(ring, BLUE, 20) + line("M-33-19A38 38 0 0 1-8-37", WHITE, 5))
     put("tex_set_cross", 116, 116, cross(32))
     slots = "".join(
         at(144.5 * (i - 1), 0, box(-66, -64, 132, 128, 18, "#24493F", 3, "#A9CFC2", stroke_dasharray="12 8"))
