@@ -11,6 +11,7 @@
 #include "match/CharacterManager.h"
 #include "match/PauseManager.h"
 #include "match/PointGetProduction.h"
+#include "menus/Scene_Help.h"
 #include "promotion/AdManager.h"
 
 namespace brisken {
@@ -74,7 +75,7 @@ void SceneManager::LoadScene(SceneType scene) {
 
 // Whatever the old slot left showing over itself must not carry into the new one.
 void SceneManager::ResetOverlays() {
-    // PENDING(menus): Scene_Help::Instance()->CloseHelp(LayerCloseType::CHANGE_SCENE)
+    Scene_Help::Instance()->CloseHelp(LayerCloseType::CHANGE_SCENE);
     DM::Instance()->DialogClose(LayerCloseType::CHANGE_SCENE);
     PointGetProduction::Instance()->ResetProduction();
     mLayerCloseList.clear();

@@ -106,6 +106,10 @@ void CharacterManager::SetPosition(Vec3 pos) {
     Body().SetPosition({pos.x, pos.y, node.Position().z});
 }
 
+void CharacterManager::SetDepth(float z) {
+    Body().SetPosition({Vec2(Body().Position()), z});
+}
+
 void CharacterManager::SetRandomChara() {
     randomChara = Random::Range(0, 2);
 }

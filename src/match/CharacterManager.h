@@ -43,6 +43,8 @@ public:
     void MoveTo(Vec3 pos, float time, float delay, Ease easeType, bool isFade = false, float fadeFrom = 0,
                 float fadeTo = 1, float fadeTime = 0.5f);
     void SetPosition(Vec3 pos);
+    // She stands in front of every screen. This puts her at a world z among its parts, until she is next placed.
+    void SetDepth(float z);
     void SetRandomChara();
 
     void SetEffectVisible(bool value);

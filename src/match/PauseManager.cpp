@@ -7,6 +7,7 @@
 #include "frame/StateBaseClass.h"
 #include "match/GameSetBoard.h"
 #include "match/ScoreSprite.h"
+#include "menus/Scene_Help.h"
 #include "promotion/AdManager.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
@@ -136,7 +137,7 @@ void PauseManager::ClickSoundButton() {
 void PauseManager::ClickHelpButton() {
     if (!IsActive()) return;
     AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, true);
-    // PENDING(menus): Scene_Help::Instance()->ShowHelp({}, false)
+    Scene_Help::Instance()->ShowHelp({}, false);
     PlayButtonSound();
 }
 

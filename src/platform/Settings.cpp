@@ -28,6 +28,7 @@ constexpr Field FIELDS[] = {
     {"adLinkBase", &Settings::adLinkBase},
     {"twitterShareBase", &Settings::twitterShareBase},
     {"lineShareBase", &Settings::lineShareBase},
+    {"seriesPageUrl", &Settings::seriesPageUrl},
     {"lineAccountUrl", &Settings::lineAccountUrl},
     {"adPublisherId", &Settings::adPublisherId},
     {"attributionKey", &Settings::attributionKey},

@@ -10,6 +10,7 @@ struct Settings {
     std::string backendApplicationKey;
     std::string androidStoreUrl, iosStoreUrl;
     std::string androidStoreBase, iosStoreBase, adLinkBase;
+    std::string seriesPageUrl;
     std::string twitterShareBase, lineShareBase, lineAccountUrl;
     std::string adPublisherId, attributionKey;
     std::string encryptionSalt, generateKeyPassword;

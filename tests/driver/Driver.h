@@ -48,6 +48,8 @@ public:
     void Tap(std::string_view handlerName);
     void TapCaption(std::string_view caption);
 
+    // Waits for the title and closes what covers it: the login bonus, a gift, an ad.
+    void DismissPopups();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();

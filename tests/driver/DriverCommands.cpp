@@ -92,6 +92,7 @@ constexpr Command COMMANDS[] = {
     {"move", Move},
     {"up", Up},
     {"back", [](Driver& driver, ScriptLine&) { driver.Back(); }},
+    {"dismiss", [](Driver& driver, ScriptLine&) { driver.DismissPopups(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},
     {"bot", SetBot},
     {"monkey", [](Driver& driver, ScriptLine& line) { driver.Monkey(line.TakeSeconds()); }},

@@ -10,6 +10,7 @@ TONES = {
     "blue": ("#74CBFF", "#238FEA", "#1762B0"),
     "red": ("#FF8A8F", "#EC3B52", "#AE2340"),
     "yellow": ("#FFEB85", "#FFC41F", "#D38F00"),
+    "purple": ("#C7A4F7", "#935FE0", "#6539AC"),
     "grey": ("#CFC9C1", "#A39B92", "#776F68"),
     "paper": ("#FFFDF6", "#FBE9C6", "#D9B985"),
 }

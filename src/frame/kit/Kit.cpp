@@ -16,7 +16,7 @@ constexpr float BUTTON_HEIGHT = 88, ROUND_SIZE = 96, BADGE_HEIGHT = 44, HEADING_
 constexpr float LIP_LIFT = 3.5f;  // a button's face stands above its lip, and so above its middle
 constexpr float ICON_SIZE = 64;
 
-constexpr const char* TONE_NAMES[] = {"orange", "green", "blue", "red", "yellow", "grey", "paper"};
+constexpr const char* TONE_NAMES[] = {"orange", "green", "blue", "red", "yellow", "purple", "grey", "paper"};
 constexpr const char* SURFACE_PICTURES[] = {"kit_paper", "kit_chalkboard", "kit_card", "kit_inset", "kit_plate"};
 
 constexpr Vec2 BLOCKER_SIZE{4000, 4000};  // also the bands beside the letterbox

@@ -15,7 +15,7 @@ namespace brisken::kit {
 // The parts that every screen is built from. Each function adds one child to `parent`, centred on `at`.
 // Options are designated initialisers, so name them in the order in which they stand here.
 
-enum class Tone { Orange, Green, Blue, Red, Yellow, Grey, Paper };
+enum class Tone { Orange, Green, Blue, Red, Yellow, Purple, Grey, Paper };
 
 inline constexpr float MIN_TOUCH_SIZE = 88;
 inline constexpr At HEADING_AT{0, 590};

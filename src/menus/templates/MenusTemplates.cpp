@@ -1,13 +1,18 @@
 #include "menus/templates/MenusTemplates.h"
 
+#include "menus/templates/MenuParts.h"
 #include "menus/templates/SplashTemplates.h"
 
 namespace brisken {
 
 void RegisterMenusTemplates() {
     RegisterSplashTemplates();
+    RegisterTitleTemplates();
+    RegisterLoginBonusTemplates();
 }
 
-void AddMenusManagers(Node) {}
+void AddMenusManagers(Node main) {
+    AddHelpPages(main);
+}
 
 }  // namespace brisken
