@@ -16,7 +16,8 @@ void Driver::DismissPopups() {
     for (int round = 0; round < MAX_ROUNDS; ++round) {
         bool isClear = title->IsLoginBonusFinished() && title->IsActive();
         for (const screen_reader::ButtonView& view : screen_reader::TappableButtons()) {
-            if (std::ranges::none_of(CLOSE_BUTTONS, [&](std::string_view name) { return view.HasName(name); })) continue;
+            if (std::ranges::none_of(CLOSE_BUTTONS, [&](std::string_view name) { return view.HasName(name); }))
+                continue;
             Click(view);
             isClear = false;
             break;

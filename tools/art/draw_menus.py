@@ -40,7 +40,7 @@ def ready_badge():
 
 def login_stamp():
     ring = circle(0, 0, 38, "#FFE9EA", 5, RED) + circle(0, 0, 31, "none", 2, RED)
-    return at(44, 44, ring + line("M-17 1L-5 14L18-13", RED, 10), turn=-10)
+    return at(44, 44, ring + line("M-17 1L-5 14L18-13", RED, 10), 0.76, -10)
 
 
 def gift_box():

@@ -36,10 +36,9 @@ void AddCalendar(Ref<RoginBonus> bonus, Node root) {
     AddCells(bonus, calendar);
 
     constexpr Vec2 CLOSE_AT{0, -394};
-    kit::Button(calendar, {.at = CLOSE_AT,
-                           .size = {320, 92},
-                           .caption = "とじる",
-                           .onClick = {bonus, &RoginBonus::CloseListDialog}});
+    kit::Button(
+        calendar,
+        {.at = CLOSE_AT, .size = {320, 92}, .caption = "とじる", .onClick = {bonus, &RoginBonus::CloseListDialog}});
     bonus->lockCloseFade = kit::Panel(calendar, {.at = {CLOSE_AT.x, CLOSE_AT.y - 3, -1},
                                                  .size = {340, 108},
                                                  .surface = Surface::Plate,
@@ -77,6 +76,8 @@ void AddPointDialog(Ref<RoginBonus> bonus, Node root) {
         AddSprite(bonus->getPointText->node, "coin", {.at = {205 * side, 0}, .scale = 1.2f, .angle = -12 * side});
     bonus->getPointInfo = AddText(dialog, "ゲットしました！", {0, 148}, kit::ChalkStyle(36, 0, kit::INK))->node;
 
+    // The offer hides this line until the video has been watched.
+    AddText(dialog, "タップしてとじる", {0, -90}, kit::BodyStyle(26, 0, kit::ORANGE_SHADE));
     const Node offer = kit::Panel(dialog, {.at = {0, -30}, .size = {500, 264}, .surface = Surface::Inset});
     AddText(offer, "動画を見ると", {0, 88}, kit::BodyStyle(30));
     bonus->videoAdInfoText = offer;
@@ -103,13 +104,15 @@ void BuildLoginBonusDialog(Node root) {
     kit::Heading(bonus->waitCover, {.at = {0, -380}, .size = {340, 84}, .text = "通信中…"});
     AddCalendar(bonus, root);
     AddPointDialog(bonus, root);
-    for (const Node& part : {bonus->waitCover, bonus->dialogBack, bonus->listDialog, bonus->getPointFade, bonus->getPointDialog})
+    for (const Node& part :
+         {bonus->waitCover, bonus->dialogBack, bonus->listDialog, bonus->getPointFade, bonus->getPointDialog})
         part.SetActive(false);
 }
 
 void BuildPointText(Node root) {
     constexpr float SCALE = RoginBonus::POINT_TEXT_SCALE;
-    root.Add<Text>("", TextStyle{.fontSize = 31, .weight = FontWeight::Black, .maxWidth = 94 / SCALE, .characterSize = 1 / SCALE});
+    root.Add<Text>(
+        "", TextStyle{.fontSize = 31, .weight = FontWeight::Black, .maxWidth = 94 / SCALE, .characterSize = 1 / SCALE});
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ Ref<Sprite> AddLocalSprite(Node parent, std::string_view picture, const SpriteOp
 
 Node AddDebugButton(Node parent, At at, std::string_view caption, Action onClick) {
     const Node button =
-        kit::Button(parent, {.at = at, .size = {130, 56}, .tone = kit::Tone::Grey, .caption = caption, .onClick = onClick})
+        kit::Button(parent,
+                    {.at = at, .size = {130, 56}, .tone = kit::Tone::Grey, .caption = caption, .onClick = onClick})
             ->node;
     button.Add<DebugObject>();
     return button;

@@ -61,8 +61,9 @@ Ref<OptionButton> AddOptionButton(Node screen, At at) {
     option->dialogTemplate = BuildOptionDialog;
     option->dialogAnchor = screen.AddChild("OptionAnchor", {0, 0, kit::depth::SCREEN_POPUP});
     option->pop_auto = AddSprite(option->node, "option_hint", {.at = {-52, 0}, .pivot = pivots::RIGHT})->node;
-    kit::RoundButton(option->node,
-                     {.size = 88, .tone = Tone::Blue, .icon = "icon_gear", .onClick = {option, &OptionButton::OpenDialog}});
+    kit::RoundButton(
+        option->node,
+        {.size = 88, .tone = Tone::Blue, .icon = "icon_gear", .onClick = {option, &OptionButton::OpenDialog}});
     return option;
 }
 

@@ -39,9 +39,12 @@ void AddMainButton(Ref<Scene_Title> title) {
 Node AddModeButton(Ref<Scene_Title> title, int place, Tone tone, const char* icon, const char* name, Handler handler) {
     constexpr int COLUMNS = 3;
     const Node holder = AddPopInHolder(title, {236 * (place % COLUMNS - 1), -350 - 144 * (place / COLUMNS)});
-    return kit::Button(
-               holder,
-               {.size = {222, 132}, .tone = tone, .icon = icon, .caption = name, .fontSize = 30, .onClick = {title, handler}})
+    return kit::Button(holder, {.size = {222, 132},
+                                .tone = tone,
+                                .icon = icon,
+                                .caption = name,
+                                .fontSize = 30,
+                                .onClick = {title, handler}})
         ->node;
 }
 
@@ -65,17 +68,20 @@ void AddSideButton(Ref<Scene_Title> title, float y, Tone tone, const char* icon,
 }
 
 void AddPromotions(Ref<Scene_Title> title) {
-    title->tormundButton = kit::PictureButton(AddPopInHolder(title, {LEFT_COLUMN_X, 190}),
-                                              {.size = {112, 112}, .onClick = {title, &Scene_Title::ClickTormundButton}})
-                               ->node;
+    title->tormundButton =
+        kit::PictureButton(AddPopInHolder(title, {LEFT_COLUMN_X, 190}),
+                           {.size = {112, 112}, .onClick = {title, &Scene_Title::ClickTormundButton}})
+            ->node;
     AddLocalSprite(title->tormundButton, "series_logo", {.size = Vec2(112)});
     title->tormundCheck = AddUiSprite(title->tormundButton, "series_mark", {.at = {48, 42}});
 
-    title->recommendAppIcon = kit::PictureButton(title->node, {.at = {LEFT_COLUMN_X, -8},
-                                                               .size = {108, 108},
-                                                               .picture = "ad_icon_eraser",
-                                                               .onClick = {title, &Scene_Title::ClickRecommendAppButton}});
-    title->recommendAppText = AddUiSprite(title->node, "text_recommend_0", {.at = {LEFT_COLUMN_X + 6, 68}, .scale = 0.8f});
+    title->recommendAppIcon =
+        kit::PictureButton(title->node, {.at = {LEFT_COLUMN_X, -8},
+                                         .size = {108, 108},
+                                         .picture = "ad_icon_eraser",
+                                         .onClick = {title, &Scene_Title::ClickRecommendAppButton}});
+    title->recommendAppText =
+        AddUiSprite(title->node, "text_recommend_0", {.at = {LEFT_COLUMN_X + 6, 68}, .scale = 0.8f});
 }
 
 void BuildTitle(Node root) {
@@ -117,8 +123,9 @@ void BuildGiftDialog(Node root, const char* heading, const char* message, int po
     AddSprite(gift->dialog, "gift_box", {.at = {0, 166}});
     AddText(gift->dialog, message, {0, -20}, kit::BodyStyle(32, 520));
     kit::Number(gift->dialog, {.at = {0, -134}, .text = std::to_string(point) + "P"});
-    kit::Button(gift->dialog,
-                {.at = {0, -268}, .size = {320, 100}, .caption = "うけとる", .onClick = {gift, &GiftDialog::ClickCloseGift}});
+    kit::Button(
+        gift->dialog,
+        {.at = {0, -268}, .size = {320, 100}, .caption = "うけとる", .onClick = {gift, &GiftDialog::ClickCloseGift}});
 }
 
 }  // namespace
@@ -130,7 +137,8 @@ void RegisterTitleTemplates() {
                         Scene_Title::YARVIK_RELEASE_POINT);
     });
     Templates::Register(Scene_Title::NEW_YEAR_DIALOG, [](Node root) {
-        BuildGiftDialog(root, "お年玉", "あけましておめでとう！\n今年もたくさんあそんでね", Scene_Title::NEW_YEAR_POINT);
+        BuildGiftDialog(root, "お年玉", "あけましておめでとう！\n今年もたくさんあそんでね",
+                        Scene_Title::NEW_YEAR_POINT);
     });
 }
 

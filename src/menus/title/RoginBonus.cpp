@@ -169,7 +169,8 @@ void RoginBonus::CreateCellObj() {
         text->SetText(fmt::format("{}P", bonusPointList[cell].point));
         text->SetColor(bonusPointList[cell].color);
     }
-    for (int cell = 0; cell <= today; ++cell) checkSprite[cell] = PlaceInCell(CHECK_MARK_TEMPLATE, cell, -2).Get<Sprite>();
+    for (int cell = 0; cell <= today; ++cell)
+        checkSprite[cell] = PlaceInCell(CHECK_MARK_TEMPLATE, cell, -2).Get<Sprite>();
     AnimationObject(today);
 }
 
@@ -240,7 +241,8 @@ void RoginBonus::CallBackCompleteVideoAd(bool success) {
     const Node frame = getPointDialog.FindChild("Frame");
     frame.Get<Sprite>()->size = DOUBLED_FRAME_SIZE;
     frame.Get<TouchArea>()->SetEnabled(false);
-    for (const Node& part : {videoAdButton, videoAdInfoText, videoAdInfoExText, getPointCloseBtn}) part.SetActive(false);
+    for (const Node& part : {videoAdButton, videoAdInfoText, videoAdInfoExText, getPointCloseBtn})
+        part.SetActive(false);
     isWatchedVideoAd = true;
 }
 

@@ -58,7 +58,8 @@ void Scene_Title::AnimationChara() {
 
 void Scene_Title::ShowChara(int no, bool isFade, float fadeTime) {
     CharacterManager::Instance()->Show(no, charaAnchor.Position() - math::UP * (BOY_DROP * no),
-                                       CharacterManager::FaceType::NORMAL, charaAnchor.LocalScale().x, isFade, fadeTime);
+                                       CharacterManager::FaceType::NORMAL, charaAnchor.LocalScale().x, isFade,
+                                       fadeTime);
     CharacterManager::Instance()->SetDepth(charaAnchor.Position().z);
 }
 

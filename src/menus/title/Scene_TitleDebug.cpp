@@ -39,9 +39,8 @@ void Scene_Title::LongTextTest() {
     constexpr char MESSAGE[] =
         "長文テストを開始します\n文章が複数行の場合にどこ\nまで表示できるかのテスト\nここまで表示することは稀\n"
         "だがこれに対応できるのな\nらば問題はおそらくなくな\nると思われる\nテストをまだ続けますか？";
-    DM::Instance()->OpenDialog(
-        {DM::DIALOG_TEXT = MESSAGE,
-         DM::CALL_BACK = {{this, &Scene_Title::ContinueTest}, {this, &Scene_Title::NoDialogTest}}});
+    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = MESSAGE, DM::CALL_BACK = {{this, &Scene_Title::ContinueTest},
+                                                                            {this, &Scene_Title::NoDialogTest}}});
 }
 
 void Scene_Title::ContinueTest() {
