@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off)
 
 if(BRISKEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Instrumented code makes GCC see uninitialised values that are not there, also in its own library.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
