@@ -29,6 +29,19 @@ bool OnlyReportsBattle(const Change& change) {
            std::ranges::all_of(change.set, IsWinRatio);
 }
 
+// Otherwise the first to make a day's or a player's record could start it at any count, a negative one included.
+bool CountsAtMostOneWin(const Schema& schema, const Change& change) {
+    return std::ranges::all_of(change.set, [&](const Fields::value_type& field) {
+        const bool isCounter = schema.KeyNamed(field.first).role == KeyRole::Counter;
+        return !isCounter || field.second == Value(0) || field.second == Value(1);
+    });
+}
+
+bool RaisesOnlyCounters(const Schema& schema, const Change& change) {
+    return std::ranges::all_of(change.increment,
+                               [&](const std::string& key) { return schema.KeyNamed(key).role == KeyRole::Counter; });
+}
+
 bool KeepsRankingHistory(const Schema& schema, const Change& change, const Record& stored) {
     return std::ranges::all_of(change.set, [&](const Fields::value_type& field) {
         const KeyRole role = schema.KeyNamed(field.first).role;
@@ -40,8 +53,10 @@ bool KeepsRankingHistory(const Schema& schema, const Change& change, const Recor
 
 }  // namespace
 
-void AuthoriseCreate(const Schema& schema) {
+void AuthoriseCreate(const Schema& schema, const Change& change) {
     Allow(schema.id != ClassId::ServerData, "ServerData is kept by the operator");
+    Allow(RaisesOnlyCounters(schema, change) && CountsAtMostOneWin(schema, change),
+          "a new record's counts start at 0 or 1");
 }
 
 void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& stored, bool isOwner) {
@@ -51,7 +66,8 @@ void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& s
             return Allow(isOwner || OnlyReportsBattle(change), "this player belongs to another installation");
         case ClassId::ProfileRanking:
         case ClassId::DailyRanking:
-            return Allow(KeepsRankingHistory(schema, change, stored), "a ranking record's counts can only be raised");
+            return Allow(RaisesOnlyCounters(schema, change) && KeepsRankingHistory(schema, change, stored),
+                         "a ranking record's counts can only be raised");
     }
 }
 

@@ -7,7 +7,7 @@
 namespace brisken::backend {
 
 // What a client may write. Both take a validated change and throw Refusal when it is not allowed.
-void AuthoriseCreate(const Schema& schema);
+void AuthoriseCreate(const Schema& schema, const Change& change);
 void AuthoriseUpdate(const Schema& schema, const Change& change, const Record& stored, bool isOwner);
 
 }  // namespace brisken::backend

@@ -109,7 +109,7 @@ Change Store::Authorise(Change change, const std::string& installation) {
     Table table(database, schema);
     Record stored;
     if (change.objectId.empty()) {
-        AuthoriseCreate(schema);
+        AuthoriseCreate(schema, change);
     } else if (change.takeoverCode.empty()) {
         stored = Stored(table, change.objectId);
         AuthoriseUpdate(schema, change, stored, table.IsOwner(change.objectId, installation));
@@ -117,18 +117,20 @@ Change Store::Authorise(Change change, const std::string& installation) {
         // Only UserData has the key, so a claim on any other class is refused by the query itself.
         throw Refusal(Status::Forbidden, "this is not the player's take-over code");
     }
-    if (schema.id == ClassId::DailyRanking) UsePlayersOwnName(change, stored);
+    if (schema.id == ClassId::DailyRanking) UsePlayersOwnProfile(change, stored);
     return change;
 }
 
-// Opponents write a player's ranking row too, and must not be able to rename the player there.
-void Store::UsePlayersOwnName(Change& rankingChange, const Record& stored) {
+// Opponents write a player's ranking row too, and must not be able to give the player another name or title there.
+void Store::UsePlayersOwnProfile(Change& rankingChange, const Record& stored) {
     const Record given{.fields = rankingChange.set};
     const auto* userId = (rankingChange.objectId.empty() ? given : stored).Find<std::string>("userId");
-    if (!userId) return;
-    const auto player = Table(database, Schema::Named("UserData")).Get(*userId);
-    if (const auto* name = player ? player->Find<std::string>("userName") : nullptr) {
-        rankingChange.set["userName"] = *name;
+    const auto player = userId ? Table(database, Schema::Named("UserData")).Get(*userId) : std::nullopt;
+    if (!player) throw Refusal(Status::NotFound, "there is no such player");
+    for (const Key& key : Schema::Named(rankingChange.className).keys) {
+        if (key.role != KeyRole::Plain) continue;
+        rankingChange.set.erase(key.name);
+        if (const auto own = player->fields.find(key.name); own != player->fields.end()) rankingChange.set.insert(*own);
     }
 }
 

@@ -34,7 +34,7 @@ public:
 private:
     void Prepare();
     Change Authorise(Change change, const std::string& installation);
-    void UsePlayersOwnName(Change& rankingChange, const Record& stored);
+    void UsePlayersOwnProfile(Change& rankingChange, const Record& stored);
     Record Apply(const Change& change);
 
     std::mutex mutex;

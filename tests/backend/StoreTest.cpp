@@ -238,8 +238,8 @@ TEST_F(StoreTest, SecretsAreNeitherStoredNorReturnedNorSearchable) {
     EXPECT_EQ(onDisk.find(owner), std::string::npos);
 }
 
-TEST_F(StoreTest, RankingRecordsOnlyGrowAndKeepThePlayersName) {
-    const std::string player = Create("UserData", {{"userName", "あい"}}).objectId;
+TEST_F(StoreTest, RankingRecordsOnlyGrowAndKeepThePlayersProfile) {
+    const std::string player = Create("UserData", {{"userName", "あい"}, {"achieve1", 5}}).objectId;
     const Record row = Create("DailyRanking", {{"userId", player}, {"month", "2027/01"}, {"userName", "ばか"}});
     const std::string day = Create("ProfileRanking", {{"day", "2027/01/05"}, {"club_art", 1}}).objectId;
     ExpectRefused(Status::Forbidden, stranger,
@@ -248,12 +248,18 @@ TEST_F(StoreTest, RankingRecordsOnlyGrowAndKeepThePlayersName) {
                       {"DailyRanking", row.objectId, {{"userId", "someone"}}},
                       {"ProfileRanking", day, {{"club_art", 0}}},
                       {"ProfileRanking", day, {{"day", "1999/01/01"}}},
+                      {"DailyRanking", row.objectId, {}, {"achieve1"}},
+                      {"DailyRanking", "", {{"userId", player}, {"month", "2027/02"}, {"5days", -1000}}},
+                      {"ProfileRanking", "", {{"day", "2027/01/06"}, {"club_art", 2}}},
                   });
+    ExpectRefused(Status::NotFound, stranger, {{"DailyRanking", "", {{"userId", "nobody"}, {"userName", "あい"}}}});
 
-    const Change win{"DailyRanking", row.objectId, {{"month", "2027/01"}, {"userName", "ばか"}}, {"5days"}};
+    const Change win{
+        "DailyRanking", row.objectId, {{"month", "2027/01"}, {"userName", "ばか"}, {"achieve1", 7}}, {"5days"}};
     ASSERT_TRUE(store.Save(win, stranger).IsOk());
     EXPECT_EQ(*row.Find<std::string>("userName"), "あい");
     EXPECT_EQ(*Get("DailyRanking", row.objectId).Find<std::string>("userName"), "あい");
+    EXPECT_EQ(*Get("DailyRanking", row.objectId).Find<int>("achieve1"), 5);
 }
 
 }  // namespace
