@@ -18,6 +18,8 @@ inline constexpr int MAX_SINGLE_AREA_NUM = 999;
 inline constexpr int MAX_PLAYER_NUM = 2;
 inline constexpr Vec3 BASE_GRAVITY{0, -9.81f, 0};
 inline constexpr float BGM_VOLUME = 0.3f;
+inline constexpr char SOUND_ON_TEX_NAME[] = "btn_sound_on";
+inline constexpr char SOUND_OFF_TEX_NAME[] = "btn_sound_off";
 inline constexpr int DESK_NUM = 12;
 inline constexpr int VIDEO_AD_POINT = 100;
 inline constexpr int TOURNAMENT_PT_USERS_NUM = 8;

@@ -15,14 +15,16 @@ public:
     static Ref<DebugManager> Instance() { return instance; }
 
     bool DEBUG = false;
-    std::vector<bool> mDebugFlg;  // by DEBUG_TYPE
-    std::vector<std::string> mDebugValue;
-    Node mDebugText;  // shown while the switch is on
+    std::vector<std::string> DEBUG_NAME;  // this, the flags and the values are indexed by DEBUG_TYPE
+    Node mDebugText;                      // shown while the switch is on
 
     bool IsDebug() const { return DEBUG; }
     bool IsDebug(DEBUG_TYPE type) const;
     void SetDebug(bool debug) { DEBUG = debug; }
     void DebugOff() { DEBUG = false; }
+
+    std::vector<bool>& gsDebugFlg() { return mDebugFlg; }
+    std::vector<std::string>& gsDebugValue() { return mDebugValue; }
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -30,6 +32,9 @@ public:
 
 private:
     static inline Ref<DebugManager> instance;
+
+    std::vector<bool> mDebugFlg;
+    std::vector<std::string> mDebugValue;
 };
 
 }  // namespace brisken

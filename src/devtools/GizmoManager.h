@@ -24,6 +24,8 @@ public:
     GizmoType mType = GizmoType::RAY;
     GizmoData mData;
 
+    GizmoType& gsType() { return mType; }
+    GizmoData& gsData() { return mData; }
     void SetVec1(Vec3 vec) { mData.vec1 = vec; }
     void SetVec2(Vec3 vec) { mData.vec2 = vec; }
     void SetColor(Color color) { mData.color = color; }

@@ -68,6 +68,7 @@ void DM::SetFrameScale(float scale) {
 bool DM::ClickButton(int no) {
     if (IsShowLog()) Log::Info("ボタンを押したとき");
     if (!IsOpen()) return false;
+    if (IsShowLog()) Log::Info("ボタンを押したときの処理");
     mClickButtonNo = no;
     mDialogState = DIALOG_STATE::DEDUCTION;
     PlayButtonSound();
@@ -84,12 +85,16 @@ int DM::BackKeyButtonNo() const {
 }
 
 void DM::OtherClose(LayerCloseType closeType) {
+    if (IsShowLog()) Log::Info("OtherClose : " + std::to_string(static_cast<int>(closeType)));
     if (closeType == LayerCloseType::CHANGE_SCENE) DialogClose(closeType);
     if (closeType == LayerCloseType::BACK_KEY) ClickButton(BackKeyButtonNo());
 }
 
 void DM::DialogClose(LayerCloseType closeType) {
-    if (IsShowLog()) Log::Info("ダイアログを閉じる");
+    if (IsShowLog()) {
+        Log::Info("ダイアログを閉じる");
+        Log::Info("DialogState : " + std::to_string(static_cast<int>(mDialogState)));
+    }
     mDialogState = DIALOG_STATE::CLOSE;
     mDialog->node.SetActive(false);
     mTouchBlock->node.SetActive(false);

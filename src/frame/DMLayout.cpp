@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
 #include "frame/DM.h"
@@ -84,7 +85,10 @@ Vec2 DM::FrameSize(Vec2 messageSize) const {
     const Vec2 grown = messageSize + mDefDialogSize - DIALOG_RESIZE_BODER;
     Vec2 size = mDefDialogSize;
     if (messageSize.x > DIALOG_RESIZE_BODER.x) size.x = std::min(grown.x, MAX_GROWN_WIDTH);
-    if (messageSize.y > DIALOG_RESIZE_BODER.y - buttonSpace) size.y = grown.y + 2 * buttonSpace;
+    if (!params.height && messageSize.y > DIALOG_RESIZE_BODER.y - buttonSpace) {
+        if (IsShowLog()) Log::Info("ダイアログの縦サイズ設定");
+        size.y = grown.y + 2 * buttonSpace;
+    }
     return {params.width.value_or(size.x), params.height.value_or(size.y)};
 }
 

@@ -34,7 +34,16 @@ struct DialogKeys {
     template <class T, auto Field>
     using Key = detail::TweenKey<T, Field>;
 
-    static constexpr Key<std::string, &DialogParams::text> DIALOG_TEXT{};
+    struct MessageKey : Key<std::string, &DialogParams::text> {
+        using TweenKey::operator=;
+        Setting operator=(const std::vector<std::string>& lines) const;
+    };
+
+    // Several values for one key, written in place: DM::DIALOG_TEXT = DM::List({"一行目", "二行目"}).
+    static std::vector<std::string> List(std::initializer_list<std::string> texts) { return texts; }
+    static std::vector<Action> List(std::initializer_list<Action> callBacks) { return callBacks; }
+
+    static constexpr MessageKey DIALOG_TEXT{};  // a text, or its lines
     // One for each button; an empty one only closes. With fewer than two and no captions there are no buttons, and
     // a tap anywhere runs them all.
     static constexpr Key<std::vector<Action>, &DialogParams::callBacks> CALL_BACK{};

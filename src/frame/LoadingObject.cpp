@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/widgets/UiSpriteController.h"
 
@@ -17,7 +18,11 @@ int LoadingObject::PictureNo(int draw) {
 }
 
 void LoadingObject::OnEnable() {
-    mSprite->SetTextureName("loading_obj_" + std::to_string(PictureNo(Random::Cosmetic().Range(0, 100))));
+    const int draw = Random::Cosmetic().Range(0, 100);
+    const std::string no = std::to_string(PictureNo(draw));
+    Log::Info("mCreateRand = " + std::to_string(draw));
+    Log::Info("Create No = " + no);
+    mSprite->SetTextureName("loading_obj_" + no);
 }
 
 }  // namespace brisken

@@ -16,9 +16,6 @@
 namespace brisken {
 namespace {
 
-constexpr const char* SOUND_ON_TEX_NAME = "btn_sound_on";
-constexpr const char* SOUND_OFF_TEX_NAME = "btn_sound_off";
-
 Bgm MusicOfLiveScene() {
     if (SceneManager::Instance()->CheckNowScene(SceneType::TITLE)) return Bgm::MENU;
     const bool isBoss = MainRacketManager::Exists() &&
@@ -106,7 +103,7 @@ void SoundManager::TurnSoundOn() {
 
 void SoundManager::RefreshTextures() {
     const Ref<AudioManager> audio = AudioManager::Instance();
-    soundBtn->SetTextureName(audio->IsSound() ? SOUND_ON_TEX_NAME : SOUND_OFF_TEX_NAME);
+    soundBtn->SetTextureName(audio->IsSound() ? GameDataParams::SOUND_ON_TEX_NAME : GameDataParams::SOUND_OFF_TEX_NAME);
     for (size_t i = 0; i < configBtnlist.size(); ++i)
         Tint(*configBtnlist[i], i == 0 ? audio->IsSound() : audio->IsVoiceFlg());
 }

@@ -1,15 +1,31 @@
 #include "frame/StringExtension.h"
 
+#include <span>
+
 #include "engine/core/Strings.h"
 
 namespace brisken::StringExtension {
 namespace {
 
-constexpr char32_t FULL_WIDTH_SHIFT = U'０' - U'0';
-constexpr char32_t FULL_WIDTH_SPACE = 0x3000;
+// A run of consecutive characters, and what its first one becomes.
+struct Run {
+    char32_t first, last, converted;
+};
 
-bool IsAlphanumeric(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+constexpr Run EM_CONVERt_TABLE[] = {
+    {U'0', U'9', U'０'}, {U'A', U'Z', U'Ａ'}, {U'a', U'z', U'ａ'}, {U' ', U' ', U'\u3000'}};
+constexpr Run HALF_CONVERt_TABLE[] = {
+    {U'０', U'９', U'0'}, {U'Ａ', U'Ｚ', U'A'}, {U'ａ', U'ｚ', U'a'}, {U'\u3000', U'\u3000', U' '}};
+
+// The space is each table's last row.
+std::string Convert(std::string_view text, std::span<const Run> table, bool convertSpace) {
+    std::u32string characters = strings::Decode(text);
+    for (const Run& run : convertSpace ? table : table.first(table.size() - 1)) {
+        for (char32_t& c : characters) {
+            if (c >= run.first && c <= run.last) c = run.converted + (c - run.first);
+        }
+    }
+    return strings::Encode(characters);
 }
 
 int ByteCountOf(char32_t c) {
@@ -19,21 +35,11 @@ int ByteCountOf(char32_t c) {
 }  // namespace
 
 std::string ConvStrEm(std::string_view text, bool convertSpace) {
-    std::u32string characters = strings::Decode(text);
-    for (char32_t& c : characters) {
-        if (IsAlphanumeric(c)) c += FULL_WIDTH_SHIFT;
-        if (c == ' ' && convertSpace) c = FULL_WIDTH_SPACE;
-    }
-    return strings::Encode(characters);
+    return Convert(text, EM_CONVERt_TABLE, convertSpace);
 }
 
 std::string ConvStrHalf(std::string_view text, bool convertSpace) {
-    std::u32string characters = strings::Decode(text);
-    for (char32_t& c : characters) {
-        if (IsAlphanumeric(c - FULL_WIDTH_SHIFT)) c -= FULL_WIDTH_SHIFT;
-        if (c == FULL_WIDTH_SPACE && convertSpace) c = ' ';
-    }
-    return strings::Encode(characters);
+    return Convert(text, HALF_CONVERt_TABLE, convertSpace);
 }
 
 bool IsChar2Byte(char32_t c) {

@@ -1,7 +1,10 @@
 #include "frame/TouchManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -22,7 +25,7 @@ TOUCH_TYPE TypeOf(Touch::Phase phase) {
 }  // namespace
 
 void TouchManager::OnUpdate() {
-    for (Finger& finger : fingers) finger.type = TOUCH_TYPE::MAX;
+    for (Finger& finger : fingers) finger.mTouchType = TOUCH_TYPE::MAX;
     for (int i = 0; i < GetTouchCount(); ++i) {
         const Touch& touch = Input::Touches()[i];
         fingers[i].Record(TypeOf(touch.phase), myCamera->ScreenToWorld(Vec3(touch.position, 0)));
@@ -30,12 +33,12 @@ void TouchManager::OnUpdate() {
 }
 
 void TouchManager::Finger::Record(TOUCH_TYPE phase, Vec3 position) {
-    type = phase;
-    previous = phase == TOUCH_TYPE::DOWN ? position : In(phase);
+    mTouchType = phase;
+    mTouchPosPrev = phase == TOUCH_TYPE::DOWN ? position : In(phase);
     In(phase) = position;
-    if (phase != TOUCH_TYPE::UP) delta = position - previous;
+    if (phase != TOUCH_TYPE::UP) mTouchDeltaPos = position - mTouchPosPrev;
     if (phase == TOUCH_TYPE::DOWN) In(TOUCH_TYPE::MOVE) = position;
-    hit = {TouchArea::Under(Vec2(position))};
+    mHitObj = {TouchArea::Under(Vec2(position))};
 }
 
 int TouchManager::GetTouchCount() const {
@@ -48,17 +51,19 @@ bool TouchManager::IsMultiTouch() const {
 
 Vec3 TouchManager::GetTouchPos(TOUCH_TYPE type, int fingerNo) const {
     const Finger& finger = fingers.at(fingerNo);
-    if (type == TOUCH_TYPE::MAX) type = finger.type;
+    if (type == TOUCH_TYPE::MAX) type = finger.mTouchType;
     return type == TOUCH_TYPE::MAX ? math::ZERO : finger.In(type);
 }
 
 Vec3 TouchManager::GetTouchPosPrev(TOUCH_TYPE type, int fingerNo) const {
-    return type == TOUCH_TYPE::MAX && !TouchFlg(fingerNo) ? math::ZERO : fingers.at(fingerNo).previous;
+    return type == TOUCH_TYPE::MAX && !TouchFlg(fingerNo) ? math::ZERO : fingers.at(fingerNo).mTouchPosPrev;
 }
 
 Vec3 TouchManager::GetTouchPosToNativeScale(TOUCH_TYPE type, int fingerNo) const {
     const Vec3 native = GlobalCameraManager::Instance()->GetWindowSize();
-    return GetTouchPos(type, fingerNo) * Vec3(Screen::Width() / native.x, Screen::Height() / native.y, 1);
+    const Vec3 scale(Screen::Width() / native.x, Screen::Height() / native.y, 1);
+    Log::Info(fmt::format("native_x:{} y:{}", scale.x, scale.y));
+    return GetTouchPos(type, fingerNo) * scale;
 }
 
 bool TouchManager::CheckTouchInArea(Vec2 center, Vec2 size, int fingerNo) const {

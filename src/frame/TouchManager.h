@@ -29,7 +29,7 @@ public:
     bool CheckTouchDown(int fingerNo = 0) const { return CheckTouchFlg(TOUCH_TYPE::DOWN, fingerNo); }
     bool CheckTouchMove(int fingerNo = 0) const { return CheckTouchFlg(TOUCH_TYPE::MOVE, fingerNo); }
     bool CheckTouchUp(int fingerNo = 0) const { return CheckTouchFlg(TOUCH_TYPE::UP, fingerNo); }
-    bool CheckTouchFlg(TOUCH_TYPE type, int fingerNo = 0) const { return fingers.at(fingerNo).type == type; }
+    bool CheckTouchFlg(TOUCH_TYPE type, int fingerNo = 0) const { return fingers.at(fingerNo).mTouchType == type; }
     int GetTouchCount() const;
     bool IsMultiTouch() const;
 
@@ -38,12 +38,12 @@ public:
     Vec3 GetTouchPosPrev(TOUCH_TYPE type = TOUCH_TYPE::MAX, int fingerNo = 0) const;
     Vec3 GetTouchPosToNativeScale(TOUCH_TYPE type = TOUCH_TYPE::MAX, int fingerNo = 0) const;
     // It keeps its last value once the finger lifts.
-    Vec3 GetDeltaPos(int fingerNo = 0) const { return fingers.at(fingerNo).delta; }
+    Vec3 GetDeltaPos(int fingerNo = 0) const { return fingers.at(fingerNo).mTouchDeltaPos; }
     Vec3 GetMouseDeltaPos() const { return GetDeltaPos(0); }
     bool CheckTouchInArea(Vec2 center, Vec2 size, int fingerNo = 0) const;
 
     // It keeps its last value once the finger lifts.
-    const Hit& GetHitObj(int fingerNo = 0) const { return fingers.at(fingerNo).hit; }
+    const Hit& GetHitObj(int fingerNo = 0) const { return fingers.at(fingerNo).mHitObj; }
     bool CheckHitObject(Node checkObj, int fingerNo = 0) const;
     // The same through another camera; a 3D one sees the physics colliders.
     bool CheckHitObject(Ref<Camera> checkCamera, Node checkObj, int fingerNo = 0) const;
@@ -64,13 +64,13 @@ public:
 
 private:
     struct Finger {
-        TOUCH_TYPE type = TOUCH_TYPE::MAX;
-        Vec3 positions[3];
-        Vec3 previous, delta;
-        Hit hit;
+        TOUCH_TYPE mTouchType = TOUCH_TYPE::MAX;
+        Vec3 mTouchPos[3];
+        Vec3 mTouchPosPrev, mTouchDeltaPos;
+        Hit mHitObj;
 
-        Vec3& In(TOUCH_TYPE phase) { return positions[static_cast<int>(phase)]; }
-        Vec3 In(TOUCH_TYPE phase) const { return positions[static_cast<int>(phase)]; }
+        Vec3& In(TOUCH_TYPE phase) { return mTouchPos[static_cast<int>(phase)]; }
+        Vec3 In(TOUCH_TYPE phase) const { return mTouchPos[static_cast<int>(phase)]; }
         Vec3 Travel() const { return In(TOUCH_TYPE::MOVE) - In(TOUCH_TYPE::DOWN); }
         void Record(TOUCH_TYPE phase, Vec3 position);
     };

@@ -5,6 +5,7 @@
 #include "data/GameDataParams.h"
 #include "data/PrefsAccess.h"
 #include "engine/core/Strings.h"
+#include "frame/GameWide.h"
 
 namespace brisken::GameSaveData {
 namespace {
@@ -37,7 +38,7 @@ constexpr int RETIRED_SCORE = -2;
 constexpr int WALKOVER_SCORE = -1;
 
 // The tournament screen sets it before every match.
-int tournamentBenchNo = 0;
+GameWide<int> tournamentBenchNo;
 
 TournamentType Level(TournamentType type) {
     return type == CURRENT_LEVEL ? GetNowTournamentType() : type;
@@ -242,11 +243,11 @@ int ConvertPtNoToBenchNo(int ptNo, int battleNum, TournamentType type) {
 }
 
 void SetTournamentBenchNo(int no) {
-    tournamentBenchNo = no;
+    tournamentBenchNo.Set(no);
 }
 
 int GetTournamentBenchNo() {
-    return tournamentBenchNo;
+    return tournamentBenchNo.Get();
 }
 
 void SetTournamentNextCpuNo(int userNo) {

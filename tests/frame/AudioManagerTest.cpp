@@ -99,6 +99,11 @@ TEST_F(AudioManagerTest, AnAmbientLoopFollowsItsObject) {
     EXPECT_TRUE(audio->IsSePlaying(Se::SEA_WAVE));
     sea.SetActive(false);
     EXPECT_FALSE(audio->IsSePlaying(Se::SEA_WAVE));
+
+    sea.SetActive(true);
+    sea.SetActive(false);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(audio->IsSePlaying(Se::SEA_WAVE)) << "shown for less than a frame";
 }
 
 using SoundPanelTest = FrameTest;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/ui/TouchArea.h"
 #include "frame/FrameTest.h"
 #include "frame/scroll/LoopScrollManager.h"
@@ -66,6 +68,30 @@ TEST_F(ScrollTest, AListCoastsAfterADragAndSettlesInsideItsRange) {
     Play("up 0\nwait 1");
     EXPECT_EQ(Position().y, 500);
     EXPECT_FALSE(list->IsScrollFlg());
+}
+
+TEST_F(ScrollTest, EachKindOfListIsDraggedToItsEndAndNoFurther) {
+    const struct {
+        SCROLL_TYPE ScrollManager::*axis;
+        SCROLL_TYPE type;
+        Vec3 end;
+        Vec2 drag;
+    } cases[] = {
+        {&ScrollManager::scrollTypeVertical, SCROLL_TYPE::DOWN, {0, -100, 0}, {0, 250}},
+        {&ScrollManager::scrollTypeHorizon, SCROLL_TYPE::RIGHT, {100, 0, 0}, {-250, 0}},
+        {&ScrollManager::scrollTypeDepth, SCROLL_TYPE::NEAR, {0, 0, -100}, {0, 250}},
+        {&ScrollManager::scrollTypeDepth, SCROLL_TYPE::FAR, {0, 0, 100}, {0, 250}},
+    };
+    list->effectiveNeedLength = {0, 0};
+    Step();
+    for (const auto& [axis, type, end, drag] : cases) {
+        list->scrollTypeVertical = list->scrollTypeHorizon = list->scrollTypeDepth = SCROLL_TYPE::NONE;
+        (*list).*axis = type;
+        list->scrollObj.SetLocalPosition({0, 0, 0});
+        list->SetEndAnchorPos(end);
+        Play(fmt::format("down 0 375 667\nwait 0.1\nmove 0 {} {}\nwait 0.1\nup 0\nwait 1", 375 + drag.x, 667 + drag.y));
+        EXPECT_EQ(list->scrollObj.LocalPosition(), end) << static_cast<int>(type);
+    }
 }
 
 TEST_F(ScrollTest, AFingerLiftedWhileTheListWasDisabledDoesNotLeaveItDragging) {

@@ -23,6 +23,7 @@ void AddDevtoolsManagers(Node main) {
     const auto manager = AddOverlay(main, "DebugManager").Add<DebugManager>();
     manager->DEBUG = IS_DEVELOPER_BUILD;
     manager->mDebugText = AddText(manager->node, "DEBUG", {}, LINE_STYLE)->node;
+    manager->mDebugText.SetName("DebugText");
     manager->mDebugText.SetActive(IS_DEVELOPER_BUILD);
 
     const auto tool = AddOverlay(main, "DebugTool").Add<DebugTool>();

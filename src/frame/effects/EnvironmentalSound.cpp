@@ -5,7 +5,12 @@
 namespace brisken {
 
 void EnvironmentalSound::OnEnable() {
-    AudioManager::Instance()->SePlay(seType, true);
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    audio->SePlay(seType, true);
+    // An effect starts a frame after it is asked for. A stop before then finds nothing, and the loop would never end.
+    audio->WaitAfterExec(0, [audio, object = node, se = seType] {
+        if (!object || !object.IsActive()) audio->SeStop(se);
+    });
 }
 
 void EnvironmentalSound::OnDisable() {

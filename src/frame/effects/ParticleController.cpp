@@ -1,5 +1,6 @@
 #include "frame/effects/ParticleController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
 
@@ -23,9 +24,18 @@ void ParticleController::Reset() {
 }
 
 void ParticleController::OnUpdate() {
-    if (pauseAction.Fires(Time::Delta())) particle->Pause();
-    if (simulateAction.Fires(Time::Delta())) particle->Simulate(simulateAction.SETTING_TIME);
-    if (playAction.Fires(Time::Delta())) particle->Play();
+    if (pauseAction.Fires(Time::Delta())) {
+        Log::Info("ポーズ");
+        particle->Pause();
+    }
+    if (simulateAction.Fires(Time::Delta())) {
+        Log::Info("シミュレート");
+        particle->Simulate(simulateAction.SETTING_TIME);
+    }
+    if (playAction.Fires(Time::Delta())) {
+        Log::Info("再生");
+        particle->Play();
+    }
 }
 
 }  // namespace brisken

@@ -17,6 +17,10 @@ public:
         bool isAction = false;
         bool isActive = false;
 
+        bool IsAction() const { return isAction; }
+        void SetIsAction(bool hasFired) { isAction = hasFired; }
+        float GetTime() const { return time; }
+        void SetTime(float seconds) { time = seconds; }
         bool Fires(float delta);
     };
 

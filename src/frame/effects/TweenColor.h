@@ -18,7 +18,9 @@ public:
     }
 
 private:
-    void Apply(float fraction) override { m_target->color = math::Lerp(m_StartColor, m_EndColor, fraction); }
+    void Apply(float fraction) override {
+        m_target->color = fraction == 1 ? m_EndColor : math::Lerp(m_StartColor, m_EndColor, fraction);
+    }
 };
 
 }  // namespace brisken

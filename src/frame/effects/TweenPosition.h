@@ -16,7 +16,9 @@ public:
     }
 
 private:
-    void Apply(float fraction) override { node.SetLocalPosition(math::Lerp(m_StartPosition, m_EndPosition, fraction)); }
+    void Apply(float fraction) override {
+        node.SetLocalPosition(fraction == 1 ? m_EndPosition : math::Lerp(m_StartPosition, m_EndPosition, fraction));
+    }
 };
 
 }  // namespace brisken

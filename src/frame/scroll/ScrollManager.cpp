@@ -1,5 +1,7 @@
 #include "frame/scroll/ScrollManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -78,6 +80,8 @@ void ScrollManager::ForcingMove(Vec3 position) {
 void ScrollManager::SetScrollObjPos(Vec3 position) {
     autoScrollPos = CheckScrollArea(position, false);
     onStart();
+    Log::Info(fmt::format("スクロールオブジェクト座標設定 : autoScrollPos = ({}, {}, {})", autoScrollPos.x,
+                          autoScrollPos.y, autoScrollPos.z));
     GetScrollObj().SetLocalPosition(autoScrollPos);
     nowAnchorNo = NearestAnchor(startPos, math::Length(maxScrollLength));
     onComplete();

@@ -41,6 +41,8 @@ public:
 
     Color GetColor() const { return GetSprite()->color; }
     void SetColor(Color color) { GetSprite()->color = color; }
+    Color SpriteColor() const { return GetColor(); }
+    void SetSpriteColor(Color color) { SetColor(color); }
     float ColorR() const { return GetColor().r; }
     float ColorG() const { return GetColor().g; }
     float ColorB() const { return GetColor().b; }
