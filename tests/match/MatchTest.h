@@ -20,6 +20,13 @@ class MatchTest : public GameTest {
 protected:
     using Mode = GameSaveData::MainGameMode;
 
+    void SetUp() override {
+        GameTest::SetUp();
+        // The title's gifts are out of the way before any points are counted.
+        StepSeconds(10);
+        GameSaveData::SetHavePoint(0);
+    }
+
     void Enter(Mode mode, int people = 1, int games = 1, int pointOption = 0) {
         GameSaveData::SetSelectMainGameMode(mode);
         GameSaveData::SetMemberNum(2);

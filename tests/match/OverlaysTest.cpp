@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         MatchTest::SetUp();
         Enter(Mode::SINGLE);
-        GameSaveData::SetHavePoint(0);
     }
 };
 
