@@ -11,12 +11,11 @@ void PlayMusic() {
     AudioManager::Instance()->BgmPlay(Bgm::MENU, true, 0, GameDataParams::BGM_VOLUME);
 }
 
-void Enter(LayerClose layerEnd) {
+void Enter() {
     if (SceneManager::Instance()->CheckPrevScene(SceneType::MAIN_GAME)) {
         AudioManager::Instance()->BgmStop();
         PlayMusic();
     }
-    SceneManager::Instance()->AddNowLayerCloseCallBack(std::move(layerEnd));
     AdManager::Instance()->ShowFullScreen();
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
 }
@@ -24,6 +23,12 @@ void Enter(LayerClose layerEnd) {
 void GoTo(SceneType scene) {
     SceneManager::Instance()->NextScene(scene);
     PlayButtonSound();
+}
+
+void MoveOnto(Node marker, Node cell, Vec3 localPosition) {
+    marker.SetParent(cell, false);
+    marker.SetLocalPosition(localPosition);
+    marker.SetLocalScale(math::ONE);
 }
 
 void LogRefusedPress() {

@@ -7,10 +7,12 @@ namespace brisken::menu {
 
 // Starts once the music that is playing has ended.
 void PlayMusic();
-// What a screen behind the title does on entry: its layer, the music after a match, and its ads.
-void Enter(LayerClose layerEnd);
+// What a screen behind the title does on entry: it brings the music back after a match, and asks for its ads.
+void Enter();
 // A button's change of scene, with its sound.
 void GoTo(SceneType scene);
+// Puts a list's selection frame, or a mark, on a cell.
+void MoveOnto(Node marker, Node cell, Vec3 localPosition = {});
 // Notes a press that a screen refuses because another layer is on top.
 void LogRefusedPress();
 

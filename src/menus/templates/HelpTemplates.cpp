@@ -2,10 +2,34 @@
 
 #include "data/Define.h"
 #include "frame/kit/Kit.h"
+#include "menus/HelpPanel.h"
 #include "menus/Scene_Help.h"
 #include "menus/templates/MenuParts.h"
 
 namespace brisken {
+
+Ref<HelpPanel> AddHelpPanel(Node screen, std::string_view stem, Action onTurn) {
+    constexpr int PAGE_COUNT = 2;
+
+    const Node root = screen.AddChild("Help", {0, 0, kit::depth::SCREEN_POPUP});
+    const auto help = root.Add<HelpPanel>();
+    help->helpBack = AddTapBackdrop(root, 10, 0.6f, onTurn);
+    help->helpObj = root.AddChild("Window", {0, 40});
+    help->helpObj.SetLocalScale({0, 0, 1});
+
+    for (int no = 0; no < PAGE_COUNT; ++no) {
+        const Node page = help->helpPage.emplace_back(help->helpObj.AddChild("Page"));
+        page.SetLocalScale({1 / HelpPanel::OPEN_SCALE, 1 / HelpPanel::OPEN_SCALE, 1});
+        AddLocalSprite(page, fmt::format("{}{}", stem, no), {.at = {0, 60}, .scale = 1.08f});
+        const bool isLast = no == PAGE_COUNT - 1;
+        kit::Button(page, {.at = {0, -432},
+                           .size = {340, 100},
+                           .icon = isLast ? "icon_check" : "icon_right",
+                           .caption = isLast ? "とじる" : "つぎへ",
+                           .onClick = onTurn});
+    }
+    return help;
+}
 
 void AddHelpPages(Node main) {
     constexpr int PAGE_COUNT = 6;

@@ -1,7 +1,11 @@
 #include "menus/templates/MenuParts.h"
 
 #include "devtools/DebugObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/TouchArea.h"
 #include "frame/kit/Kit.h"
+#include "frame/scroll/ScrollBarManager.h"
+#include "frame/scroll/ScrollManager.h"
 
 namespace brisken {
 
@@ -24,6 +28,46 @@ Node AddDebugButton(Node parent, At at, std::string_view caption, Action onClick
             ->node;
     button.Add<DebugObject>();
     return button;
+}
+
+Ref<ScrollManager> AddSideList(Node parent, float y, float height) {
+    const auto list = parent.AddChild("List", {0, y}).Add<ScrollManager>();
+    list->scrollObj = list->node.AddChild("Content");
+    list->scrollTourchArea = {height / 2, -height / 2, -BACKGROUND_SIZE.x / 2, BACKGROUND_SIZE.x / 2};
+    list->scrollOverLength = {60, 0, 0};
+    return list;
+}
+
+void AddScrollBar(Ref<ScrollManager> list, float y) {
+    constexpr Vec2 TRACK{660, 16}, KNOB{110, 28};
+    constexpr float TOUCH_HEIGHT = 56;
+
+    const Node root = list->node.AddChild("ScrollBar", {0, y});
+    const auto bar = list->scrollBarManager = root.Add<ScrollBarManager>();
+    bar->background = AddSprite(root, "scroll_track", {.size = TRACK})->node;
+    bar->background.Add<TouchArea>(Vec2(TRACK.x, TOUCH_HEIGHT));
+    bar->scrollStartAnchor = root.AddChild("Start", {(KNOB.x - TRACK.x) / 2, 0, -1});
+    bar->scrollEndAnchor = root.AddChild("End", {(TRACK.x - KNOB.x) / 2, 0, -1});
+    bar->knob = AddSprite(root, "scroll_knob", {.at = bar->scrollStartAnchor.LocalPosition(), .size = KNOB})->node;
+    bar->knob.Add<TouchArea>(Vec2(KNOB.x, TOUCH_HEIGHT));
+}
+
+Node AddSelectFrame(Node parent, Vec2 cellSize) {
+    return AddSprite(parent, "select_frame", {.size = cellSize + 18.f})->node;
+}
+
+Node AddTouchBlock(Node screen) {
+    const Node block = kit::Backdrop(screen, {.z = kit::depth::SCREEN_FRONT, .alpha = 0})->node;
+    block.SetActive(false);
+    return block;
+}
+
+Node AddHomeButton(Node screen, Action onClick) {
+    return kit::RoundButton(screen, {.at = kit::BACK_BUTTON_AT, .tone = kit::Tone::Blue, .icon = "icon_home", .onClick = onClick})->node;
+}
+
+void AddHelpButton(Node screen, Action onClick) {
+    kit::RoundButton(screen, {.at = kit::CORNER_BUTTON_AT, .tone = kit::Tone::Green, .icon = "icon_help", .onClick = onClick});
 }
 
 }  // namespace brisken

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -8,7 +7,9 @@
 
 namespace brisken {
 
+class HelpPanel;
 class OptionButton;
+class ScrollManager;
 
 // A dim backdrop that is also a button.
 Node AddTapBackdrop(Node parent, float z, float alpha, Action onClick);
@@ -19,9 +20,26 @@ Node AddDebugButton(Node parent, At at, std::string_view caption, Action onClick
 // The gear with its balloon. Its popup opens in the middle of `screen`.
 Ref<OptionButton> AddOptionButton(Node screen, At at);
 
+// A screen's help, hidden, with the pictures `stem`0 and `stem`1. A tap anywhere calls `onTurn`.
+Ref<HelpPanel> AddHelpPanel(Node screen, std::string_view stem, Action onTurn);
+// A list that a finger drags sideways within a band across the screen. Its cells go on its scrollObj.
+Ref<ScrollManager> AddSideList(Node parent, float y, float height);
+void AddScrollBar(Ref<ScrollManager> list, float y);
+// The rim round a list's chosen cell.
+Node AddSelectFrame(Node parent, Vec2 cellSize);
+// Swallows every touch meant for the screen once it is shown.
+Node AddTouchBlock(Node screen);
+// The round buttons of a screen's upper corners.
+Node AddHomeButton(Node screen, Action onClick);
+void AddHelpButton(Node screen, Action onClick);
+
 void AddHelpPages(Node main);
 
 void RegisterTitleTemplates();
 void RegisterLoginBonusTemplates();
+void RegisterRacketSelectTemplates();
+void RegisterAreaSelectTemplates();
+void RegisterMultiMenuTemplates();
+void RegisterNavigationTemplates();
 
 }  // namespace brisken

@@ -9,6 +9,10 @@ void RegisterMenusTemplates() {
     RegisterSplashTemplates();
     RegisterTitleTemplates();
     RegisterLoginBonusTemplates();
+    RegisterRacketSelectTemplates();
+    RegisterAreaSelectTemplates();
+    RegisterMultiMenuTemplates();
+    RegisterNavigationTemplates();
 }
 
 void AddMenusManagers(Node main) {
