@@ -55,7 +55,8 @@ bool DailyConfirmkManager::IsDayPassesByUptime() {
     Trace(fmt::format("経過時間 = {}", mCheckTimeSpan.TotalHours()));
     Trace(fmt::format("今回引いた時刻 = {}", hour + mCheckTimeSpan.TotalHours()));
 
-    if (mCheckTimeSpan + Milliseconds(HOUR_CONVERT_MILLISECONDS * (hour + 1)) < Milliseconds(TIME_ON_THE_DAY)) return false;
+    if (mCheckTimeSpan + Milliseconds(HOUR_CONVERT_MILLISECONDS * (hour + 1)) < Milliseconds(TIME_ON_THE_DAY))
+        return false;
     Trace("日付が変わったので引く");
     return true;
 }

@@ -69,7 +69,8 @@ float Scene_MultiMenu::ScrollPositionOf(PageType page) const {
 
 void Scene_MultiMenu::ChangePage(PageType page) {
     pageType = page;
-    Tween::MoveTo(scrollObj, {Y = ScrollPositionOf(page), IS_LOCAL = true, TIME = PAGE_TIME, EASE_TYPE = Ease::easeOutQuad});
+    Tween::MoveTo(scrollObj,
+                  {Y = ScrollPositionOf(page), IS_LOCAL = true, TIME = PAGE_TIME, EASE_TYPE = Ease::easeOutQuad});
     if (page != PageType::GAME_SELECT) return;
     titleButton.SetActive(false);
     backButton.SetActive(true);
@@ -98,7 +99,8 @@ void Scene_MultiMenu::LayerEnd(LayerCloseType) {
 }
 
 void Scene_MultiMenu::ReturnScene() {
-    SceneManager::Instance()->NextScene(pageType == PageType::DESK_SELECT ? SceneType::RACKET_SELECT : SceneType::TITLE);
+    SceneManager::Instance()->NextScene(pageType == PageType::DESK_SELECT ? SceneType::RACKET_SELECT
+                                                                          : SceneType::TITLE);
     ChangePage(pageType);
     RotPageTitleText(pageType);
 }

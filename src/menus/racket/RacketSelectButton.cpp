@@ -42,7 +42,8 @@ void RacketSelectButton::PoseRacket(float length) {
     const Node shown = racketShowData->node;
     shown.SetLocalScale(size);
     shown.SetLocalRotation(rot);
-    shown.SetLocalPosition(math::FORWARD * -RACKET_LIFT + rot * math::FORWARD * (length * 0.5f * size.y) + row.buttonOffset);
+    shown.SetLocalPosition(math::FORWARD * -RACKET_LIFT + rot * math::FORWARD * (length * 0.5f * size.y) +
+                           row.buttonOffset);
 }
 
 void RacketSelectButton::SetUnlockData(bool unlock, int unlockOtherColorNum) {

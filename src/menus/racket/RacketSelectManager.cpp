@@ -52,7 +52,8 @@ void RacketSelectManager::CreateRacket(int no, RACKET_COLOR_TYPE color) {
 void RacketSelectManager::ShowModel(const GameDataParams::RacketData& row) {
     const Ref<RacketListManager> catalogue = RacketListManager::Instance();
     Node& model = racketObj.at(selectRacketNo);
-    if (!model) model = catalogue->InstantiateObj(selectRacketNo, racketCreateAnchor.Position(), {}, rootRacketOperation);
+    if (!model)
+        model = catalogue->InstantiateObj(selectRacketNo, racketCreateAnchor.Position(), {}, rootRacketOperation);
     model.SetActive(true);
 
     const Ref<RacketScript> racket = model.Get<RacketScript>();
@@ -92,8 +93,9 @@ void RacketSelectManager::AnimationRarity(int lastStar) {
         if (i > lastStar) continue;
 
         const float delay = RARITY_ANIM_INTERVAL * i;
-        Tween::ValueTo(node, {FROM = 0.f, TO = 1.f, DELAY = delay, TIME = RARITY_ANIM_TIME, EASE_TYPE = Ease::linear,
-                              CALL_UPDATE_METHOD = Delegate<void(float)>(this, &RacketSelectManager::SetRarityAlpha, i)});
+        Tween::ValueTo(node,
+                       {FROM = 0.f, TO = 1.f, DELAY = delay, TIME = RARITY_ANIM_TIME, EASE_TYPE = Ease::linear,
+                        CALL_UPDATE_METHOD = Delegate<void(float)>(this, &RacketSelectManager::SetRarityAlpha, i)});
         Tween::ScaleTo(star, {X = 1.f, Y = 1.f, DELAY = delay, TIME = RARITY_ANIM_TIME, EASE_TYPE = Ease::easeOutQuad});
     }
 }

@@ -85,7 +85,8 @@ void Scene_RacketSelect::Reset() {
 
     for (const Ref<RacketSelectButton>& button : selectButton) {
         const int racketNo = button->RacketNo();
-        button->SetUnlockData(GameSaveData::IsUnlockRacket(racketNo), GameSaveData::GetUnlockRacketOtherColorNum(racketNo));
+        button->SetUnlockData(GameSaveData::IsUnlockRacket(racketNo),
+                              GameSaveData::GetUnlockRacketOtherColorNum(racketNo));
     }
 }
 
@@ -93,7 +94,8 @@ void Scene_RacketSelect::ResetPlayerMarks() {
     for (int no = 0; no < std::ssize(playerMark); ++no) {
         const bool isPerson = no < GameSaveData::GetPlayerNum();
         const std::string name = playerMark[no]->TextureName();
-        playerMark[no]->SetTextureName(isPerson ? strings::Replace(name, "cpu", "player") : strings::Replace(name, "player", "cpu"));
+        playerMark[no]->SetTextureName(isPerson ? strings::Replace(name, "cpu", "player")
+                                                : strings::Replace(name, "player", "cpu"));
         playerMark[no]->node.SetActive(false);
     }
     for (const Ref<UiButtonController>& button : playerButton) {
@@ -127,10 +129,10 @@ void Scene_RacketSelect::CreateGrid() {
     for (int no = 0; no < count; ++no) {
         const int racketNo = catalogue->GetSelectOrder()[no];
         selectButton.push_back(addCell(selectButtonPre, no).Get<RacketSelectButton>());
-        selectButton.back()->SetData(no, racketNo, catalogue->GetRacketScript(racketNo), catalogue->GetMeshFilter(racketNo),
-                                     catalogue->GetMeshRenderer(racketNo)->material,
-                                     {this, &Scene_RacketSelect::ClickRacketSelectButton},
-                                     GameSaveData::IsUnlockRacket(racketNo), GameSaveData::GetUnlockRacketOtherColorNum(racketNo));
+        selectButton.back()->SetData(
+            no, racketNo, catalogue->GetRacketScript(racketNo), catalogue->GetMeshFilter(racketNo),
+            catalogue->GetMeshRenderer(racketNo)->material, {this, &Scene_RacketSelect::ClickRacketSelectButton},
+            GameSaveData::IsUnlockRacket(racketNo), GameSaveData::GetUnlockRacketOtherColorNum(racketNo));
     }
     if (isOdd) addCell(comingSoonPre, count);
 }
@@ -243,13 +245,15 @@ void Scene_RacketSelect::ShowCollaboObj(int racketNo) {
 }
 
 void Scene_RacketSelect::ClickCollabo(int no) {
-    if (IsActive() && no == 0) Platform::OpenUrl(HouseAdManager::Instance()->GetAppUrl(HouseAdManager::HouseAdType::YARVIK));
+    if (IsActive() && no == 0)
+        Platform::OpenUrl(HouseAdManager::Instance()->GetAppUrl(HouseAdManager::HouseAdType::YARVIK));
 }
 
 void Scene_RacketSelect::DebugRacketOpen() {
     using enum GameSaveData::RACKET_COLOR_TYPE;
     for (int no = 0; no < RacketListManager::Instance()->GetRacketNum(); ++no) {
-        for (const RACKET_COLOR_TYPE color : {COLOR_0, COLOR_1, COLOR_2}) GameSaveData::SetUnlockRacket(no, true, true, color);
+        for (const RACKET_COLOR_TYPE color : {COLOR_0, COLOR_1, COLOR_2})
+            GameSaveData::SetUnlockRacket(no, true, true, color);
     }
     SceneManager::Instance()->NextScene(SceneType::RACKET_SELECT);
 }

@@ -70,7 +70,8 @@ bool Scene_RacketSelect::CheckUnlockRacket(int racketNo) const {
 
 void Scene_RacketSelect::MoveFrameTo(int racketNo) {
     // On the first entry the grid is not built yet.
-    if (const Ref<RacketSelectButton> button = ButtonOf(racketNo)) menu::MoveOnto(selectClubFrame, button->frame->node, {0, 0, -1});
+    if (const Ref<RacketSelectButton> button = ButtonOf(racketNo))
+        menu::MoveOnto(selectClubFrame, button->frame->node, {0, 0, -1});
 }
 
 void Scene_RacketSelect::PreviewStored(int playerNo) {
@@ -134,7 +135,8 @@ void Scene_RacketSelect::SelectRacket(int no, int racketNo, bool unlock) {
         mark.SetActive(true);
         SetDecisionEnabled(true);
     }
-    if (!GameSaveData::CheckSelectGameMode(MainGameMode::SINGLE)) GameSaveData::SetSelectRacketNo(racketNo, color, nowPlayerNo);
+    if (!GameSaveData::CheckSelectGameMode(MainGameMode::SINGLE))
+        GameSaveData::SetSelectRacketNo(racketNo, color, nowPlayerNo);
 
     isSelectRacketPen[nowPlayerNo] = true;
     currentChooseNo = racketNo;

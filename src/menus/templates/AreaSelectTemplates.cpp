@@ -26,7 +26,8 @@ void AddAreaButton(Ref<Scene_AreaSelect> screen, int course) {
     const int place = course % COURSES_A_PAGE;
     const At at{PAGE_PITCH * (course / COURSES_A_PAGE) + CARD_PITCH.x * (place % COLUMNS - 0.5f),
                 CARD_PITCH.y * (1 - place / COLUMNS)};
-    const Node root = screen->scrollManager->scrollObj.AddChild(fmt::format("{}{}", AreaSelectButton::NAME_PREFIX, area), at);
+    const Node root =
+        screen->scrollManager->scrollObj.AddChild(fmt::format("{}{}", AreaSelectButton::NAME_PREFIX, area), at);
     const auto button = screen->selectBtnList.emplace_back(root.Add<AreaSelectButton>());
 
     button->frame = kit::PictureButton(
@@ -39,8 +40,10 @@ void AddAreaButton(Ref<Scene_AreaSelect> screen, int course) {
     button->NewObj.SetActive(false);
 
     if (course == 0) return;
-    button->lockObj = kit::Panel(card, {.size = CARD_SIZE, .surface = Surface::Plate, .color = Color::Hex(0x2A2440, 0.55f)});
-    AddSprite(button->lockObj, "icon_lock", {.at = PHOTO_AT, .scale = 1.5f});
+    button->lockObj =
+        AddSprite(card, pictures::WHITE, {.at = PHOTO_AT, .size = PHOTO_SIZE, .color = Color::Hex(0x2A2440, 0.65f)})
+            ->node;
+    AddSprite(button->lockObj, "icon_lock", {.scale = 1.5f});
 }
 
 void AddPages(Ref<Scene_AreaSelect> screen) {
@@ -55,10 +58,18 @@ void AddPages(Ref<Scene_AreaSelect> screen) {
     kit::Heading(pager, {.at = {}, .size = {170, 68}, .text = ""});
     screen->nowPageText = AddText(pager, "1", {-30, 1}, kit::ChalkStyle(36, 0, kit::YELLOW));
     AddText(pager, fmt::format("/ {}", PAGE_COUNT), {20, 1}, kit::ChalkStyle(30));
-    screen->leftArrow =
-        kit::RoundButton(pager, {.at = {-152, 0}, .size = 84, .tone = Tone::Blue, .icon = "icon_left", .onClick = {screen, &Scene_AreaSelect::ClickLeftArrow}})->node;
-    screen->rightArrow =
-        kit::RoundButton(pager, {.at = {152, 0}, .size = 84, .tone = Tone::Blue, .icon = "icon_right", .onClick = {screen, &Scene_AreaSelect::ClickRightArrow}})->node;
+    screen->leftArrow = kit::RoundButton(pager, {.at = {-152, 0},
+                                                 .size = 84,
+                                                 .tone = Tone::Blue,
+                                                 .icon = "icon_left",
+                                                 .onClick = {screen, &Scene_AreaSelect::ClickLeftArrow}})
+                            ->node;
+    screen->rightArrow = kit::RoundButton(pager, {.at = {152, 0},
+                                                  .size = 84,
+                                                  .tone = Tone::Blue,
+                                                  .icon = "icon_right",
+                                                  .onClick = {screen, &Scene_AreaSelect::ClickRightArrow}})
+                             ->node;
 }
 
 void BuildAreaSelect(Node root) {

@@ -13,7 +13,7 @@ Ref<HelpPanel> AddHelpPanel(Node screen, std::string_view stem, Action onTurn) {
 
     const Node root = screen.AddChild("Help", {0, 0, kit::depth::SCREEN_POPUP});
     const auto help = root.Add<HelpPanel>();
-    help->helpBack = AddTapBackdrop(root, 10, 0.6f, onTurn);
+    help->helpBack = AddTapBackdrop(root, 10, 0.8f, onTurn);
     help->helpObj = root.AddChild("Window", {0, 40});
     help->helpObj.SetLocalScale({0, 0, 1});
 

@@ -63,11 +63,14 @@ Node AddTouchBlock(Node screen) {
 }
 
 Node AddHomeButton(Node screen, Action onClick) {
-    return kit::RoundButton(screen, {.at = kit::BACK_BUTTON_AT, .tone = kit::Tone::Blue, .icon = "icon_home", .onClick = onClick})->node;
+    return kit::RoundButton(
+               screen, {.at = kit::BACK_BUTTON_AT, .tone = kit::Tone::Blue, .icon = "icon_home", .onClick = onClick})
+        ->node;
 }
 
 void AddHelpButton(Node screen, Action onClick) {
-    kit::RoundButton(screen, {.at = kit::CORNER_BUTTON_AT, .tone = kit::Tone::Green, .icon = "icon_help", .onClick = onClick});
+    kit::RoundButton(screen,
+                     {.at = kit::CORNER_BUTTON_AT, .tone = kit::Tone::Green, .icon = "icon_help", .onClick = onClick});
 }
 
 }  // namespace brisken

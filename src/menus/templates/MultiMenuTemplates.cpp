@@ -73,8 +73,8 @@ Node AddStrengthLabel(Node button, int level, float left, float right, const Tex
 
 void AddStrengthRow(Ref<Scene_MultiMenu> screen, Node row) {
     constexpr Vec2 SIZE{ROW_WIDTH, 88};
-    const Ref<UiButtonController> button =
-        kit::Button(row, {.size = SIZE, .tone = Tone::Blue, .onClick = {screen, &Scene_MultiMenu::OpenCpuStrengthDialog}});
+    const Ref<UiButtonController> button = kit::Button(
+        row, {.size = SIZE, .tone = Tone::Blue, .onClick = {screen, &Scene_MultiMenu::OpenCpuStrengthDialog}});
     button->targetScale = 1.03f;
     for (int level = 0; level < std::ssize(Scene_MultiMenu::CPU_STRENGTH_NAMES); ++level)
         screen->cpuStrengthObj.push_back(AddStrengthLabel(button->node, level, -270, 160, kit::CaptionStyle(36)));
@@ -90,9 +90,11 @@ void AddStrengthRow(Ref<Scene_MultiMenu> screen, Node row) {
 void AddStrengthDialog(Ref<Scene_MultiMenu> screen) {
     constexpr Vec2 LEVEL_SIZE{520, 92};
 
-    const Node dialog = screen->cpuStrengthDialog = screen->node.AddChild("CpuStrengthDialog", {0, 0, kit::depth::SCREEN_POPUP});
+    const Node dialog = screen->cpuStrengthDialog =
+        screen->node.AddChild("CpuStrengthDialog", {0, 0, kit::depth::SCREEN_POPUP});
     kit::Backdrop(dialog, {.z = 10, .alpha = 0.6f});
-    const Node board = kit::Panel(dialog, {.at = {0, 20}, .size = {640, 920}, .surface = Surface::Chalkboard, .title = "CPUの強さ"});
+    const Node board =
+        kit::Panel(dialog, {.at = {0, 20}, .size = {640, 920}, .surface = Surface::Chalkboard, .title = "CPUの強さ"});
     screen->cpuStrengthText = AddText(board, "", {0, 346}, kit::ChalkStyle(34));
 
     for (int level = 0; level < std::ssize(Scene_MultiMenu::CPU_STRENGTH_NAMES); ++level) {
@@ -124,15 +126,16 @@ Node AddRulesPage(Ref<Scene_MultiMenu> screen) {
 
     const Node page = screen->scrollObj.AddChild("Rules");
     const Node sheet = kit::Panel(page, {.at = {0, 55}, .size = {704, 930}});
-    screen->modeRow = AddChoices(screen, AddRowRoot(sheet, 306, MODE_HEIGHT, "対戦モード"), MODE_HEIGHT,
-                                 {{"CPUと", "icon_cpu"}, {"ふたりで", "icon_two_people"}}, &Scene_MultiMenu::ClickModeButton);
+    screen->modeRow =
+        AddChoices(screen, AddRowRoot(sheet, 306, MODE_HEIGHT, "対戦モード"), MODE_HEIGHT,
+                   {{"CPUと", "icon_cpu"}, {"ふたりで", "icon_two_people"}}, &Scene_MultiMenu::ClickModeButton);
     AddStrengthRow(screen, AddRowRoot(sheet, 116, HEIGHT, "CPUの強さ"));
-    screen->pointRow = AddChoices(screen, AddRowRoot(sheet, -48, HEIGHT, "ポイント"), HEIGHT, {{"5点"}, {"11点"}, {"21点"}},
-                                  &Scene_MultiMenu::ClickPointButton);
+    screen->pointRow = AddChoices(screen, AddRowRoot(sheet, -48, HEIGHT, "ポイント"), HEIGHT,
+                                  {{"5点"}, {"11点"}, {"21点"}}, &Scene_MultiMenu::ClickPointButton);
     screen->setRow = AddChoices(screen, AddRowRoot(sheet, -212, HEIGHT, "セット数"), HEIGHT, {{"1セット"}, {"3セット"}},
                                 &Scene_MultiMenu::ClickSetButton);
-    screen->gameRow = AddChoices(screen, AddRowRoot(sheet, -376, HEIGHT, "ゲーム数"), HEIGHT, {{"1ゲーム"}, {"3ゲーム"}},
-                                 &Scene_MultiMenu::ClickGameButton);
+    screen->gameRow = AddChoices(screen, AddRowRoot(sheet, -376, HEIGHT, "ゲーム数"), HEIGHT,
+                                 {{"1ゲーム"}, {"3ゲーム"}}, &Scene_MultiMenu::ClickGameButton);
 
     screen->racketSelectButton = kit::Button(page, {.at = MAIN_BUTTON_AT,
                                                     .size = {500, 116},

@@ -30,7 +30,8 @@ void BuildNavigation(Ref<NavigationScene> screen, const char* heading) {
 }  // namespace
 
 void RegisterNavigationTemplates() {
-    Templates::Register("Scene_DeskSelect", [](Node root) { BuildNavigation(root.Add<Scene_DeskSelect>(), "つくえ選択"); });
+    Templates::Register("Scene_DeskSelect",
+                        [](Node root) { BuildNavigation(root.Add<Scene_DeskSelect>(), "つくえ選択"); });
     Templates::Register("Scene_DoublesTypeSelect",
                         [](Node root) { BuildNavigation(root.Add<Scene_DoublesTypeSelect>(), "ダブルス"); });
 }

@@ -21,7 +21,6 @@ namespace {
 using kit::Surface;
 using kit::Tone;
 
-
 constexpr Vec2 CELL_SIZE{146, 146};
 constexpr float CELL_PITCH = 158;
 constexpr float OVER_RACKET_Z = -200;  // in front of a cell's racket
@@ -36,8 +35,10 @@ void BuildCell(Node root) {
     cell->racketShowData = AddMesh(frame, {});
     cell->racketScaleCorr = 2.25f;
 
-    cell->lockObjBack = kit::Panel(
-        frame, {.at = {0, 0, OVER_RACKET_Z}, .size = CELL_SIZE - 6.f, .surface = Surface::Plate, .color = Color::Hex(0x3A3050, 0.45f)});
+    cell->lockObjBack = kit::Panel(frame, {.at = {0, 0, OVER_RACKET_Z},
+                                           .size = CELL_SIZE - 6.f,
+                                           .surface = Surface::Plate,
+                                           .color = Color::Hex(0x3A3050, 0.45f)});
     cell->lockObj = AddSprite(cell->lockObjBack, "icon_lock", {.at = {42, -40}, .scale = 0.72f});
     cell->objOtherColorMark = AddSprite(frame, "other_color_mark", {.at = {-36, -50, OVER_RACKET_Z}, .scale = 0.85f});
 }
@@ -83,7 +84,8 @@ Ref<RacketSelectManager> AddPreview(Node root) {
     const Node panel = kit::Panel(root, {.at = {0, 224}, .size = {704, 440}});
     const auto preview = panel.Add<RacketSelectManager>();
     preview->racketNameText = AddText(panel, "", {-320, 178}, kit::LeftAligned(kit::ChalkStyle(40, 470, kit::INK)));
-    for (const float x : {188.f, 242.f, 296.f}) preview->rarity.push_back(AddSprite(panel, "rarity_star", {.at = {x, 178}}));
+    for (const float x : {188.f, 242.f, 296.f})
+        preview->rarity.push_back(AddSprite(panel, "rarity_star", {.at = {x, 178}}));
 
     const Node stage = kit::Panel(panel, {.at = {-150, -26}, .size = STAGE_SIZE, .surface = Surface::Inset});
     AddSprite(stage, "preview_glow", {.size = Vec2(STAGE_SIZE.y)});
@@ -103,13 +105,14 @@ void AddPoints(Ref<Scene_RacketSelect> screen) {
     const kit::Labelled counter = kit::Counter(screen->node, {.at = {-196, Y}, .width = 300});
     screen->havePointDisplay = counter.node.Add<HavePointDisplay>();
     screen->havePointDisplay->havePointText = counter.text;
-    screen->pointGetButton = kit::Button(screen->node, {.at = {196, Y},
-                                                        .size = {310, 72},
-                                                        .tone = Tone::Yellow,
-                                                        .icon = "icon_video",
-                                                        .caption = fmt::format("動画で{}P", GameDataParams::VIDEO_AD_POINT),
-                                                        .fontSize = 30,
-                                                        .onClick = {screen, &Scene_RacketSelect::ClickPointGetButton}});
+    screen->pointGetButton =
+        kit::Button(screen->node, {.at = {196, Y},
+                                   .size = {310, 72},
+                                   .tone = Tone::Yellow,
+                                   .icon = "icon_video",
+                                   .caption = fmt::format("動画で{}P", GameDataParams::VIDEO_AD_POINT),
+                                   .fontSize = 30,
+                                   .onClick = {screen, &Scene_RacketSelect::ClickPointGetButton}});
     AddDebugButton(counter.node, {-40, 0, -1}, "+5000", {screen->havePointDisplay, &HavePointDisplay::ClickDebug});
 }
 
@@ -131,18 +134,23 @@ void AddGrid(Ref<Scene_RacketSelect> screen) {
 
 void AddPrompt(Ref<Scene_RacketSelect> screen) {
     constexpr float Y = -36;
-    const Node band = AddSprite(screen->node, pictures::WHITE,
-                                {.at = {0, GRID_Y - 18, 20}, .size = Vec2(BACKGROUND_SIZE.x, 392), .color = kit::WOOD.WithAlpha(0.45f)})
-                          ->node;
+    const Node band =
+        AddSprite(
+            screen->node, pictures::WHITE,
+            {.at = {0, GRID_Y - 18, 20}, .size = Vec2(BACKGROUND_SIZE.x, 392), .color = kit::WOOD.WithAlpha(0.45f)})
+            ->node;
     band.SetName("GridBand");
-    // Two people's prompt covers this hint.
-    kit::Heading(screen->node, {.at = {0, Y}, .size = {500, 58}, .text = "タップしてラケットをえらぼう"});
+    // Two people's prompt covers this heading.
+    kit::Heading(screen->node, {.at = {0, Y}, .size = {320, 62}, .text = "ラケット一覧"});
 
     const auto prompt = screen->pleaseChoiceClub = screen->node.AddChild("Prompt", {0, Y}).Add<PleaseChoiceRacket>();
-    prompt->backCover = AddUiSprite(prompt->node, pictures::WHITE, {.at = {0, GRID_Y - 18 - Y, 10}, .size = Vec2(BACKGROUND_SIZE.x, 392)});
-    prompt->back = AddUiSprite<UiSlicedController>(prompt->node, "prompt_plate_1", {.at = {0, -2}, .size = Vec2(600, 70)});
+    prompt->backCover = AddUiSprite(prompt->node, pictures::WHITE,
+                                    {.at = {0, GRID_Y - 18 - Y, 10}, .size = Vec2(BACKGROUND_SIZE.x, 392)});
+    prompt->back =
+        AddUiSprite<UiSlicedController>(prompt->node, "prompt_plate_1", {.at = {0, -2}, .size = Vec2(600, 76)});
     prompt->pleaseText = AddText(prompt->node, "", {}, kit::CaptionStyle(32, 560));
-    prompt->PLAYER_COLOR = {kit::BLUE.WithAlpha(0.5f), kit::RED.WithAlpha(0.5f), kit::GREEN.WithAlpha(0.5f), kit::YELLOW.WithAlpha(0.5f)};
+    prompt->PLAYER_COLOR = {kit::BLUE.WithAlpha(0.5f), kit::RED.WithAlpha(0.5f), kit::GREEN.WithAlpha(0.5f),
+                            kit::YELLOW.WithAlpha(0.5f)};
 }
 
 void AddPlayers(Ref<Scene_RacketSelect> screen) {
@@ -151,17 +159,19 @@ void AddPlayers(Ref<Scene_RacketSelect> screen) {
         const std::string number = std::to_string(no + 1);
         screen->playerMark.push_back(
             AddUiSprite(screen->node, "mark_player_" + number, {.at = {38 * side, 52, OVER_RACKET_Z - 10}}));
-        screen->playerButton.push_back(kit::Button(screen->node, {.at = {292 * side, MAIN_BUTTON_AT.y},
-                                                                  .size = {120, 108},
-                                                                  .tone = no == 0 ? Tone::Blue : Tone::Red,
-                                                                  .icon = "icon_retry",
-                                                                  .caption = number + "P",
-                                                                  .fontSize = 28,
-                                                                  .onClick = {screen, &Scene_RacketSelect::ClickPlayerButton, no}}));
+        screen->playerButton.push_back(
+            kit::Button(screen->node, {.at = {292 * side, MAIN_BUTTON_AT.y},
+                                       .size = {120, 108},
+                                       .tone = no == 0 ? Tone::Blue : Tone::Red,
+                                       .icon = "icon_retry",
+                                       .caption = number + "P",
+                                       .fontSize = 28,
+                                       .onClick = {screen, &Scene_RacketSelect::ClickPlayerButton, no}}));
     }
 }
 
-Ref<UiButtonController> AddMainButton(Ref<Scene_RacketSelect> screen, const char* icon, const char* caption, void (Scene_RacketSelect::*handler)()) {
+Ref<UiButtonController> AddMainButton(Ref<Scene_RacketSelect> screen, const char* icon, const char* caption,
+                                      void (Scene_RacketSelect::*handler)()) {
     return kit::Button(screen->node, {.at = MAIN_BUTTON_AT,
                                       .size = {400, 108},
                                       .icon = icon,
@@ -184,8 +194,10 @@ void BuildRacketSelect(Node root) {
     AddGrid(screen);
     AddPlayers(screen);
 
-    screen->areaSelectButton = AddMainButton(screen, "icon_flag", "エリア選択へ", &Scene_RacketSelect::ClickAreaSelectButton)->node;
-    screen->tableSelectButton = AddMainButton(screen, "icon_right", "コート選択へ", &Scene_RacketSelect::ClickTableSelectButton)->node;
+    screen->areaSelectButton =
+        AddMainButton(screen, "icon_flag", "エリア選択へ", &Scene_RacketSelect::ClickAreaSelectButton)->node;
+    screen->tableSelectButton =
+        AddMainButton(screen, "icon_right", "コート選択へ", &Scene_RacketSelect::ClickTableSelectButton)->node;
     screen->decisionButton = AddMainButton(screen, "icon_check", "けってい", &Scene_RacketSelect::ClickDecisionButton);
     screen->decisionButtonStress = screen->decisionButton->face.Get<ObjectStress>();
 
