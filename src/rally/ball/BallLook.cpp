@@ -59,6 +59,8 @@ void Ball::UpdateShadows() {
     PlaceOver(rendererShadow->node, world.x + pull.x, world.z + pull.y);
     rendererShadow->material.textureOffset = isOverDesk ? AtMostOne(wayInside * TEXTURE_PER_UNIT) : Vec2(1, 1);
 
+    // The camera sees under the desk, so parking the floor's shadow there is not enough to hide it.
+    rendererFloorShadow->SetEnabled(!isOverDesk);
     const Vec3 onFloor = isOverDesk ? desk->node.Position() : world;
     PlaceOver(rendererFloorShadow->node, onFloor.x, onFloor.z);
     rendererFloorShadow->SetEnabled(!isOverDesk);  // the camera sees under the desk

@@ -121,6 +121,9 @@ void Racket::UpdateShadow() {
     const float yaw = CalcManager::Rot(tip - grip, AXIS::Y);
     shadow->node.SetPosition({middle.x, shadow->node.Position().y, middle.z});
     shadow->node.SetEuler({90, yaw, 0});
+    // Beyond the desk it would hang in the air.
+    const Vec3 onDesk = node.Parent().ToLocal(middle);
+    shadow->GetSprite()->SetEnabled(std::abs(onDesk.x) < geometry::DESK_HALF_SIZE.x / 2 && std::abs(onDesk.z) < geometry::DESK_HALF_SIZE.z);
 
     const Vec3 reach = CalcManager::PosRotation2D((tip - grip) / geometry::RACKET_SHADOW_SCALE, {}, -yaw, AXIS::Y);
     shadow->SetDimensions(

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
 #include "frame/PlacementExtensions.h"
@@ -32,6 +33,21 @@ Launch SolveLaunch(const RigidBody& body, float angle, float distance, float dro
         if (!(std::abs(EASIEST_ANGLE - angle) > STEP)) return {EASIEST_ANGLE, Racket::MAX_LAUNCH_SPEED};
         angle += math::Sign(EASIEST_ANGLE - angle) * STEP;
     }
+}
+
+// Where the body comes down to that height, followed step by step as the physics will move it.
+Vec3 FlyDownTo(const RigidBody& body, float height) {
+    constexpr float STEP = Time::FRAME_SECONDS;
+    constexpr int LONGEST_FLIGHT = 10 * Time::FRAME_RATE;
+
+    Vec3 position = body.node.Position(), velocity = body.velocity;
+    for (int frame = 0; frame < LONGEST_FLIGHT; ++frame) {
+        velocity = (velocity + Physics::Gravity() * STEP) / (1 + body.drag * STEP);
+        const Vec3 next = position + velocity * STEP;
+        if (velocity.y < 0 && next.y <= height) return math::Lerp(position, next, math::InverseLerp(position.y, next.y, height));
+        position = next;
+    }
+    return position;
 }
 
 }  // namespace
@@ -115,15 +131,18 @@ void Racket::CalcInitialVelocity(Vec3 targetPos, Ref<Ball> ball, Vec3 surfacePos
     const Vec3 levelWay{way.x, 0, way.z};
     const Vec3 aim = targetPos - start;
 
-    Launch launch = SolveLaunch(*ball->Rigid(), CalcManager::Rot({0, aim.y, aim.z * ForwardZ()}, AXIS::X),
+    const Launch launch = SolveLaunch(*ball->Rigid(), CalcManager::Rot({0, aim.y, aim.z * ForwardZ()}, AXIS::X),
                                 math::Length(levelWay), std::abs(way.y));
-    if (shotType == ShotType::SMASH) {
-        launch.speed *= smashPower;
-        ball->SetForecastDropPos(Vec3(start.x, surfacePos.y, start.z) + levelWay * smashPower);
-    }
     const Vec3 raised = CalcManager::PosRotation2D(math::FORWARD, {}, -launch.angle, AXIS::X);
     const Vec3 direction = CalcManager::PosRotation2D(raised, {}, CalcManager::Rot(levelWay, AXIS::Y), AXIS::Y);
     ball->Rigid()->velocity = direction * launch.speed;
+
+    // Range does not grow in step with speed, and the receiver may only hit a shuttle that is forecast to land in.
+    if (shotType == ShotType::SMASH && smashPower != 1) {
+        ball->Rigid()->velocity *= smashPower;
+        const Vec3 landing = FlyDownTo(*ball->Rigid(), surfacePos.y + ball->BallSize() / 2);
+        ball->SetForecastDropPos({landing.x, surfacePos.y, landing.z});
+    }
 }
 
 }  // namespace brisken

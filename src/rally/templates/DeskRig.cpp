@@ -85,6 +85,12 @@ void AddNetColliders(Node net) {
     net.SetTag(Define::TAG_NET);
     net.Add<BoxCollider>(Vec3(NET_WIDTH, top - bottom, NET_THICKNESS), Vec3(0, (top + bottom) / 2, 0));
 
+    // On a flat top a slow shuttle can come to rest.
+    const auto cord = net.AddChild("Cord", {0, top}).Add<CapsuleCollider>(NET_THICKNESS / 2, NET_WIDTH);
+    cord->friction = 0;
+    cord->node.SetLocalEuler({0, 0, 90});
+    cord->node.SetTag(Define::TAG_NET);
+
     // Thinner than the net, so that a shuttle that tumbles over and slides down the far face does not count as under
     // it.
     const auto gap = AddBox(net, "UnderNet", {NET_WIDTH, bottom, NET_THICKNESS / 4}, {0, bottom / 2, 0});
