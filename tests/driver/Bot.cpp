@@ -18,9 +18,11 @@ namespace {
 using ShotType = Racket::ShotType;
 
 constexpr int FIRST_FINGER = 50;
-constexpr int REACTION_FRAMES = 15;
+constexpr int REACTION_FRAMES = 18;
 constexpr float HAND_STEP = 0.09f;  // a frame, outside a swing
-constexpr float UNSTEADINESS = 0.25f;
+// The spread of its misjudgement of the shuttle's place: at rest, and more for each unit that it has to run.
+constexpr float UNSTEADINESS = 0.08f;
+constexpr float UNSTEADINESS_PER_UNIT = 0.14f;
 constexpr int SWING_FRAMES = Racket::LOG_LENGTH + 1;
 constexpr int FOLLOW_THROUGH_FRAMES = 5;
 constexpr Vec3 HOME{0, 0, -3.1f};
@@ -111,9 +113,14 @@ void Bot::Rally() {
     Touch();
 }
 
+// It smashes only what the opponent has mishit.
 ShotType Bot::ChooseShot() {
-    constexpr ShotType REPERTOIRE[] = {ShotType::NORMAL, ShotType::SMASH, ShotType::HIGH_CLEAR, ShotType::DROP};
-    return options.shot.value_or(REPERTOIRE[whim.Range(0, static_cast<int>(std::size(REPERTOIRE)))]);
+    if (options.shot) return *options.shot;
+    for (const Ref<Racket>& other : racket->shuttle->node.Parent().GetAllInChildren<Racket>()) {
+        if (other != racket && other->GetShotType() == ShotType::MISS) return ShotType::SMASH;
+    }
+    constexpr ShotType REPERTOIRE[] = {ShotType::NORMAL, ShotType::HIGH_CLEAR, ShotType::DROP};
+    return REPERTOIRE[whim.Range(0, static_cast<int>(std::size(REPERTOIRE)))];
 }
 
 // Follows the flight ahead to where the shuttle comes down to the shot's height. Empty when it will not arrive.
@@ -137,9 +144,17 @@ std::optional<Bot::Stroke> Bot::PlanStroke() {
         math::Clamp((aimX - local.x) / AIM_PER_STEP * SWING_PER_STEP, -technique.sideways, technique.sideways);
     // Seen from above, the hit box is on the grip; otherwise it is held out ahead on the racket's face.
     const float reach = Racket::TouchOffset() > 0 ? 0.55f : 0.95f;
-    const Vec3 error{whim.Range(-UNSTEADINESS, UNSTEADINESS), 0, 0};
-    return Stroke{frames + 1, Vec3(local.x, 0, local.z - reach) + error,
-                  Vec3(sideways, 0, technique.forward) / SWING_PER_STEP};
+    const Vec3 contact{local.x, 0, local.z - reach};
+    const float spread = UNSTEADINESS + UNSTEADINESS_PER_UNIT * math::Distance(contact, Vec3(hand.x, 0, hand.z));
+    const Vec3 error = options.isSteady ? Vec3() : Vec3{Scatter(spread), 0, Scatter(spread)};
+    return Stroke{frames + 1, contact + error, Vec3(sideways, 0, technique.forward) / SWING_PER_STEP};
+}
+
+// Bell-shaped, with that standard deviation.
+float Bot::Scatter(float spread) {
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) sum += whim.Range(-spread, spread);
+    return sum;
 }
 
 void Bot::MoveToward(Vec3 target) {

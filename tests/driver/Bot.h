@@ -11,6 +11,7 @@ struct BotOptions {
     int side = 0;
     bool returns = true;                   // otherwise it only serves
     std::optional<Racket::ShotType> shot;  // the one to try every time; it varies them when unset
+    bool isSteady = false;                 // it never misjudges the shuttle, for a test that needs it to win
 };
 
 // A stand-in player. It watches the desk but acts through one finger alone, with a person's reaction time, hand speed
@@ -38,6 +39,7 @@ private:
     void Rally();
     std::optional<Stroke> PlanStroke();
     Racket::ShotType ChooseShot();
+    float Scatter(float spread);
     void MoveToward(Vec3 target);
     void Touch();
     void Lift();

@@ -123,7 +123,8 @@ void Racket::UpdateShadow() {
     shadow->node.SetEuler({90, yaw, 0});
     // Beyond the desk it would hang in the air.
     const Vec3 onDesk = node.Parent().ToLocal(middle);
-    shadow->GetSprite()->SetEnabled(std::abs(onDesk.x) < geometry::DESK_HALF_SIZE.x / 2 && std::abs(onDesk.z) < geometry::DESK_HALF_SIZE.z);
+    shadow->GetSprite()->SetEnabled(std::abs(onDesk.x) < geometry::DESK_HALF_SIZE.x / 2 &&
+                                    std::abs(onDesk.z) < geometry::DESK_HALF_SIZE.z);
 
     const Vec3 reach = CalcManager::PosRotation2D((tip - grip) / geometry::RACKET_SHADOW_SCALE, {}, -yaw, AXIS::Y);
     shadow->SetDimensions(

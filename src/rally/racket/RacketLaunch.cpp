@@ -44,7 +44,8 @@ Vec3 FlyDownTo(const RigidBody& body, float height) {
     for (int frame = 0; frame < LONGEST_FLIGHT; ++frame) {
         velocity = (velocity + Physics::Gravity() * STEP) / (1 + body.drag * STEP);
         const Vec3 next = position + velocity * STEP;
-        if (velocity.y < 0 && next.y <= height) return math::Lerp(position, next, math::InverseLerp(position.y, next.y, height));
+        if (velocity.y < 0 && next.y <= height)
+            return math::Lerp(position, next, math::InverseLerp(position.y, next.y, height));
         position = next;
     }
     return position;
@@ -132,7 +133,7 @@ void Racket::CalcInitialVelocity(Vec3 targetPos, Ref<Ball> ball, Vec3 surfacePos
     const Vec3 aim = targetPos - start;
 
     const Launch launch = SolveLaunch(*ball->Rigid(), CalcManager::Rot({0, aim.y, aim.z * ForwardZ()}, AXIS::X),
-                                math::Length(levelWay), std::abs(way.y));
+                                      math::Length(levelWay), std::abs(way.y));
     const Vec3 raised = CalcManager::PosRotation2D(math::FORWARD, {}, -launch.angle, AXIS::X);
     const Vec3 direction = CalcManager::PosRotation2D(raised, {}, CalcManager::Rot(levelWay, AXIS::Y), AXIS::Y);
     ball->Rigid()->velocity = direction * launch.speed;

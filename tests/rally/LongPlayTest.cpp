@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
+#include "rally/RallyTest.h"
+
+namespace brisken {
+namespace {
+
+using Ending = Umpire::Ending;
+
+constexpr int STRENGTH_OPTIONS = 5;
+
+// BRISKEN_POINTS=2000 makes a measurement of these tests: that many points against each strength.
+int PointsPerStrength() {
+    const char* wanted = std::getenv("BRISKEN_POINTS");
+    return strings::ParseInt(wanted ? wanted : "").value_or(60);
+}
+
+class LongPlayTest : public RallyTest {
+protected:
+    // The bot's share of the points, in a game that is never allowed to end.
+    float PlayAgainst(int strengthOption, int pointCount) {
+        Choose(Mode::MULTI);
+        GameSaveData::SetCpuStrength(strengthOption);
+        Enter();
+        const size_t firstPoint = umpire->points.size(), firstShot = umpire->shots.size();
+        for (int i = 0; i < pointCount; ++i) {
+            PlayPoint();
+            for (int& points : Match().ArrayPoint()) points %= 2;
+        }
+        const auto won = std::count_if(umpire->points.begin() + firstPoint, umpire->points.end(),
+                                       [](const Umpire::Point& point) { return point.winner == 0; });
+        const float share = static_cast<float>(won) / pointCount;
+        fmt::print("strength option {}: the bot wins {:.1f} % of the points, {:.1f} shots a point\n", strengthOption,
+                   100 * share, static_cast<float>(umpire->shots.size() - firstShot) / pointCount);
+        return share;
+    }
+
+    void ExpectFairRulings() {
+        std::map<Ending, Score> tally;
+        for (const Umpire::Point& point : umpire->points) {
+            ++tally[point.ending][point.winner];
+            EXPECT_EQ(point.winner, point.rightfulWinner)
+                << "at " << point.where.x << " " << point.where.y << " " << point.where.z;
+        }
+        for (const auto& [ending, name] : {std::pair{Ending::Landing, "landing"},
+                                           {Ending::Out, "out"},
+                                           {Ending::Net, "net"},
+                                           {Ending::Undecided, "undecided"}}) {
+            fmt::print("{}: {} for the bot, {} for the CPU\n", name, tally[ending][0], tally[ending][1]);
+        }
+        fmt::print("{} points, {} shots, {} through desk or net\n", umpire->points.size(), umpire->shots.size(),
+                   umpire->tunnellings);
+        EXPECT_EQ(tally[Ending::Undecided], Score{});
+        EXPECT_EQ(umpire->tunnellings, 0);
+    }
+
+    void ExpectTrueForecasts() {
+        for (const auto& [type, name] : {std::pair{ShotType::NONE, "serve"},
+                                         {ShotType::NORMAL, "normal"},
+                                         {ShotType::HIGH_CLEAR, "clear"},
+                                         {ShotType::DROP, "drop"},
+                                         {ShotType::SMASH, "smash"}}) {
+            int count = 0;
+            float sum = 0, worst = 0;
+            for (const Umpire::Shot& shot : umpire->shots) {
+                if (shot.type != type || !shot.landing) continue;
+                const float error = std::hypot(shot.landing->x - shot.forecast.x, shot.landing->z - shot.forecast.z);
+                ++count;
+                sum += error;
+                worst = std::max(worst, error);
+            }
+            fmt::print("{}: {} landed, {:.3f} from the forecast on average, {:.3f} at worst\n", name, count,
+                       sum / std::max(count, 1), worst);
+            EXPECT_LE(worst, 0.15f) << name;
+        }
+    }
+};
+
+TEST_F(LongPlayTest, EveryPointIsFairlyDecidedAndStrongerOpponentsWinMore) {
+    SetBots({{}});
+    std::vector<float> shares;
+    for (int option = 0; option < STRENGTH_OPTIONS; ++option)
+        shares.push_back(PlayAgainst(option, PointsPerStrength()));
+
+    ExpectFairRulings();
+    ExpectTrueForecasts();
+    const float againstWeak = (shares[0] + shares[1]) / 2, againstStrong = (shares[3] + shares[4]) / 2;
+    EXPECT_LT(againstStrong, againstWeak - 0.1f);
+}
+
+TEST_F(LongPlayTest, TheBotNearlyAlwaysBeatsTheFirstArea) {
+    SetBots({{}});
+    const int matches = PointsPerStrength() / 6;
+    int won = 0;
+    for (int i = 0; i < matches; ++i) {
+        EnterArea(1);
+        Until([] { return Match().CheckGameSettlement() >= 0; }, 900);
+        won += Match().CheckGameSettlement() == 0;
+    }
+    fmt::print("the bot wins {} of {} matches\n", won, matches);
+    EXPECT_GE(won * 10, matches * 9);
+}
+
+}  // namespace
+}  // namespace brisken
