@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/GameSaveData.h"
+#include "engine/scene/Component.h"
+
+namespace brisken {
+
+// Hides scenery when two people play, and so look straight down at the desk.
+class SingleOnlyStageObject : public Component {
+public:
+    void OnCreate() override { node.SetActive(GameSaveData::GetPlayerNum() == 1); }
+};
+
+}  // namespace brisken
