@@ -31,7 +31,7 @@ def boards(count, pale, deep, joint):
 
 
 def parquet(side, parity):
-    strips = "".join(box(k * side / 4 - side / 2, -side / 2, side / 4, side, 0, mix("#BC8458", "#A87048", rng.random() / 2 + parity % 2 / 2), 1, "#96623E") for k in range(4))
+    strips = "".join(box(k * side / 4 - side / 2, -side / 2, side / 4, side, 0, mix("#94766A", "#82645C", rng.random() / 2 + parity % 2 / 2), 1, "#745852") for k in range(4))
     return at(side / 2, side / 2, strips, turn=90 * (parity % 2))
 
 
@@ -46,7 +46,7 @@ def tuft(colour):
 
 
 def draw_floors():
-    save_floor("classroom", "#B07A50", squares(4, parquet))
+    save_floor("classroom", "#8A6C62", squares(4, parquet))
     save_floor("science", "#CFE4DC", squares(4, lambda side, n: box(0, 0, side, side, 0, ("#DCEAE0", "#B4D4CC")[n % 2], 1.5, "#A0C0B8")))
     splats = strewn(12, lambda: circle(0, 0, rng.uniform(3, 8), rng.choice((RED, BLUE, YELLOW, WHITE)), opacity=0.55))
     save_floor("craft", "#9CBCA8", squares(2, lambda side, n: box(0, 0, side, side, 0, ("#A4C4B0", "#98B8A6")[n % 2], 2, "#84A494")) + splats)
@@ -85,13 +85,12 @@ def chalked(*strokes, colour=WHITE, w=2.5):
 
 def draw_classroom():
     smears = blurred(line("M60 60Q160 20 250 70T400 60M80 150Q220 120 380 160", WHITE, 34), 9, opacity=0.05)
-    birdie = chalked("M-8 12a8 8 0 0 0 16 0ZM-8 12L-19-20L-9-15L0-23L9-15L19-20L8 12M-3 12L-9-15M3 12L9-15")
     bat = chalked(round_d(0, -16, 15, 19), "M0 3V38M-6-32V0M6-32V0M-14-22H14M-14-10H14", colour=CHALK_BLUE)
     writing = (
         text(210, 104, "きょうの もくひょう", 17, CHALK_YELLOW, weight=700)
-        + text(210, 140, "めざせ 机の王者!", 27, WHITE, weight=700)
+        + text(210, 140, "めざせ 机の王者!", 27, WHITE, weight=700, opacity=0.75)
         + chalked("M104 152q13-7 26 0t26 0t26 0t26 0t26 0t26 0t26 0t26 0", colour=CHALK_PINK)
-        + at(62, 122, bat, turn=-20) + at(350, 110, birdie, turn=35)
+        + at(62, 122, bat, turn=-20) + chalked(star_d(352, 112, 22, 10), colour=CHALK_YELLOW)
         + text(80, 44, "3×7=21", 19, WHITE, weight=700)
         + chalked("M200 56L236 18L262 56Z", round_d(300, 38, 19), "M300 38h19", colour=CHALK_BLUE)
         + column(410, 26, "四月八日", 15, WHITE) + column(410, 122, "日直", 15, CHALK_YELLOW) + column(410, 160, "きみ", 14, WHITE)

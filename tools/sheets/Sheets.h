@@ -7,5 +7,8 @@ namespace brisken {
 
 void WriteRacketSheets(const std::string& folder);
 void WriteEffectSheets(const std::string& folder);
+void WriteStageSheets(const std::string& folder);
+// The game's own copies are in assets/pictures/stage_thumbnails.
+void WriteStageThumbnails(const std::string& folder);
 
 }  // namespace brisken

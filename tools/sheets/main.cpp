@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const std::string&)> writers{
         {"rackets", WriteRacketSheets},
         {"effects", WriteEffectSheets},
+        {"stages", WriteStageSheets},
+        {"thumbnails", WriteStageThumbnails},
     };
 
     std::string folder;

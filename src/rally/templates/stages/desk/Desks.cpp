@@ -25,16 +25,23 @@ void AddLegs(Model& frame, const Model& leg, float inset) {
     }
 }
 
+Model Textbook(Paint cover) {
+    Model book;
+    book.Box({1.3f, 0.02f, 1.9f}, cover, {0, 0.13f, 0}).Box({0.04f, 0.14f, 1.9f}, cover, {-0.63f, 0, 0});
+    book.Box({1.25f, 0.13f, 1.86f}, PAPER).Patch({0.75f, 0.24f}, 0xE8DCC8, {0.05f, 0.153f, -0.62f});
+    return book.Patch({0.55f, 0.03f}, cover, {0.05f, 0.156f, -0.64f});
+}
+
 Model SchoolFrame() {
     constexpr float TRAY = SURFACE_HEIGHT - 0.95f;
-    constexpr uint32_t ENAMEL = 0x93A5B4;
+    constexpr uint32_t ENAMEL = 0x66727E;
     Model frame;
     AddLegs(frame, Model().Post(0.11f, SURFACE_HEIGHT - 0.2f, STEEL).Post(0.15f, 0.35f, CHARCOAL), 0.25f);
     frame.Box({3.3f, 0.06f, 3.6f}, ENAMEL, {0, TRAY, -0.1f});
     for (float side : BOTH_SIDES) frame.Box({0.06f, 0.76f, 3.6f}, ENAMEL, {side * 1.62f, TRAY, -0.1f});
-    frame.Box({1.5f, 0.14f, 2}, BLUE, {-0.6f, TRAY + 0.06f, -1.15f}, {0, 5, 0});
-    frame.Box({1.4f, 0.1f, 2}, PINK, {-0.55f, TRAY + 0.2f, -1.05f}, {0, -4, 0});
-    return frame.SoftBox({0.7f, 0.3f, 1.8f}, 0.12f, GREEN, {0.95f, TRAY + 0.06f, -1.25f}, {0, -8, 0});
+    frame.Put(Textbook(0x5888B8), {-0.65f, TRAY + 0.06f, -0.92f}, 4)
+        .Put(Textbook(0xC87880), {-0.55f, TRAY + 0.22f, -0.8f}, -5);
+    return frame.Put(Textbook(0x68A880), {0.85f, TRAY + 0.06f, -1.1f}, -6, 0.8f);
 }
 
 Model ScienceFrame() {
@@ -52,13 +59,17 @@ Model ScienceFrame() {
 Model CraftFrame() {
     Model frame;
     AddLegs(frame, Model().Box({0.5f, SURFACE_HEIGHT - 0.3f, 0.5f}, 0xC48A50), 0.45f);
-    return frame.Box({3.3f, 0.6f, 3.3f}, 0xB07844, {0, SURFACE_HEIGHT - 0.95f, 0}).Box({3.2f, 0.2f, 3.2f}, WOOD, {0, 1.6f, 0});
+    return frame.Box({3.3f, 0.6f, 3.3f}, 0xB07844, {0, SURFACE_HEIGHT - 0.95f, 0})
+        .Box({3.2f, 0.2f, 3.2f}, WOOD, {0, 1.6f, 0});
 }
 
 Model PingPongFrame() {
     Model frame;
-    AddLegs(frame, Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0}), 0.55f);
-    return frame.Box({3.7f, 0.3f, 3.7f}, CHARCOAL, {0, SURFACE_HEIGHT - 0.45f, 0}).Box({2.9f, 0.16f, 0.16f}, CHARCOAL, {0, 3, -1.45f});
+    AddLegs(frame,
+            Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0}),
+            0.55f);
+    return frame.Box({3.7f, 0.3f, 3.7f}, CHARCOAL, {0, SURFACE_HEIGHT - 0.45f, 0})
+        .Box({2.9f, 0.16f, 0.16f}, CHARCOAL, {0, 3, -1.45f});
 }
 
 // By DeskType.
@@ -77,14 +88,17 @@ void BuildDesk(Node root, const DeskKind& kind) {
     for (float side : BOTH_SIDES) {
         const float z = side * HALF.y / 2;
         body.Put(table, {0, 0, z}, side > 0 ? 180 : 0);
-        top.Cutout(shape::RoundedRect(HALF - 2 * BEVEL, kind.cornerRadius - BEVEL, 5), WHITE, {0, SURFACE_HEIGHT, z}, FACE_UP);
+        top.Cutout(shape::RoundedRect(HALF - 2 * BEVEL, kind.cornerRadius - BEVEL, 5), WHITE, {0, SURFACE_HEIGHT, z},
+                   FACE_UP);
     }
-    for (auto& vertex : top.vertices) vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
+    for (auto& vertex : top.vertices)
+        vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
 
     AddMesh(root, Share(std::move(top)), {.texture = kind.texture, .lit = false})->renderQueue = DESK_TOP;
     AddMesh(root, Share(std::move(body)), {.outline = 0.016f});
 
-    const Model shadow = Model().Cutout(shape::RoundedRect({5.2f, 9}, 1), Color::Hex(0x402848, 0.22f), {0.5f, 0.1f, 0.3f}, FACE_UP);
+    const Model shadow =
+        Model().Cutout(shape::RoundedRect({5.2f, 9}, 1), Color::Hex(0x402848, 0.22f), {0.5f, 0.1f, 0.3f}, FACE_UP);
     AddMesh(root, Share(shadow), {.lit = false, .blend = Blend::Alpha})->renderQueue = GROUND_SHADE;
 }
 

@@ -22,7 +22,8 @@ Model PencilNet() {
     net.Merge(Ruler({BAND, NET_WIDTH}, 0xFFE66E), {.at = {0, TOP - BAND / 2, 0.01f}, .turn = {0, 90, -90}});
     for (float side : BOTH_SIDES) {
         const uint32_t color = side < 0 ? GREEN : ORANGE;
-        net.Put(Eraser(BLUE), {side * POST_X, 0, 0}, 0, 1.15f).Put(Pencil(TOP + 0.22f, color), {side * POST_X, 0.1f, 0});
+        net.Put(Eraser(BLUE), {side * POST_X, 0, 0}, 0, 1.15f)
+            .Put(Pencil(TOP + 0.22f, color), {side * POST_X, 0.1f, 0});
         for (float y : {BOTTOM, TOP - BAND / 2}) net.Ring(0.052f, 0.016f, RED, {side * POST_X, y, 0});
     }
     return net.Rod({{-POST_X, BOTTOM, 0}, {POST_X, BOTTOM, 0}}, 0.008f, PAPER);
@@ -52,11 +53,17 @@ void BuildNet(Node root, Model frame, uint32_t stringColor) {
     AddNetColliders(root);
     AddMesh(root, Share(std::move(frame)), StationeryMaterial());
     AddMesh(root, Share(shape::Quad(WEB, WEB / CELL)),
-            {.color = Color::Hex(stringColor), .texture = "net_string", .lit = false, .blend = Blend::Alpha, .doubleSided = true},
+            {.color = Color::Hex(stringColor),
+             .texture = "net_string",
+             .lit = false,
+             .blend = Blend::Alpha,
+             .doubleSided = true},
             {.at = {0, BOTTOM + WEB.y / 2, 0}});
 
     constexpr Color SHADOW = Color::Hex(0x402010, 0.14f);
-    const Model shadow = Model().Patch({NET_WIDTH, 0.05f}, SHADOW, {0.1f, 0.006f, 0.4f}).Patch({NET_WIDTH, 0.22f}, SHADOW.WithAlpha(0.06f), {0.1f, 0.006f, 0.28f});
+    const Model shadow = Model()
+                             .Patch({NET_WIDTH, 0.05f}, SHADOW, {0.1f, 0.006f, 0.4f})
+                             .Patch({NET_WIDTH, 0.22f}, SHADOW.WithAlpha(0.06f), {0.1f, 0.006f, 0.28f});
     AddMesh(root, Share(shadow), {.lit = false, .blend = Blend::Alpha})->renderQueue = GRAFFITI;
 }
 
@@ -64,7 +71,8 @@ void BuildNet(Node root, Model frame, uint32_t stringColor) {
 
 void RegisterNets() {
     Templates::Register(ResourceName::NET + std::to_string(0), [](Node root) { BuildNet(root, PencilNet(), PAPER); });
-    Templates::Register(ResourceName::NET + std::to_string(1), [](Node root) { BuildNet(root, FountainPenNet(), 0xE8304C); });
+    Templates::Register(ResourceName::NET + std::to_string(1),
+                        [](Node root) { BuildNet(root, FountainPenNet(), 0xE8304C); });
 }
 
 }  // namespace brisken::stages

@@ -17,17 +17,23 @@ constexpr float PROP_MASS = 0.4f;
 Model MilkCarton() {
     return Model()
         .Box({0.24f, 0.3f, 0.24f}, WHITE)
-        .Slab({{-0.12f, 0}, {0.12f, 0}, {0.01f, 0.09f}, {0.01f, 0.13f}, {-0.01f, 0.13f}, {-0.01f, 0.09f}}, 0.24f, BLUE, {0, 0.3f, 0}, {0, 90, 0})
+        .Slab({{-0.12f, 0}, {0.12f, 0}, {0.01f, 0.09f}, {0.01f, 0.13f}, {-0.01f, 0.13f}, {-0.01f, 0.09f}}, 0.24f, BLUE,
+              {0, 0.3f, 0}, {0, 90, 0})
         .Box({0.245f, 0.07f, 0.245f}, BLUE)
         .Dot({0.06f, 0.06f}, RED, {0, 0.18f, -0.122f});
 }
 
 Model GlueStick() {
-    return Model{.sides = 12}.Post(0.085f, 0.07f, CHARCOAL).Post(0.08f, 0.22f, YELLOW, {0, 0.07f, 0}).Post(0.088f, 0.15f, RED, {0, 0.29f, 0});
+    return Model{.sides = 12}
+        .Post(0.085f, 0.07f, CHARCOAL)
+        .Post(0.08f, 0.22f, YELLOW, {0, 0.07f, 0})
+        .Post(0.088f, 0.15f, RED, {0, 0.29f, 0});
 }
 
 Model Sharpener() {
-    return Model().SoftBox({0.2f, 0.14f, 0.26f}, 0.04f, GREEN).Patch({0.07f, 0.18f}, 0xE6ECF0, {0.02f, 0.142f, 0})
+    return Model()
+        .SoftBox({0.2f, 0.14f, 0.26f}, 0.04f, GREEN)
+        .Patch({0.07f, 0.18f}, 0xE6ECF0, {0.02f, 0.142f, 0})
         .Dot({0.04f, 0.04f}, INK, {0, 0.07f, -0.132f});
 }
 
@@ -42,7 +48,8 @@ Model PenCup() {
     Model cup;
     cup.Cone(0.1f, 0.12f, 0.26f, PURPLE).Spot({0.1f, 0.1f}, INK, {0, 0.262f, 0});
     for (float side : BOTH_SIDES) {
-        cup.Merge(Pencil(0.6f, side < 0 ? YELLOW : BLUE), {.at = {side * 0.02f, 0.05f, 0}, .turn = {0, 0, -side * 8}, .scale = Vec3(0.75f)});
+        cup.Merge(Pencil(0.6f, side < 0 ? YELLOW : BLUE),
+                  {.at = {side * 0.02f, 0.05f, 0}, .turn = {0, 0, -side * 8}, .scale = Vec3(0.75f)});
     }
     return cup;
 }

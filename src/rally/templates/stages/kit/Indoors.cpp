@@ -27,7 +27,8 @@ void AddSunnyWindows(Scenery& set, const RoomStyle& style) {
         for (float fold : {3.3f, 3.9f}) {
             set.solid.Cone(0.42f, 0.3f, 8.8f, style.curtain, {0.4f - style.halfWidth, 3, z + fold});
         }
-        for (float pane : {-1.5f, 1.5f}) set.sheer.Patch({6, 2.6f}, SUNLIGHT, {5 - style.halfWidth, 0.05f, z + pane}, -14);
+        for (float pane : {-1.5f, 1.5f})
+            set.sheer.Patch({6, 2.6f}, SUNLIGHT, {5 - style.halfWidth, 0.05f, z + pane}, -14);
     }
 }
 
@@ -78,7 +79,8 @@ Model WallClock() {
     for (int hour = 0; hour < 12; ++hour) {
         clock.Panel({0.07f, 0.13f}, INK, {shape::OnCircle(hour / 12.f) * 0.63f, -0.29f}, {0, 0, hour * 30 - 90});
     }
-    return clock.Panel({0.1f, 0.42f}, INK, {0, 0, -0.3f}, {0, 0, 55}).Panel({0.08f, 0.6f}, INK, {0, 0, -0.3f}, {0, 0, -60});
+    return clock.Panel({0.1f, 0.42f}, INK, {0, 0, -0.3f}, {0, 0, 55})
+        .Panel({0.08f, 0.6f}, INK, {0, 0, -0.3f}, {0, 0, -60});
 }
 
 Model Bunting(float width, float sag, int flags) {
@@ -101,14 +103,15 @@ Model Table(Vec3 size, Paint top, Paint legs) {
     table.Slab(shape::RoundedRect({size.x, size.z}, 0.25f, 2), THICKNESS, top, {0, size.y - THICKNESS / 2, 0}, FACE_UP);
     for (float x : BOTH_SIDES) {
         for (float z : BOTH_SIDES) {
-            table.Box({0.18f, size.y - THICKNESS, 0.18f}, legs, {x * (size.x / 2 - 0.25f), 0, z * (size.z / 2 - 0.25f)});
+            table.Box({0.18f, size.y - THICKNESS, 0.18f}, legs,
+                      {x * (size.x / 2 - 0.25f), 0, z * (size.z / 2 - 0.25f)});
         }
     }
     return table;
 }
 
 Model PupilDesk() {
-    Model desk = Table({2.7f, 2.4f, 1.8f}, PALE_WOOD, STEEL);
+    Model desk = Table({2.7f, 2.4f, 1.8f}, 0xE6D0AC, STEEL);
     desk.Box({2.1f, 0.45f, 1.3f}, 0x8E9CAA, {0, 1.72f, 0});
     desk.Put(Table({1.5f, 1.35f, 1.4f}, WOOD, STEEL), {0, 0, -1.3f});
     for (float side : BOTH_SIDES) desk.Box({0.14f, 1.2f, 0.14f}, STEEL, {side * 0.5f, 1.3f, -1.95f});
@@ -171,7 +174,8 @@ Model Bucket(Paint paint) {
     return Model{.sides = 14}
         .Lathe({{0, 0}, {0.48f, 0}, {0.66f, 1}, {0.56f, 1}, {0.52f, 0.7f}}, paint)
         .Spot({0.54f, 0.54f}, 0x8FDCF5, {0, 0.72f, 0})
-        .Rod({{-0.64f, 0.9f, 0}, {-0.45f, 1.3f, 0.3f}, {0, 1.45f, 0.42f}, {0.45f, 1.3f, 0.3f}, {0.64f, 0.9f, 0}}, 0.04f, STEEL);
+        .Rod({{-0.64f, 0.9f, 0}, {-0.45f, 1.3f, 0.3f}, {0, 1.45f, 0.42f}, {0.45f, 1.3f, 0.3f}, {0.64f, 0.9f, 0}}, 0.04f,
+             STEEL);
 }
 
 Model PlayBall(uint32_t color) {

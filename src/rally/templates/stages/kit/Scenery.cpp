@@ -64,8 +64,9 @@ Ref<MeshRenderer> Scenery::Loose(Mesh model, Vec3 at) const {
 }
 
 void Scenery::Drift(Mesh model, Vec3 from, Vec3 to, float seconds) const {
-    Tween::MoveTo(Loose(std::move(model), from)->node, {POSITION = to, TIME = seconds, IS_LOCAL = true,
-                                                        EASE_TYPE = Ease::easeInOutSine, LOOP_TYPE = LoopType::pingPong});
+    Tween::MoveTo(Loose(std::move(model), from)->node,
+                  {POSITION = to, TIME = seconds, IS_LOCAL = true, EASE_TYPE = Ease::easeInOutSine,
+                   LOOP_TYPE = LoopType::pingPong});
 }
 
 void Scenery::SingleOnly(void (*recipe)(Scenery&)) const {

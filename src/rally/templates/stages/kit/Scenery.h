@@ -5,8 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "rally/templates/stages/kit/Model.h"
 
-// A stage is a diorama at about a third of the desk's scale, because the match camera at rest sees nothing above its own
-// height of 11. Positions count from the floor under the net. What shows:
+// A stage is a diorama at about a third of the desk's scale, because the match camera at rest sees nothing above its
+// own height of 11. Positions count from the floor under the net. What shows:
 //   - at rest, the floor from |x| = 6 outwards, and everything past z = 24 up to y = 11, |x| = 12;
 //   - after a high shot, up to y = 25 at z = 30; on a wide screen during a serve, out to |x| = 22 there;
 //   - from above, only the floor at |x| = 3.7 to 6.7, |z| < 9.
