@@ -21,7 +21,6 @@ void BuildMainScene(Node root) {
     AddRallyManagers(root);
     AddMatchManagers(root);
     AddMenusManagers(root);
-    AddPracticeManagers(root);
     AddOnlineClientManagers(root);
     AddPromotionManagers(root);
     AddDevtoolsManagers(root);

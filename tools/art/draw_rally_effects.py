@@ -40,7 +40,7 @@ def landing_ring():
 
 
 def serve_highlight():
-    return box(4, 4, 152, 342, 12, YELLOW, 6, WHITE, fill_opacity=0.6)
+    return box(4, 4, 152, 342, 12, RED, 6, WHITE, fill_opacity=0.85)
 
 
 def your_serve(words, size):

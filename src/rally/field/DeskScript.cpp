@@ -21,7 +21,29 @@ void Scatter(const std::vector<Node>& props, const BoxCollider& area, float size
     }
 }
 
+bool IsOnSide(Vec3 fromNet, int side, float halfWidth, float depth) {
+    const float outward = side == 0 ? -fromNet.z : fromNet.z;
+    return outward >= 0 && outward <= depth && std::abs(fromNet.x) <= halfWidth;
+}
+
 }  // namespace
+
+bool DeskScript::IsInCourt(Vec3 pos, int side, float margin) const {
+    const Vec3 court = courtSize[0]->size;
+    return IsOnSide(pos - node.Position(), side, court.x / 2 + margin, court.z + margin);
+}
+
+bool DeskScript::IsNearNet(Vec3 pos, int side) const {
+    const Vec3 zone = serviceCourtSize[0]->size;
+    return IsOnSide(pos - node.Position(), side, zone.x / 2, zone.z);
+}
+
+bool DeskScript::IsOverDesk(Vec3 pos) const {
+    const auto sizeOf = [](Ref<BoxCollider> half) { return half->size * half->node.LocalScale(); };
+    const Vec3 front = sizeOf(DeskColFront()), back = sizeOf(DeskColBack());
+    const Vec3 at = pos - node.Position();
+    return std::abs(at.x) <= front.x / 2 && std::abs(at.z) <= (front.z + back.z) / 2;
+}
 
 void DeskScript::CreateDesk(int no) {
     deskObj.Destroy();

@@ -22,6 +22,11 @@ public:
     const CourtBoxes& CourtSize() const { return courtSize; }
     const CourtBoxes& ServiceCourtSize() const { return serviceCourtSize; }
 
+    // Positions are in the world, and sides are racket numbers. The margin widens a court everywhere but at the net.
+    bool IsInCourt(Vec3 pos, int side, float margin) const;
+    bool IsNearNet(Vec3 pos, int side) const;
+    bool IsOverDesk(Vec3 pos) const;
+
     void CreateDesk(int no);
     void CreateGraffiti(int no, Node createAnchor);
     void DestroyGraffiti();

@@ -128,9 +128,7 @@ Vec3 MainFieldManager::FromNet(Vec3 pos) const {
 }
 
 bool MainFieldManager::CheckInCourt(Vec3 pos, int dNo, float size) const {
-    const Vec3 at = FromNet(pos), court = CourtSize();
-    const float margin = LineMargin(size);
-    return CheckRange(at.z * Outward(dNo), 0.f, court.z + margin) && std::abs(at.x) <= court.x / 2 + margin;
+    return deskScript->IsInCourt(pos, dNo, LineMargin(size));
 }
 
 // The diagonally opposite one to the server's.
@@ -143,8 +141,7 @@ bool MainFieldManager::CheckInServiceCourt(Vec3 pos, int racketNo, ServePosType 
 }
 
 bool MainFieldManager::CheckNetPlay(Vec3 pos, int racketNo) const {
-    const Vec3 at = FromNet(pos), zone = ServiceCourtSize();
-    return CheckRange(at.z * Outward(racketNo), 0.f, zone.z) && std::abs(at.x) <= zone.x / 2;
+    return deskScript->IsNearNet(pos, racketNo);
 }
 
 bool MainFieldManager::CheckCanService(Vec3 localPos, ServePosType servePosType) const {
@@ -154,10 +151,7 @@ bool MainFieldManager::CheckCanService(Vec3 localPos, ServePosType servePosType)
 }
 
 bool MainFieldManager::CheckInDesk(Vec3 pos) const {
-    const auto sizeOf = [](Ref<BoxCollider> half) { return half->size * half->node.LocalScale(); };
-    const Vec3 front = sizeOf(deskScript->DeskColFront()), back = sizeOf(deskScript->DeskColBack());
-    const Vec3 at = pos - SurfacePos();
-    return std::abs(at.x) <= front.x / 2 && std::abs(at.z) <= (front.z + back.z) / 2;
+    return deskScript->IsOverDesk(pos);
 }
 
 float MainFieldManager::NetTopPos() const {

@@ -1,0 +1,100 @@
+#include "engine/effects/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "frame/kit/Kit.h"
+#include "practice/templates/Builders.h"
+#include "practice/tutorial/Scene_Tutorial.h"
+#include "practice/tutorial/TutorialBall.h"
+#include "practice/tutorial/TutorialManager.h"
+#include "practice/tutorial/TutorialRacket.h"
+#include "rally/Geometry.h"
+#include "rally/field/DeskScript.h"
+#include "rally/templates/DeskRig.h"
+#include "rally/templates/effects/EffectTemplates.h"
+
+namespace brisken::practice_templates {
+namespace {
+
+// A feed lands 11/24 of this width to the right. Any wider, and the waiting racket returns it with no help from the
+// player.
+constexpr float SERVICE_COURT_WIDTH = 0.3f;
+// Where the feeder holds the shuttle.
+constexpr float FEED_START_X = -0.67f;
+
+constexpr float TALK_Z = -100, FRONT_Z = -200;
+
+Ref<TutorialManager> AddPracticeDesk(Node root) {
+    const DeskRig rig = AddDeskRig(root);
+    AddClassroom(rig);
+    AddCourtAndNet(rig);
+    for (const auto& court : rig.desk->serviceCourtSize) court->size.x = SERVICE_COURT_WIDTH;
+
+    const auto tutorial = rig.field.Add<TutorialManager>();
+    tutorial->deskScript = rig.desk;
+    tutorial->surfaceAnchor = rig.surface;
+    tutorial->smashHeightBorder = rig.smashBorder;
+    tutorial->cameraAnchor = rig.cameraAnchor;
+    tutorial->stageCamera = rig.camera;
+    tutorial->netTopAnchor = rig.field.AddChild("NetTop", {0, geometry::NET_TOP});
+    tutorial->rootEffect = rig.field.AddChild("Effects");
+    tutorial->serveCourt = AddServeHighlights(rig.field);
+    tutorial->forecastDropPosMark = AddLandingMark(rig.field);
+
+    tutorial->ball = AddShuttle<TutorialBall>(rig);
+    tutorial->ball->node.Translate({FEED_START_X, 0, 0});
+    for (int side : {0, 1}) tutorial->arrayRacket[side] = AddRacket<TutorialRacket>(rig, side, tutorial->ball);
+    tutorial->arrayRacket[TutorialManager::CPU_RACKET_NO]->playType = Racket::PlayType::Cpu;
+    return tutorial;
+}
+
+void AddTapHint(Node parent) {
+    const Node hint = parent.AddChild("TapHint", {-170, -590});
+    AddText(hint, "タップでつぎへ", {-26, 0}, kit::CaptionStyle(32));
+    const Node arrow = AddSprite(hint, "talk_next")->node;
+
+    const auto bobbing = hint.Add<Animator>();
+    bobbing->playOnEnable = true;
+    const Vec3 high{122, 6, 0}, low{122, -6, 0};
+    const AnimationClip::Track bob{
+        .node = arrow, .position = {{0, high}, {0.4f, low, Ease::easeInOutSine}, {0.8f, high, Ease::easeInOutSine}}};
+    bobbing->clips = {{.name = "Bob", .length = 0.8f, .loop = true, .tracks = {bob}}};
+}
+
+Node AddTalkOverlay(Node root, Ref<TutorialManager> tutorial) {
+    const Node overlay = root.AddChild("Talk", {0, 0, TALK_Z});
+    kit::Backdrop(overlay, {.alpha = 0.22f});
+    const auto tap = kit::PictureButton(
+        overlay, {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {tutorial, &TutorialManager::ClickTutorial}});
+    tap->pressedWaitTime = 0.1f;
+    AddTapHint(overlay);
+    overlay.SetActive(false);
+    return overlay;
+}
+
+void AddThemeBanner(Node root, Ref<TutorialManager> tutorial) {
+    const Node shownAt = root.AddChild("Theme", {0, 596, FRONT_Z});
+    tutorial->themeDescBack = AddUiSprite<UiSlicedController>(shownAt, "theme_banner", {.at = {0, 160}});
+    tutorial->themeDescText = AddText(tutorial->themeDescBack->node, "", {0, 1}, kit::ChalkStyle(38));
+}
+
+}  // namespace
+
+void BuildTutorial(Node root) {
+    root.Add<Scene_Tutorial>();
+    const auto tutorial = AddPracticeDesk(root);
+    tutorial->tutorialTouchBloack = kit::Backdrop(root, {.alpha = 0})->node;
+    tutorial->tutorialFade = AddTalkOverlay(root, tutorial);
+    tutorial->tutorialAnchor = root.AddChild("NavigatorAnchor", {180, -400});
+    AddDemonstration(tutorial, root, {0, 130, FRONT_Z});
+    AddThemeBanner(root, tutorial);
+    // At the top, where no swing begins.
+    tutorial->skipButton = kit::Button(root, {.at = {246, 492, FRONT_Z},
+                                              .size = {210, 72},
+                                              .tone = kit::Tone::Blue,
+                                              .icon = "icon_skip",
+                                              .caption = "スキップ",
+                                              .onClick = {tutorial, &TutorialManager::ClickSkipButton}})
+                               ->node;
+}
+
+}  // namespace brisken::practice_templates
