@@ -77,8 +77,10 @@ TEST_F(SingleRunTest, ASuspendedMatchGoesOnAfterARestart) {
     GiveMatch(0);
     for (int side : {1, 0, 1, 0, 0}) GivePoint(side);
     UntilServe();
+    CAC::MFM()->Desk()->arrayAreaObj.at(1).SetLocalPosition({4, 1, 0});
     Play("tap ClickPause\ntap ClickInterruptionButton\ntap \"はい\"\nuntil scene TITLE");
     EXPECT_EQ(GameSaveData::GetSuspendData(), "7,3,2,0,0,2,0");
+    EXPECT_EQ(GameSaveData::GetSuspendAreaObj(), "1");
 
     Restart();
     GameSaveData::SetSelectRacketNo(0, GameSaveData::RACKET_COLOR_TYPE::COLOR_0);
@@ -89,6 +91,8 @@ TEST_F(SingleRunTest, ASuspendedMatchGoesOnAfterARestart) {
     EXPECT_EQ(RacketOf(0).GetServePosType(), Racket::ServePosType::LEFT);
     EXPECT_EQ(GameSaveData::GetSingleAreaPoint(), 60);
     EXPECT_EQ(GameSaveData::GetSuspendData(), "");
+    EXPECT_TRUE(CAC::MFM()->Desk()->arrayAreaObj[0]);
+    EXPECT_FALSE(CAC::MFM()->Desk()->arrayAreaObj[1]);
 }
 
 TEST_F(SingleRunTest, ADamagedSuspendRecordStartsANewRun) {
