@@ -43,7 +43,7 @@ def draw_tutorial():
         save(f"pictures/tutorial/{name}", width, height, at(width / 2, height / 2, body))
 
     save("pictures/tutorial/demo_court", 560, 440, court())
-    banner = box(2, 2, 116, 84, 22, fade(WOOD_LIT, WOOD), 4) + box(11, 11, 98, 66, 14, BOARD, 2.5, WOOD_SHADE)
+    banner = box(2, 2, 116, 84, 26, WHITE, 4) + box(9, 9, 102, 70, 19, fade(ORANGE_LIT, ORANGE))
     save("pictures/tutorial/theme_banner", 120, 88, banner, slice="36 36 36 36")
     put("demo_racket", 110, 220, oval(0, 94, 30, 9, INK, opacity=0.25) + at(0, -52, racket(ORANGE, 4), 0.98))
     put("demo_hand", 280, 330, hand())

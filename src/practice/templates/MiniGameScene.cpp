@@ -19,8 +19,8 @@ constexpr At MAIN_BUTTON_AT{-150, -490};
 // At rest the camera shows the toy above the start dialog. For the spin it rises, with the wheel in the screen's
 // middle.
 void PlaceCamera(Ref<MiniGameManager> game, const DeskRig& rig) {
-    constexpr Vec3 REST{0, 10.9f, -6.1f};
-    constexpr float REST_PITCH = 36;
+    constexpr Vec3 REST{0, 11.7f, -5.3f};
+    constexpr float REST_PITCH = 47;
     constexpr Vec3 WHEEL{0, geometry::SURFACE_HEIGHT + 0.4f, 0};
     constexpr float PLAY_PITCH = 64, PLAY_DISTANCE = 6.45f;
 

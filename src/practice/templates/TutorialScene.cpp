@@ -74,7 +74,7 @@ Node AddTalkOverlay(Node root, Ref<TutorialManager> tutorial) {
 void AddThemeBanner(Node root, Ref<TutorialManager> tutorial) {
     const Node shownAt = root.AddChild("Theme", {0, 596, FRONT_Z});
     tutorial->themeDescBack = AddUiSprite<UiSlicedController>(shownAt, "theme_banner", {.at = {0, 160}});
-    tutorial->themeDescText = AddText(tutorial->themeDescBack->node, "", {0, 1}, kit::ChalkStyle(38));
+    tutorial->themeDescText = AddText(tutorial->themeDescBack->node, "", {0, 1}, kit::CaptionStyle(38));
 }
 
 }  // namespace
