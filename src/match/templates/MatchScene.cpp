@@ -63,6 +63,7 @@ void BuildMultiRoot(Ref<LayoutManager> layout, Node root) {
     layout->multiLayoutAnchor = {twoPeople, againstCpu};
 
     const Node board = twoPeople.AddChild("ScoreBoardMulti", {-SIDE_STRIP_X, 0});
+    kit::Panel(board, {.size = {76, 612}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD.WithAlpha(0.92f)});
     layout->scoreBoardMulti = board.Add<ScoreBoardMulti>();
     layout->scoreBoardMulti->sides = {AddBoardHalf(board, 0), AddBoardHalf(board, 1)};
     AddPauseButton(layout, twoPeople, {SIDE_STRIP_X, 0});
@@ -95,7 +96,7 @@ void AddModeRoots(Ref<LayoutManager> layout) {
 
     layout->scoreBoard = AddScoreBoard(single, "cpu");
     AddPauseButton(layout, single);
-    layout->loseText = AddSprite(single, "banner_lose", {.at = {0, 150}})->node;
+    layout->loseText = AddSprite(single, "banner_lose", {.at = {0, 40}})->node;
     layout->loseText.SetActive(false);
 
     BuildMultiRoot(layout, multi);
