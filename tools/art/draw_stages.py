@@ -103,5 +103,91 @@ def draw_classroom():
     hang("class_brushwork", 110, 144, sheets)
 
 
+def draw_science_room():
+    atom = "".join(at(0, 0, chalked(round_d(0, 0, 34, 12), colour=CHALK_BLUE), turn=t) for t in (0, 60, 120)) + circle(0, 0, 5, CHALK_PINK)
+    bulb = chalked("M-8 14C-8 2-17 0-17-12A17 17 0 0 1 17-12C17 0 8 2 8 14ZM-7 21H7", "M-26-26l-7-6M0-36v-9M26-26l7-6", colour=CHALK_YELLOW)
+    writing = at(56, 126, atom) + at(268, 136, bulb) + text(162, 116, "じっけん", 22, CHALK_YELLOW, weight=700) + text(162, 146, "H+O+H=水", 20, WHITE, weight=700)
+    writing += chalked("M30 72H150M30 72V14", "M30 72Q84-26 140 66") + text(232, 54, "なぜ とぶ?", 22, CHALK_PINK, weight=700)
+    hang("chalk_science", 320, 176, group(writing, opacity=0.7))
+    gaps = lambda i, j: (j == 0 and 0 < i < 11) or (j < 3 and 1 < i < 8)
+    cells = "".join(box(10 + 16 * i, 12 + 16 * j, 14, 14, 2, light((RED, YELLOW, GREEN, BLUE)[i // 3], 0.25)) for i in range(12) for j in range(5) if not gaps(i, j))
+    hang("science_elements", 210, 102, paper(210, 102) + cells + text(88, 42, "元素", 22))
+
+
+def draw_craft_room():
+    tulip = line("M0 26V0M0 22L-12 10M0 22L12 10", GREEN, 4) + path("M-13-22L-6-14L0-24L6-14L13-22Q16 2 0 2Q-16 2-13-22Z", RED)
+    house = box(-20, -2, 40, 28, 0, YELLOW) + path("M-28-2L0-26L28-2Z", RED) + box(-5, 10, 11, 16, 0, BLUE)
+    sun = around(10, line("M0-21V-28", ORANGE, 4)) + circle(0, 0, 16, ORANGE_LIT) + smile()
+    fish = path("M-30 0Q-6-28 18 0L32-14V14L18 0Q-6 28-30 0Z", BLUE) + circle(-16, -2, 3, INK)
+    car = path("M-32 12V-2L-18-4L-10-18H14L22-4L32-2V12Z", GREEN) + both(circle(17, 14, 8, INK)) + box(-7, -14, 18, 10, 2, SKY)
+    works = (sun, fish, blossom(0, 0, 26), house, tulip, car)
+    tints = (SKY, YELLOW, GREEN, BLUE, PINK, PURPLE)
+    pinned = (at(58 + 112 * (i % 3), 44 + 86 * (i // 3), at(-50, -38, paper(100, 76, light(tints[i], 0.45))) + work, turn=(i * 5) % 7 - 3) for i, work in enumerate(works))
+    hang("craft_gallery", 340, 174, "".join(pinned))
+    apple = toon("M0-16C-34-34-36 26-8 28H8C36 26 34-34 0-16Z", RED, 0) + line("M0-16Q0-28 6-32", INK, 3)
+    hang("craft_canvas", 110, 110, box(0, 0, 110, 110, 0, SKY) + box(0, 74, 110, 36, 0, YELLOW) + at(55, 58, apple, 1.15))
+
+
+def draw_gym():
+    cloth = box(2, 2, 286, 86, 4, "#28407C", 4, YELLOW)
+    hang("gym_banner", 290, 90, cloth + text(145, 32, "机の上の", 20, SKY) + text(145, 72, "全国大会", 38, YELLOW))
+
+
+def draw_surf():
+    def tide(y, swing, colour, **more):
+        return path(f"M0 0V{y}" + f"q16 {swing} 32 0t32 0" * 16 + "V0Z", colour, **more)
+
+    body = tide(158, 9, "#D8B878", opacity=0.5) + tide(146, 12, WHITE) + tide(134, 16, fade("#48D4DC", "#A0F0E4")) + line("M0 104" + "q16-14 32 0t32 0" * 16, WHITE, 4, opacity=0.6)
+    save("pictures/stage_walls/beach_surf", 1024, 168, body, slice="0 4 0 76", scale=1)
+
+
+def draw_stall_signs():
+    for name, words, colour in (("octopus", "たこやき", RED), ("ice", "かき氷", "#2870C8"), ("goldfish", "きんぎょ", "#208858"), ("candy", "わたあめ", "#D85890")):
+        hang(f"stall_{name}", 170, 42, box(0, 0, 170, 42, 8, "#FFF0C0") + text(85, 33, words, 33, colour))
+
+
+def draw_planets():
+    land = path("M-90-30Q-70-84-24-70Q-4-50-30-36Q-20-8-46 0Q-40 40-64 44Q-70 0-90-30ZM14-58Q50-84 84-44Q90-10 62-12Q70 34 40 52Q18 30 26 2Q-2-22 14-58ZM-20 60Q10 54 14 84H-24Z", "#58C878")
+    clouds = line("M-70-44h36M-4-26h34M36 22h34M-40 26h30", "#C8ECFF", 7, opacity=0.7)
+    globe = circle(0, 0, 118, glow("#58B0FF", "#58B0FF", "#58B0FF", "#58B0FFA0", "#58B0FF00")) + toon(round_d(0, 0, 92), "#2C88E8", 0, (-12, -8), extra=land + clouds)
+    hang("moon_earth", 240, 240, at(120, 120, globe))
+    stripes = line("M-40-14H40M-40 8H40", "#E08850", 7)
+    planet = line(round_d(0, 0, 68, 16), "#E8D0A0", 8) + toon(round_d(0, 0, 36), "#F8B870", 0, extra=stripes) + line("M-68 0a68 16 0 0 0 136 0", "#E8D0A0", 8)
+    hang("moon_planet", 150, 100, at(75, 50, planet, turn=-18))
+
+
+def draw_music_room():
+    staves = "".join(chalked(f"M14 {top + 10 * i}H334", w=1.2) for top in (18, 96) for i in range(5))
+    note = oval(0, 0, 7.5, 5.5, "inherit") + box(5, -30, 2.5, 30, 0, "inherit")
+    tune = (0, 2, 4, 5, 4, 7, 5, 4, 2, 4, 5, 7, 4, 2, 1, 0)
+    notes = "".join(at(68 + 35 * (i % 8), 58 + 78 * (i // 8) - 5 * pitch, note, fill=(CHALK_YELLOW, CHALK_PINK, CHALK_BLUE)[i % 3]) for i, pitch in enumerate(tune))
+    clef = chalked("M-6 34q10 8 10-6L-1-24Q8-38 8-24C6-10-14-4-12 10C-8 24 14 22 12 10C10 0-4 2-3 11")
+    hang("chalk_melody", 348, 156, group(staves + notes + at(32, 36, clef) + at(32, 114, clef), opacity=0.7))
+
+    curls = both("".join(circle(24, y, 10, "#E8E4EC", 2) for y in (10, -4, -18)))
+    mane = path(star_d(0, -8, 38, 28, 11), "#787078", 2)
+    portraits = ""
+    for i, (hair, fringe, coat) in enumerate(((curls, "#E8E4EC", RED), (mane, "#787078", "#40486C"), ("", "#8C5830", GREEN), (curls, "#E8E4EC", BLUE), (mane, "#787078", PURPLE))):
+        face = circle(0, -2, 22, "#FFD8B0", 2) + path("M-22-6Q-20-30 0-28Q20-30 22-6Q6-22-22-6Z", fringe, 2) + at(0, 3, smile())
+        sitter = path("M-34 50Q-32 20 0 20Q32 20 34 50Z", coat, 2) + path("M-8 20L0 42L8 20Z", WHITE) + hair + face
+        portraits += at(50 + 102 * i, 58, box(-43, -53, 86, 106, 3, "#6C6058", 7, "#E0B048") + sitter)
+    hang("music_masters", 510, 116, portraits)
+
+
+def draw_inn():
+    steam = chalked("M-24 4C-50 36 50 36 24 4", *(f"M{x} 13c-11-14 11-24 0-40" for x in (-14, 0, 14)), w=5)
+    flaps = "".join(box(2 + 100 * i, 0, 96, 84, 3, "#38488C") for i in range(5))
+    hang("inn_curtain", 500, 84, flaps + box(0, 0, 500, 12, 0, "#2C3870") + text(250, 68, "ゆ", 62, WHITE) + both(at(50, 46, steam), 250))
+    hang("inn_signboard", 270, 84, box(3, 3, 264, 78, 10, "#5C3828", 6, "#84543C") + text(135, 60, "はねの湯", 50, "#F8D888"))
+
+
 draw_floors()
 draw_classroom()
+draw_science_room()
+draw_craft_room()
+draw_gym()
+draw_surf()
+draw_stall_signs()
+draw_planets()
+draw_music_room()
+draw_inn()
