@@ -1,8 +1,8 @@
 #include "backend/Server.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
+#include "backend/BoundedHttpServer.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Wire.h"
@@ -13,8 +13,6 @@ namespace {
 using Handled = httplib::Server::HandlerResponse;
 
 constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
-// An oversized body is still read up to here: a sender that is cut off in mid-write never sees the reason.
-constexpr std::size_t MAX_DRAINED_BYTES = 4 * 1024 * 1024;
 constexpr std::size_t WORKER_THREADS = 32;
 
 void Send(httplib::Response& response, const Reply& reply) {
@@ -31,7 +29,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     const bool whole = reader([&](const char* data, std::size_t size) {
         received += size;
         if (received <= MAX_BODY_BYTES) body.append(data, size);
-        return received <= MAX_DRAINED_BYTES;
+        return received <= BoundedHttpServer::MAX_DRAINED_BYTES;
     });
     if (received > MAX_BODY_BYTES) throw Refusal(Status::TooLarge, "the request is too large");
     if (!whole) throw Refusal(Status::Malformed, "the request is incomplete");
@@ -54,7 +52,7 @@ void GiveReason(const httplib::Request&, httplib::Response& response) {
 }  // namespace
 
 Server::Server(Store& recordStore, std::string key)
-    : store(recordStore), applicationKey(std::move(key)), http(std::make_unique<httplib::Server>()) {
+    : store(recordStore), applicationKey(std::move(key)), http(std::make_unique<BoundedHttpServer>()) {
     if (applicationKey.empty()) throw std::runtime_error("the application key is empty");
 
     const auto serve = [this](const httplib::Request& request, httplib::Response& response,
@@ -74,8 +72,6 @@ Server::Server(Store& recordStore, std::string key)
     http->set_pre_routing_handler(RefuseUnknownRoute);
     http->set_error_handler(httplib::Server::Handler(GiveReason));
 
-    // A connection left open would hold one of the threads.
-    http->set_keep_alive_max_count(1);
     http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     http->set_tcp_nodelay(true);
     // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.

@@ -80,6 +80,16 @@ TEST_F(ServerTest, BadRequestsGetAReasonAndChangeNothing) {
     EXPECT_TRUE(players.IsOk() && players.records.empty());
 }
 
+TEST_F(ServerTest, StopsReadingAFloodOfHeaders) {
+    httplib::Headers headers = {{wire::KEY_HEADER, peer.key}};
+    for (int i = 0; i < 1000; ++i) headers.emplace("X-Filler", std::string(100, 'a'));
+    const auto answer =
+        httplib::Client(peer.url).Post(wire::FIND_PATH, headers, R"({"class":"ServerData"})", wire::CONTENT_TYPE);
+    // The connection may be reset before the refusal is read.
+    EXPECT_TRUE(!answer || answer->status == static_cast<int>(Status::Malformed));
+    EXPECT_TRUE(peer.Find(Query("ServerData")).IsOk());
+}
+
 TEST_F(ServerTest, EightClientsAtOnceLoseNoIncrement) {
     constexpr int CLIENTS = 8;
     constexpr int WINS_EACH = 25;
