@@ -296,6 +296,10 @@ int GetCpuNum(MainGameMode gameMode) {
     return Prefs::GetIntInRange(ModeKey(CPU_NUM, gameMode), 0, MAX_MEMBERS, 1);
 }
 
+bool IsTwoPersonMatch() {
+    return CheckSelectMainGameMode(MainGameMode::MULTI) && GetPlayerNum() == GetMemberNum();
+}
+
 void SetCpuTactics(int no, MainGameMode, bool save) {
     Prefs::Store(CPU_TACTICS, no, save);
 }

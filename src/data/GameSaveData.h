@@ -69,6 +69,7 @@ int GetPlayerNum(bool offset = false, MainGameMode gameMode = MainGameMode::MAX)
 bool IsPlayerCpu(int no, MainGameMode gameMode = MainGameMode::MAX);
 void SetCpuNum(int num, MainGameMode gameMode = MainGameMode::MAX, bool save = true);
 int GetCpuNum(MainGameMode gameMode = MainGameMode::MAX);
+bool IsTwoPersonMatch();  // the selected mode is a local match whose members are all people
 
 // One value serves every mode.
 void SetCpuTactics(int no, MainGameMode gameMode = MainGameMode::MAX, bool save = true);

@@ -34,9 +34,10 @@ public:
     void OnLateUpdate() override;
     void OnDisable() override { Erase(); }
 
-private:
+protected:
     void Erase();
 
+private:
     Node drawn;  // at the top of the tree, so that it takes neither the object's rotation nor its scale
     GizmoType drawnType = GizmoType::RAY;
     GizmoData drawnData;

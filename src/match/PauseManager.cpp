@@ -96,8 +96,7 @@ void PauseManager::LayOutButtons(bool canRetry) {
 }
 
 void PauseManager::ClosePause() {
-    const bool isForTwoPeople =
-        CheckSelectGameMode(MainGameMode::MULTI) && GameSaveData::GetPlayerNum() == GameSaveData::GetMemberNum();
+    const bool isForTwoPeople = GameSaveData::IsTwoPersonMatch();
     AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, !isForTwoPeople);
     // The help brings the banner back, where it would lie under the near player's finger.
     if (isForTwoPeople) AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);

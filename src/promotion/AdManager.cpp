@@ -2,6 +2,7 @@
 
 #include "data/PrefsAccess.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Screen.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "promotion/AppQuitDialog.h"
@@ -17,6 +18,7 @@ using Spot = PopUpNetwork::Spot;
 constexpr char DEFINE_SKIP_AD[] = "DEFINE_SKIP_AD";
 constexpr int SKIPPED_INTERSTITIALS = 7;
 constexpr float FIRST_BANNER_DELAY = 1;
+constexpr float DISPLAY_DENSITY = 1;  // pixels to a density-independent unit, on a desktop
 constexpr Unit ALL_UNITS[] = {Unit::BottomBanner, Unit::Interstitial, Unit::TopRectangle, Unit::BottomRectangle};
 
 DisplayNetwork& Display() {
@@ -79,7 +81,10 @@ void AdManager::ShowBottomBannerView(bool show) {
 
 void AdManager::ShowPopUpBanner(BANNER_POS pos, bool show) {
     if (isPopUpBannerRequested) {
-        if (pos == BANNER_POS::TOP) Platform::Ads().popUp.SetTopBannerVisible(show);
+        if (pos != BANNER_POS::TOP) return;
+        PopUpNetwork& popUp = Platform::Ads().popUp;
+        if (show && !popUp.TopBanner()) popUp.CreateTopBanner({topBannerAlignment, IsVerticallyLongAspectRatio(5, 8)});
+        popUp.SetTopBannerVisible(show);
     } else if (show) {
         isPopUpBannerRequested = true;
         StartRoutine(ShowPopUpBannerLater(pos));
@@ -89,6 +94,14 @@ void AdManager::ShowPopUpBanner(BANNER_POS pos, bool show) {
 Routine AdManager::ShowPopUpBannerLater(BANNER_POS pos) {
     co_await Seconds(FIRST_BANNER_DELAY);
     ShowPopUpBanner(pos, true);
+}
+
+bool AdManager::IsVerticallyLongAspectRatio(int width, int height) {
+    return getDensitySize(Screen::Width()) * height <= getDensitySize(Screen::Height()) * width;
+}
+
+int AdManager::getDensitySize(int size) {
+    return static_cast<int>(size / DISPLAY_DENSITY + 0.5f);
 }
 
 void AdManager::ShowFullScreen(int /*no*/) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "platform/ads/DisplayNetwork.h"
+#include "platform/ads/PopUpNetwork.h"
 #include "platform/ads/VideoNetworkB.h"
 
 namespace brisken {
@@ -27,11 +28,15 @@ public:
 
     std::array<Ref<NativeAdManager>, NATIVE_SLOT_COUNT> nativePanels;
     Ref<AppQuitDialog> appQuitDialog;
+    PopUpNetwork::Alignment topBannerAlignment = PopUpNetwork::Alignment::CENTER;
 
     bool IsAdActive() const { return isAdInit && IsCanNetwork; }
 
     void ShowBanner(BANNER_POS pos, bool show);
     void ShowBottomBannerView(bool show);
+    // Whether the screen is at least as slim as width : height.
+    static bool IsVerticallyLongAspectRatio(int width, int height);
+    static int getDensitySize(int size);
     // One request in eight shows the interstitial.
     void ShowFullScreen(int no = 0);
     void ShowTextPopUp();
@@ -95,7 +100,8 @@ private:
     void ConnectOfferWall();
     void HandleConnectSuccess();
     void HandleConnectFailure();
-    void RequestOfferWallContent();
+    void HandlePlacementRequestFailure();
+    void HandlePlacementContentDismiss();
     void HandleGetCurrencyBalanceResponse(int balance);
     void HandleSpendCurrencyResponse();
     void HandleSpendCurrencyFailure();

@@ -95,8 +95,8 @@ void AdManager::ConnectOfferWall() {
     OfferWallNetwork& wall = OfferWall();
     wall.onConnected.Add({this, &AdManager::HandleConnectSuccess});
     wall.onConnectFailed.Add({this, &AdManager::HandleConnectFailure});
-    wall.onContentFailed.Add({this, &AdManager::RequestOfferWallContent});
-    wall.onDismissed.Add({this, &AdManager::RequestOfferWallContent});
+    wall.onContentFailed.Add({this, &AdManager::HandlePlacementRequestFailure});
+    wall.onDismissed.Add({this, &AdManager::HandlePlacementContentDismiss});
     wall.onBalance.Add({this, &AdManager::HandleGetCurrencyBalanceResponse});
     wall.onSpent.Add({this, &AdManager::HandleSpendCurrencyResponse});
     wall.onSpendFailed.Add({this, &AdManager::HandleSpendCurrencyFailure});
@@ -104,14 +104,19 @@ void AdManager::ConnectOfferWall() {
 }
 
 void AdManager::HandleConnectSuccess() {
-    if (!std::exchange(isOfferWallConnected, true)) RequestOfferWallContent();
+    if (!std::exchange(isOfferWallConnected, true)) OfferWall().RequestContent();
 }
 
 void AdManager::HandleConnectFailure() {
     OfferWall().Connect();
 }
 
-void AdManager::RequestOfferWallContent() {
+void AdManager::HandlePlacementRequestFailure() {
+    OfferWall().RequestContent();
+}
+
+// So that the next opening is ready.
+void AdManager::HandlePlacementContentDismiss() {
     OfferWall().RequestContent();
 }
 

@@ -83,14 +83,26 @@ Routine ScreenShotManager::Capture() {
 
 Routine ScreenShotManager::SaveAtEndOfFrame() {
     co_await EndOfFrame();
+    screenShotTex = std::make_shared<Image>(ReadRectangle());
+    Write(*screenShotTex);
+}
+
+Routine ScreenShotManager::CaptureScreen() {
+    co_await EndOfFrame();
+    Write(ReadRectangle());
+}
+
+Image ScreenShotManager::ReadRectangle() const {
     phoneViews.SetActive(false);
-    const Image screen = CaptureScreen();
+    const Image screen = brisken::CaptureScreen();
     phoneViews.SetActive(true);
-    screenShotTex =
-        std::make_shared<Image>(Crop(screen, textureRect.x, textureRect.y, textureRect.width, textureRect.height));
-    if (texturePath.empty()) co_return;
-    const bool isSaved = imageFormat == IMAGE_FORMAT_TYPE::JPEG ? screenShotTex->SaveJpeg(texturePath, JPEG_QUALITY)
-                                                                : screenShotTex->SavePng(texturePath);
+    return Crop(screen, textureRect.x, textureRect.y, textureRect.width, textureRect.height);
+}
+
+void ScreenShotManager::Write(const Image& image) {
+    if (texturePath.empty()) return;
+    const bool isSaved =
+        imageFormat == IMAGE_FORMAT_TYPE::JPEG ? image.SaveJpeg(texturePath, JPEG_QUALITY) : image.SavePng(texturePath);
     if (!isSaved) Log::Warning("Could not write " + std::exchange(texturePath, {}));
 }
 

@@ -36,6 +36,8 @@ public:
     // the capture until the end of the frame.
     std::string ScreenShot(std::shared_ptr<const Image> tex, IMAGE_FORMAT_TYPE imageFormatType);
 
+    // Writes the last rectangle to TexturePath() again, and leaves the kept capture as it is.
+    Routine CaptureScreen();
     void ShowScreenShot(bool show);
     bool IsDialogFlg() const { return dialogObject.IsActiveSelf(); }
 
@@ -54,6 +56,8 @@ private:
 
     Routine Capture();
     Routine SaveAtEndOfFrame();
+    Image ReadRectangle() const;
+    void Write(const Image& image);
     std::string MakePath();
     void SizePreview();
     bool TakesInput();

@@ -138,12 +138,11 @@ int MainGameManager::ServePoint() const {
 }
 
 bool MainGameManager::IsMultiCpuBattle() const {
-    return GameSaveData::CheckSelectMainGameMode(MainGameMode::MULTI) &&
-           GameSaveData::GetPlayerNum() != GameSaveData::GetMemberNum();
+    return GameSaveData::CheckSelectMainGameMode(MainGameMode::MULTI) && !IsTwoPersonMatch();
 }
 
 bool MainGameManager::IsTwoPersonMatch() const {
-    return GameSaveData::CheckSelectMainGameMode(MainGameMode::MULTI) && !IsMultiCpuBattle();
+    return GameSaveData::IsTwoPersonMatch();
 }
 
 }  // namespace brisken

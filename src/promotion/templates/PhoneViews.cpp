@@ -9,6 +9,7 @@
 #include "promotion/phone/AdCreatives.h"
 #include "promotion/phone/OfferWallView.h"
 #include "promotion/phone/ShareSheetView.h"
+#include "promotion/phone/TopBannerView.h"
 #include "promotion/phone/VideoAdView.h"
 #include "promotion/templates/PromotionParts.h"
 
@@ -60,8 +61,9 @@ Node AddLinkArea(Ref<NetworkAdView> view, Vec2 size, At at = {}) {
         ->node;
 }
 
+template <class View = NetworkAdView>
 void AddBanner(Node root, float y, bool (*isOnScreen)()) {
-    const auto view = AddView(root, "Banner", {0, y}, isOnScreen);
+    const auto view = AddView<View>(root, "Banner", {0, y}, isOnScreen);
     view->banner = AddSprite(AddLinkArea(view, BANNER_SIZE), "");
 }
 
@@ -206,7 +208,7 @@ void AddShareSheet(Node root) {
 
 void BuildPhoneViews(Node root) {
     AddBanner(root, -BANNER_Y, IsUnitOnScreen<Unit::BottomBanner>);
-    AddBanner(root, BANNER_Y, [] { return Platform::Ads().popUp.IsTopBannerOnScreen(); });
+    AddBanner<TopBannerView>(root, BANNER_Y, [] { return Platform::Ads().popUp.IsTopBannerOnScreen(); });
     AddRectangle(root, -RECTANGLE_Y, 1, IsUnitOnScreen<Unit::BottomRectangle>);
     AddRectangle(root, RECTANGLE_Y, 2, IsUnitOnScreen<Unit::TopRectangle>);
     AddTextPopUp(root);

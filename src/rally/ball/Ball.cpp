@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameSaveData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/AudioManager.h"
@@ -93,7 +94,10 @@ void Ball::UpdateMethod(Ref<Racket> receiveRacket, float canSmashHeight) {
 void Ball::UpdateFlight() {
     stopTime -= Time::Delta();
     const bool hasSunk = desk && node.Position().y < desk->node.Position().y - ballSize;
-    if (stopTime <= 0 || hasSunk) ConfirmedPoint(lastTouchRacketNo);
+    if (stopTime <= 0 || hasSunk) {
+        Log::Info("ノーバウンドショット、自分の得点");
+        ConfirmedPoint(lastTouchRacketNo);
+    }
 
     if (math::Distance(node.Position(), posPrev) >= 0.02f) {
         const Quat noseFirst = math::LookRotation(rigid->velocity) * math::Euler(90, 0, 0);
@@ -104,9 +108,7 @@ void Ball::UpdateFlight() {
 
 // Seen from straight above, only its size tells two people how high it is.
 void Ball::UpdateSizeByHeight() {
-    using namespace GameSaveData;
-    if (!CheckSelectMainGameMode(MainGameMode::MULTI) || GetPlayerNum() != GetMemberNum()) return;
-    if (!receiveRacket || receiveRacket->IsReceiveReverberation()) return;
+    if (!GameSaveData::IsTwoPersonMatch() || !receiveRacket || receiveRacket->IsReceiveReverberation()) return;
 
     const float height = node.LocalPosition().y / receiveRacket->ServePoint().LocalPosition().y;
     node.SetLocalScale(defScale * math::Clamp(height, 1, 1.5f));
@@ -152,8 +154,10 @@ void Ball::JudgeCollisionEnter(const Collision& contact, Node rootEffect, bool /
 
 void Ball::JudgeLanding(bool isInOwnCourt, bool isInOtherCourt) {
     if (isInOtherCourt) {
+        Log::Info("バウンドしたので、相手の得点");
         ConfirmedPoint(lastTouchRacketNo);
     } else if (isInOwnCourt) {
+        Log::Info("自コート内に落ちたので、相手の得点");
         ConfirmedPoint(1 - lastTouchRacketNo);
     } else {
         OutArea(false);

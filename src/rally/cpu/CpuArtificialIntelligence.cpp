@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frame/PlacementExtensions.h"
 #include "online/client/ZedovNetwork.h"
@@ -27,8 +28,8 @@ AiStrength RivalStrength() {
 
 // An online rival reacts sooner and plays safer, to feel more like a person.
 void Steady(StrengthParameter& row) {
-    row.moveDelayTime = row.moveDelayTime.Times(0.5f);
-    row.receiveSmashBallBlur = row.receiveSmashBallBlur.Times(0.75f);
+    row.moveDelayTime = RandomValueMag(row.moveDelayTime, 0.5f);
+    row.receiveSmashBallBlur = RandomValueMag(row.receiveSmashBallBlur, 0.75f);
     row.serveTargetRange *= 0.8f;
     row.receiveTargetRange *= 0.8f;
     row.smashMissPer = 0;
@@ -64,12 +65,14 @@ void CpuArtificialIntelligence::Init(Ref<Ball> ball, Ref<Racket> racket, Ref<Rac
 
 // What cannot be known until the racket has been placed for the first serve.
 void CpuArtificialIntelligence::InitAction() {
+    Log::Info("AI初期化");
     isInitData = true;
 
     // A stronger racket adds power of its own, so it is swung more slowly.
     const float power = myRacket->BaseData().power[myRacket->ColorNo()];
     const float tempered = 1 - (1 - power) * (power >= 1 ? 0.25f : 0.5f);
-    strengthParameter.receiveSpeedSeed = strengthParameter.receiveSpeedSeed.Times(BASE_RECEIVE_POWER / tempered);
+    strengthParameter.receiveSpeedSeed =
+        RandomValueMag(strengthParameter.receiveSpeedSeed, BASE_RECEIVE_POWER / tempered);
 
     for (int side : {PLAYER_NO, CPU_NO}) {
         netPos[side] = CAC::MFM()->Net().Position() + Vec3(courtSizeList[side]->center.x, 0, 0);
@@ -110,6 +113,7 @@ void CpuArtificialIntelligence::ChangeAction() {
     using enum ActionType;
     if (playerRacket->IsServe()) {
         if (actionType != WAIT_SERVE_RECEIVE) {
+            Log::Info("サーブレシーブ待ちに移行");
             actionType = WAIT_SERVE_RECEIVE;
             receiveStandbyPos = RacketPos();
             RestartMove();
@@ -142,7 +146,7 @@ void CpuArtificialIntelligence::RunAction() {
 void CpuArtificialIntelligence::UpdateMoveData(Vec3 racketPos, bool moveDelay) {
     moveStartPos = racketPos;
     moveTime = 0;
-    if (moveDelay) moveDelayTime = strengthParameter.moveDelayTime.Draw();
+    if (moveDelay) moveDelayTime = RandomValue(strengthParameter.moveDelayTime);
 }
 
 void CpuArtificialIntelligence::MoveTo(Vec3 target, float rate, Vec3 measuredTo) {

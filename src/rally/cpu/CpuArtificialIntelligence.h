@@ -48,11 +48,12 @@ public:
     bool IsShotStart() const { return actionType == ActionType::RECEIVE; }
 
     // Each of these is a fresh draw.
-    float GetReceiveSpeed() const { return strengthParameter.receiveSpeedSeed.Draw(); }
+    float GetReceiveSpeed() const { return RandomValue(strengthParameter.receiveSpeedSeed); }
     bool CheckSmashReceiveMissPre() const;
     bool CheckSuperShot() const;
     bool CheckSuperShotReturn() const;
     static bool IsPerCheck(int value);
+    static Vec3 PosCorrByRacketSize(Vec3 pos) { return pos; }  // every racket is placed alike
 
 private:
     static constexpr float MOVE_CHECK_PRECISION = 0.1f;
@@ -78,6 +79,7 @@ private:
     void PrepareReceive();
     void ReadForecast();
     bool CheckOutBall(Vec3 dropPos) const;
+    void SeekReceiveTargetPos(Vec3 dropPos);
     void DecideReceiveTargetPos(Vec3 dropPos);
     float ChooseAimX(Vec3 dropPos, int centerRoll) const;
     void DecideReceiveStandbyPos(Vec3 dropPos);

@@ -8,10 +8,15 @@ namespace brisken {
 // A value that is drawn anew each time, from baseValue - flucValue to baseValue + flucValue.
 struct RandomSeed {
     float baseValue = 0, flucValue = 0;
-
-    float Draw() const { return Random::Range(baseValue - flucValue, baseValue + flucValue); }
-    constexpr RandomSeed Times(float factor) const { return {baseValue * factor, flucValue * factor}; }
 };
+
+inline float RandomValue(RandomSeed seed) {
+    return Random::Range(seed.baseValue - seed.flucValue, seed.baseValue + seed.flucValue);
+}
+
+constexpr RandomSeed RandomValueMag(RandomSeed seed, float mag) {
+    return {seed.baseValue * mag, seed.flucValue * mag};
+}
 
 // How well the CPU plays. A "range" is a share of the court's width, a "per" a percentage.
 struct StrengthParameter {

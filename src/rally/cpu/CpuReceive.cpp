@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
@@ -21,9 +24,15 @@ constexpr float FOLLOW_THROUGH_DISTANCE = 0.5f;
 constexpr float DISTANCE_MAGNITUDE_CORR = 1.5f;
 constexpr int VARY_PERCENT = 21;  // after playing the same shot twice
 
+bool LogIf(bool holds, std::string_view reason) {
+    if (holds) Log::Info(reason);
+    return holds;
+}
+
 }  // namespace
 
 void CpuArtificialIntelligence::ChangeActionReceive() {
+    Log::Info("レシーブ動作へ移行");
     actionType = ActionType::PREPARE_RECEIVE;
     hasReadForecast = hasReadNetHit = isOutBall = isReceiveShot = false;
     seekBallDropPosInterval = Racket::REVERBERATION_TIME;
@@ -75,11 +84,18 @@ void CpuArtificialIntelligence::PrepareReceive() {
 void CpuArtificialIntelligence::ReadForecast() {
     const Vec3 dropPos = ball->ForecastDropPos();
     isOutBall = CheckOutBall(dropPos);
-    if (!isOutBall) {
-        DecideReceiveTargetPos(dropPos);
-        DecideReceiveStandbyPos(dropPos);
+    if (isOutBall) {
+        Log::Info(fmt::format("プレイヤーのボールがアウトボール : ({:.1f}, {:.1f}, {:.1f})", dropPos.x, dropPos.y,
+                              dropPos.z));
+    } else {
+        SeekReceiveTargetPos(dropPos);
     }
     RestartMove(true);
+}
+
+void CpuArtificialIntelligence::SeekReceiveTargetPos(Vec3 dropPos) {
+    DecideReceiveTargetPos(dropPos);
+    DecideReceiveStandbyPos(dropPos);
 }
 
 // Its eye is less sharp than the line judge's: it still chases a shuttle that will land just out.
@@ -99,13 +115,14 @@ void CpuArtificialIntelligence::DecideReceiveTargetPos(Vec3 dropPos) {
     }
     if (shotTypeSave.size() == 2) shotTypeSave.erase(shotTypeSave.begin());
     shotTypeSave.push_back(myRacketShotType);
+    Log::Info(std::string("CPU shot ") + Racket::ShotName(myRacketShotType));
 
     const Vec3 surface = field->SurfacePos();
     const float z = myRacket->CalcTargetPosZ(myRacketShotType, surface.z - receiveTargetPos.z, surface,
                                              CourtSize(PLAYER_NO), myRacket->ForwardZ());
     float aside = ChooseAimX(dropPos, centerRoll) - netPos[PLAYER_NO].x;
     if (isSmashBall) {
-        const float blur = strengthParameter.receiveSmashBallBlur.Draw();
+        const float blur = RandomValue(strengthParameter.receiveSmashBallBlur);
         const float swerve = IsPerCheck(strengthParameter.smashBallReceiveMissPer) ? 1 : 0.25f;
         aside = blur * aside + CourtSize(PLAYER_NO).x * swerve * math::Sign(aside);
     }
@@ -120,12 +137,22 @@ float CpuArtificialIntelligence::ChooseAimX(Vec3 dropPos, int centerRoll) const 
     const float dropAside = (dropPos.x - netPos[CPU_NO].x) / CourtSize(CPU_NO).x;
 
     if (IsPerCheck(tactics.aimSpaceReceivePer)) {
+        Log::Info("スペースを狙う");
         return middle + width * 0.4f * math::Sign(courtX - playerRacket->node.Position().x);
     }
-    if (IsPerCheck(tactics.aimDiagonalReceivedPer) && std::abs(dropAside) >= 0.25f) return middle - width * dropAside;
-    if (centerRoll < tactics.aimCenterReceivePer) return courtX;
-    if (IsPerCheck(tactics.aimEdgeReceivePer))
+    if (IsPerCheck(tactics.aimDiagonalReceivedPer) && std::abs(dropAside) >= 0.25f) {
+        Log::Info("対角線を狙う");
+        return middle - width * dropAside;
+    }
+    if (centerRoll < tactics.aimCenterReceivePer) {
+        Log::Info("中央を狙う");
+        return courtX;
+    }
+    if (IsPerCheck(tactics.aimEdgeReceivePer)) {
+        Log::Info("エッジレシーブを狙う");
         return middle + width * 0.45f * math::Sign(standbyPos.x - serveStandbyPos.x);
+    }
+    Log::Info("通常レシーブ コートサイズ");
 
     const float spread = width * strengthParameter.receiveTargetRange / 2;
     return middle + Random::Range(-spread, spread);
@@ -150,15 +177,15 @@ bool CpuArtificialIntelligence::CheckCanShot() const {
     const float size = ball->BallSize();
     const Racket::HitAreaData area = HitAreaAt(racket);
     if (shuttle.y > area.pos.y + area.size.y / 2 + 2 * size) return false;
-    if (std::abs(shuttle.y - dropPos.y) <= 2 * size) return true;
+    if (std::abs(shuttle.y - dropPos.y) <= 2 * size) return LogIf(true, "落ちる寸前");
 
     const float gap = CalcManager::Vec2Length(shuttle, racket, AXIS::Y);
     const float reach = 1.5f * CalcManager::Vec2Length(racket, dropPos, AXIS::Y);
     if (myRacketShotType == ShotType::NORMAL || myRacketShotType == ShotType::SMASH) {
-        return (gap < reach && shuttle.y > area.pos.y + 0.75f * area.size.y) ||
-               shuttle.y <= myRacket->NetTopPos() + 2 * size;
+        const bool isOverhead = gap < reach && shuttle.y > area.pos.y + 0.75f * area.size.y;
+        return LogIf(isOverhead || shuttle.y <= myRacket->NetTopPos() + 2 * size, "シャトルを返球可能");
     }
-    return gap <= reach && shuttle.y <= myRacket->NetTopPos() + size / 2;
+    return LogIf(gap <= reach && shuttle.y <= myRacket->NetTopPos() + size / 2, "ネットより下");
 }
 
 // A late racket still lunges at a shuttle that is passing close by.
@@ -230,6 +257,7 @@ void CpuArtificialIntelligence::Receive() {
     PlaceAlong(receiveAfterPos, moveTime);
     if (myRacket->IsReceiveEnable()) return;
 
+    Log::Info("レシーブ直後動作へ移行");
     actionType = ActionType::SOON_AFTER_RECEIVE;
     const Vec3 towardAim = math::Normalized(receiveTargetPos - ball->node.Position());
     receiveAfterPos = KeptOffNet(RacketPos() + towardAim * FOLLOW_THROUGH_DISTANCE);

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "rally/Chance.h"
 #include "rally/ball/Ball.h"
@@ -15,6 +16,7 @@ constexpr float SWING_DISTANCE = 0.25f;    // beyond the shuttle
 }  // namespace
 
 void CpuArtificialIntelligence::ChangeActionServe() {
+    Log::Info("サーブ動作に移行");
     actionType = ActionType::SERVE;
     const bool isQuickServe = IsPerCheck(aiTacticsParameter.quickServePer) && aiStrength > AiStrength::COMMON;
     moveSpeedMag = isQuickServe ? QUICK_SERVE_PACE : 1;
@@ -33,8 +35,14 @@ void CpuArtificialIntelligence::ChangeActionServe() {
 float CpuArtificialIntelligence::ChooseServeAimX(float side) const {
     const AiTacticsParameter& tactics = aiTacticsParameter;
     const float quarter = CourtSize(PLAYER_NO).x / 4;
-    if (IsPerCheck(tactics.aimOutSideServePer)) return 2 * quarter * side;
-    if (IsPerCheck(tactics.aimOutSideServePer + tactics.aimInSideServePer)) return 0;
+    if (IsPerCheck(tactics.aimOutSideServePer)) {
+        Log::Info("外側を狙う");
+        return 2 * quarter * side;
+    }
+    if (IsPerCheck(tactics.aimOutSideServePer + tactics.aimInSideServePer)) {
+        Log::Info("内側を狙う");
+        return 0;
+    }
     return quarter * side + Random::Range(-quarter, quarter) * strengthParameter.serveTargetRange;
 }
 
@@ -61,6 +69,7 @@ void CpuArtificialIntelligence::ApproachServe() {
     const Vec3 shuttle = ball->node.Position();
     const Vec3 towardAim = math::Normalized(serveTargetPos - shuttle);
     if (myRacket->IsToss() && !isToss) {
+        Log::Info("トスした");
         isToss = true;
         serveStandbyPos = shuttle - towardAim * (APPROACH_DISTANCE + std::abs(shuttle.z - RacketPos().z));
         serveStandbyPos.x += myRacket->ServeHoldOffset() * forward;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/GameSaveData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -79,8 +78,7 @@ void Racket::UpdateGrip() {
 }
 
 float Racket::TouchOffset() {
-    using namespace GameSaveData;
-    const bool isSeenFromAbove = CheckSelectGameMode(MainGameMode::MULTI) && GetCpuNum() == 0;
+    const bool isSeenFromAbove = !TouchHelper::IsSinglePlay();
     return isSeenFromAbove ? 0.6f : -0.4f;
 }
 

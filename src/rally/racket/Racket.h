@@ -45,6 +45,8 @@ public:
         float shotAddEulerAnglesX = 0;  // the tilt of the follow-through
     };
 
+    static const char* ShotName(ShotType type);
+
     using Corners = std::array<Vec3, 4>;
     using HitMethod = Action;
     using ServeMethod = Delegate<void(Vec3 velocity)>;
@@ -117,6 +119,11 @@ public:
     void NormalShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
     virtual void MissShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize, bool isNetPlay, float length);
     void HitDecidedShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
+    // The first three are one launch: the current shot type sets its depth and elevation.
+    void HitNormalShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
+    void HitHighClear(Ref<Ball> ball, Vec3 surfacePos, Vec3 courtSize) { HitNormalShot(ball, surfacePos, courtSize); }
+    void HitDrop(Ref<Ball> ball, Vec3 surfacePos, Vec3 courtSize) { HitNormalShot(ball, surfacePos, courtSize); }
+    void HitSmash(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
     void CalcForecastDropPos(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
     Vec3 CalcTargetPos(ShotType type, Vec3 surfacePos, float ballLocalZ) const;
     float CalcTargetPosZ(ShotType type, float ballLocalZ, Vec3 surfacePos, Vec3 opponentCourtSize,
@@ -189,9 +196,11 @@ public:
     PlayType GetPlayType() const { return playType; }
     ServePosType GetServePosType() const { return servePosType; }
     bool IsGrip() const { return isGrip; }
+    bool IsShowGizmos() const { return isShowGizmos; }
     bool IsReceiveReverberation() const { return isReceiveReverberation; }
     bool IsCheckServeStart() const { return isCheckServeStart; }
     Vec3 VecPrevMove() const { return vecPrevMove; }
+    Vec3 ModelDefRot() const { return MODEL_DEF_ROT; }
     Vec3 SizeRacketCol() const { return CHECK_SIZE; }
     Vec3 SizeRacketColAdjust() const { return CHECK_SIZE + CHECK_SIZE_ADJUST; }
     Vec3 HitCheckColCenterPos() const { return hitCheckColCenterPos; }
@@ -291,8 +300,6 @@ private:
     bool TryWideShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
     ShotType ChooseHighShot() const;
     ShotType ChooseLowShot() const;
-    void HitShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
-    void HitSmash(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize);
 
     void UpdateServe();
     void UpdateToss();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/GameSaveData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
@@ -18,15 +19,11 @@ constexpr float MAX_WIDTH_GROWTH = 2;
 constexpr float MAX_HEIGHT_GROWTH = 1.5f;
 constexpr float CPU_HEIGHT_GROWTH = 1.5f;
 
-bool IsEveryMemberAPerson() {
-    using namespace GameSaveData;
-    return CheckSelectMainGameMode(MainGameMode::MULTI) && GetPlayerNum() == GetMemberNum();
-}
-
 }  // namespace
 
 void Racket::HitCheck(Ref<RigidBody> rigid) {
-    if (shuttle->node.LocalPosition().y > BALL_HEIGHT_MAX || isReceiveReverberation) return;
+    if (shuttle->node.LocalPosition().y > BALL_HEIGHT_MAX) return;
+    if (isReceiveReverberation) return Log::Info("isReceiveReverberation");
 
     hitAreaData = CreateHitAreaData(hitColPoint, node.LocalPosition());
     const float growth = math::Length(vecPrevMove) + 1;
@@ -94,7 +91,7 @@ Racket::HitAreaData Racket::CreateHitAreaData(Corners& hitColPoint, Vec3 localPo
     const Vec2 face = CreateHitSize(hitColPoint);
     HitAreaData area;
     area.size = {face.x, face.y + LOW_REACH, playType == PlayType::Player ? SizeRacketColAdjust().z : CHECK_SIZE.z};
-    area.pos = (IsEveryMemberAPerson() ? node : checkPoint).Position();
+    area.pos = (GameSaveData::IsTwoPersonMatch() ? node : checkPoint).Position();
     area.pos.y -= LOW_REACH / 2;
 
     SetLocalPositionX(node, x);

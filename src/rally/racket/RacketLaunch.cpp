@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
 #include "frame/PlacementExtensions.h"
@@ -54,17 +55,18 @@ Vec3 FlyDownTo(const RigidBody& body, float height) {
 }  // namespace
 
 void Racket::HitDecidedShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
+    if (racketNo == 0) Log::Info(std::string("shotType = ") + ShotName(shotType));
     switch (shotType) {
-        case ShotType::NORMAL:
+        case ShotType::NORMAL: HitNormalShot(ball, surfacePos, opponentCourtSize); break;
         case ShotType::HIGH_CLEAR:
-        case ShotType::NET:
-        case ShotType::DROP: HitShot(ball, surfacePos, opponentCourtSize); break;
+        case ShotType::NET: HitHighClear(ball, surfacePos, opponentCourtSize); break;
+        case ShotType::DROP: HitDrop(ball, surfacePos, opponentCourtSize); break;
         case ShotType::SMASH: HitSmash(ball, surfacePos, opponentCourtSize); break;
         default: break;
     }
 }
 
-void Racket::HitShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
+void Racket::HitNormalShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
     const float localZ = ball->node.LocalPosition().z;
     Vec3 forecast = ball->ForecastDropPos();
     forecast.z = CalcTargetPosZ(shotType, localZ, surfacePos, opponentCourtSize, ForwardZ());
@@ -75,7 +77,7 @@ void Racket::HitShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
 void Racket::HitSmash(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
     shuttle->Rigid()->drag = Ball::DRAG_SMASH;
     SetPositionY(ball->node, std::max(ball->node.Position().y, topAnchor.Position().y));
-    HitShot(ball, surfacePos, opponentCourtSize);
+    HitNormalShot(ball, surfacePos, opponentCourtSize);
 }
 
 // The shot lands level with the racket, pushed sideways by the swing.

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/GameSaveData.h"
 #include "data/ResourceName.h"
+#include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Templates.h"
 #include "frame/AudioManager.h"
@@ -26,6 +29,11 @@ constexpr float BRAINLESS_HIGH_CLEAR_SWING = 3;
 constexpr float MIN_MISS_CHECK_SCALE = 0.5f;
 
 }  // namespace
+
+const char* Racket::ShotName(ShotType type) {
+    constexpr std::array NAMES{"NONE", "NORMAL", "HIGH_CLEAR", "DROP", "SMASH", "MAYBE_MISS", "MISS", "NET"};
+    return NAMES.at(static_cast<int>(type) - static_cast<int>(ShotType::NONE));
+}
 
 void Racket::NormalShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize, bool isNetPlay, bool doNotMiss) {
     float offCenter = std::abs(ball->node.Position().x - hitCheckColCenterPos.x);
@@ -75,11 +83,14 @@ void Racket::NormalShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize)
     CalcForecastDropPos(ball, surfacePos, opponentCourtSize);
     if (TryWideShot(ball, surfacePos, opponentCourtSize)) return;
 
+    Log::Info(fmt::format("速さ = {}", ForwardSwing()));
     const float height = ball->node.Position().y;
     if (height >= netTopPos) {
         shotType = ChooseHighShot();
+        Log::Info(shotType == ShotType::SMASH ? "SmashShot" : "NormalShot");
     } else {
         shotType = ChooseLowShot();
+        Log::Info(shotType == ShotType::HIGH_CLEAR ? "HighClearShot" : "DropShot");
         SetPositionY(ball->node, std::max(height, (surfacePos.y + netTopPos) / 2));
     }
     HitDecidedShot(ball, surfacePos, opponentCourtSize);
@@ -92,6 +103,7 @@ bool Racket::TryWideShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize
     const Vec3 forecast = ball->ForecastDropPos();
     if (std::abs(surfacePos.x - forecast.x) <= halfWidth || RollPercent() > 80 + 20 * GetControlCorrMag()) return false;
 
+    Log::Info("Maybe MissShot");
     shotType = ShotType::MAYBE_MISS;
     const float side = math::Sign(ball->Rigid()->velocity.x);
     ball->SetForecastDropPos({surfacePos.x + (halfWidth - ball->BallSize() * Random::Range(0.f, 0.5f)) * side,
@@ -146,6 +158,7 @@ void Racket::MissShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize, b
         const float depth = Random::Range(spread.depth.x, spread.depth.y) * opponentCourtSize.z * ForwardZ();
         ball->SetForecastDropPos(surfacePos + Vec3(node.LocalPosition().x + side, 0, depth));
     }
+    Log::Info("MissShot");
     shotType = ShotType::MISS;
     CalcInitialVelocity(CalcTargetPos(shotType, surfacePos, ball->node.LocalPosition().z), ball, surfacePos,
                         opponentCourtSize);

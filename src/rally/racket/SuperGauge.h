@@ -20,6 +20,8 @@ public:
     float GetGaugeValue() const { return gaugeValue; }
     bool IsGaugeMax() const { return gaugeValue >= 1; }
     bool IsUseSuperShot() const { return isUseSuperShot; }
+    // Arms or disarms a person's full gauge.
+    void ClickChangeUseSuperShot();
 
 private:
     float gaugeValue = 0;

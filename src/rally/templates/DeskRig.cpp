@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "frame/GlobalViewport.h"
 #include "rally/Geometry.h"
+#include "rally/ball/ForecastGizmo.h"
 #include "rally/field/DeskScript.h"
 #include "rally/racket/ChargeEffect.h"
+#include "rally/racket/HitBoxGizmo.h"
 #include "rally/templates/effects/EffectTemplates.h"
 
 namespace brisken {
@@ -114,6 +116,7 @@ void BuildShuttle(Ref<Ball> ball) {
     ball->collider->bounciness = 0.6f;
     ball->center = node.AddChild("Center");
     DressShuttle(ball);
+    node.Parent().Add<ForecastGizmo>(ball);
 }
 
 Node AddSideFrame(Node field, int racketNo) {
@@ -135,6 +138,7 @@ void BuildRacket(Ref<Racket> racket, int racketNo, Ref<Camera> camera, Ref<Ball>
     racket->checkPoint = racket->rootModel.AddChild("CheckPoint");
     racket->topAnchor = racket->rootModel.AddChild("Tip");
     racket->chargeEffect = node.Add<ChargeEffect>();
+    side.Add<HitBoxGizmo>(racket);
     racket->shadow = AddRacketShadow(side.Parent());
 }
 
