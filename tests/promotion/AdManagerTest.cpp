@@ -56,6 +56,18 @@ TEST_F(AdManagerTest, EveryEighthRequestShowsTheInterstitialWhichKeepsTheBackKey
     EXPECT_FALSE(Ads().display.IsOnScreen(Unit::Interstitial));
 }
 
+TEST_F(AdManagerTest, TheTopBannerFirstComesASecondLateAndFillsASlimScreen) {
+    Hub().ShowBanner(AdManager::BANNER_POS::TOP, true);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(Ads().popUp.IsTopBannerOnScreen());
+    StepSeconds(0.2f);
+    ASSERT_TRUE(Ads().popUp.IsTopBannerOnScreen());
+    EXPECT_TRUE(Ads().popUp.TopBanner()->isSizeAdjusted);
+    EXPECT_FALSE(AdManager::IsVerticallyLongAspectRatio(1, 2));
+    LeaveTitle();
+    EXPECT_FALSE(Ads().popUp.IsTopBannerOnScreen());
+}
+
 TEST_F(AdManagerTest, ASlotPrefersTheRectangleWhichReplacesTheBanner) {
     Hub().ShowNativeAd(2, true);
     EXPECT_TRUE(Ads().display.IsOnScreen(Unit::BottomRectangle));

@@ -2,6 +2,7 @@
 
 #include "devtools/DebugManager.h"
 #include "devtools/DebugTool.h"
+#include "engine/core/Log.h"
 #include "frame/kit/Depth.h"
 #include "frame/kit/Style.h"
 
@@ -20,6 +21,8 @@ Node AddOverlay(Node main, std::string_view name) {
 }  // namespace
 
 void AddDevtoolsManagers(Node main) {
+    if (IS_DEVELOPER_BUILD) Log::SetEnabled(true);
+
     const auto manager = AddOverlay(main, "DebugManager").Add<DebugManager>();
     manager->DEBUG = IS_DEVELOPER_BUILD;
     manager->mDebugText = AddText(manager->node, "DEBUG", {}, LINE_STYLE)->node;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
 #include "frame/PlacementExtensions.h"
