@@ -1,0 +1,58 @@
+#include "menus/MenuTest.h"
+
+#include "menus/HelpPanel.h"
+#include "menus/area/Scene_AreaSelect.h"
+
+namespace brisken {
+namespace {
+
+using namespace GameSaveData;
+
+class AreaSelectTest : public MenuTest {
+protected:
+    void Enter() { Play("tap ClickSingleButton\ntap ClickAreaSelectButton\nuntil scene AREA_SELECT"); }
+    static HelpPanel& Help() { return *FindByType<HelpPanel>(); }
+};
+
+TEST_F(AreaSelectTest, OnlyAreasThatWereReachedCanBeChosen) {
+    SetHighestReachingArea(30);
+    Enter();
+    Play("tap ClickAreaButton(25)\ntap ClickRightArrow\nwait 1\ntap ClickAreaButton(35)\nuntil text \"エリア35まで到達すると\"");
+    EXPECT_EQ(GetSelectArea(), 25);
+    Play("wait 0.6\nback\nwait 0.6\ntap ClickAreaButton(30)");
+    EXPECT_EQ(GetSelectArea(), 30);
+
+    // A drag that ends on a button turns the page and chooses nothing.
+    Play("drag 120 1050 300 1050 10\nwait 1.5");
+    EXPECT_EQ(GetSelectArea(), 30);
+    Play("tap ClickAreaButton(1)");
+    EXPECT_EQ(GetSelectArea(), 1);
+}
+
+TEST_F(AreaSelectTest, ASavedAreaThatHasNoButtonReadsAsTheFirst) {
+    SetSelectArea(60);
+    Enter();
+    EXPECT_EQ(GetSelectArea(), 1);
+}
+
+TEST_F(AreaSelectTest, TheBackKeyTurnsTheHelpWaitsForTheLoadingPanelAndOtherwiseLeaves) {
+    Prefs::DeleteKey(Scene_AreaSelect::DEFINE_FIRST_HELP_AREASELECT);
+    Enter();
+    Play("back\nwait 1");
+    EXPECT_TRUE(Help().IsShown());
+
+    // Opened again while it is closing, it must stay.
+    Play("back\ntap ClickHelpButton\nwait 1");
+    EXPECT_TRUE(Help().IsShown());
+    Play("back\nback\nwait 1\nback\nuntil scene RACKET_SELECT\ntap ClickAreaSelectButton\nuntil scene AREA_SELECT");
+    EXPECT_FALSE(Help().IsShown());
+
+    SetVideoContinue(7);
+    Play("tap ClickDecisionButton\nback");
+    EXPECT_EQ(SettledScene(), "AREA_SELECT");
+    EXPECT_EQ(GetVideoContinue(), 0);
+    Play("tap ClickStart\nuntil scene MAIN_GAME");
+}
+
+}  // namespace
+}  // namespace brisken

@@ -1,0 +1,152 @@
+#include "menus/MenuTest.h"
+
+#include "data/PrefsDate.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/widgets/UiSpriteController.h"
+#include "menus/Scene_Help.h"
+#include "menus/title/Scene_Title.h"
+#include "practice/MiniGameCoolDown.h"
+
+namespace brisken {
+namespace {
+
+using GameSaveData::GetHavePoint;
+
+class TitleTest : public MenuTest {
+protected:
+    static Scene_Title& Title() { return *FindByType<Scene_Title>(); }
+
+    void LeaveAndReturn() {
+        GoTo(SceneType::DESK_SELECT);
+        Play("back\nuntil scene TITLE");
+    }
+};
+
+TEST_F(TitleTest, EachModeButtonLeadsToItsScreenAndTheBackKeyLeadsHome) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"勝ち抜き戦", "RACKET_SELECT"}, {"対戦", "MULTI_MENU"}, {"チャレンジ", "CHALLENGE_SELECT"}, {"大会", "EVENT_SELECT"},
+        {"オンライン", "ONLINE_BATTLE"}, {"ガチャ", "GACHA"},    {"ミニゲーム", "MINI_GAME"},
+    };
+    for (const auto& [caption, scene] : cases) {
+        SCOPED_TRACE(caption);
+        driver->TapCaption(caption);
+        driver->WaitForScene(scene);
+        Play("back\nuntil scene TITLE");
+        EXPECT_EQ(screen_reader::LayerCount(), 1);
+    }
+    for (const SceneType scene : {SceneType::DESK_SELECT, SceneType::DOUBLES_TYPE_SELECT}) {
+        GoTo(scene);
+        Play("back\nuntil scene TITLE");
+    }
+}
+
+TEST_F(TitleTest, TheFirstModeWaitsForTheHelpAndItsDialogStillTakesInput) {
+    Prefs::DeleteKey(Scene_Help::DEFINE_FIRST_HELP_TITLE);
+    GameSaveData::SetSuspendData("3,1,1,0,0,0,0");
+    Play("tap ClickSingleButton");
+    for (int page = 0; page < 6; ++page) {
+        ASSERT_TRUE(Scene_Help::Instance()->IsShowHelp());
+        Play("tap ClickHelp");
+    }
+    Play(R"(until text "中断データがあります"
+            tap "いいえ"
+            until text "中断データを削除して"
+            wait 0.6
+            back)");
+    EXPECT_EQ(SettledScene(), "TITLE");
+    EXPECT_NE(GameSaveData::GetSuspendData(), "");
+
+    Play(R"(tap ClickSingleButton
+            tap "いいえ"
+            until text "中断データを削除して"
+            tap "はい"
+            until scene RACKET_SELECT)");
+    EXPECT_EQ(GameSaveData::GetSuspendData(), "");
+}
+
+TEST_F(TitleTest, EachGiftIsPaidOnce) {
+    Prefs::DeleteKey(Scene_Title::PREF_YOYAKU_POINT_PRESENT);
+    Prefs::DeleteKey(Scene_Title::PREF_YARVIK_RELEASE);
+    options.clock = *DateTime::Parse("2019-05-20T03:00:00Z");
+    RestartAtTitle();
+    Play("until text \"配信記念\"\ntap ClickCloseGift\nwait 1");
+    EXPECT_EQ(GetHavePoint(), 4000);
+
+    for (int i = 0; i < 2; ++i) {
+        Title().Show2019NewYear();
+        Play("wait 1\ndismiss");
+    }
+    Restart();
+    Play("dismiss\nwait 1");
+    EXPECT_EQ(GetHavePoint(), 9000);
+}
+
+TEST_F(TitleTest, TheReleaseGiftIsOverAfterItsDate) {
+    StepSeconds(1);
+    EXPECT_EQ(Prefs::GetInt(Scene_Title::PREF_YARVIK_RELEASE), 1);
+    EXPECT_EQ(GetHavePoint(), 0);
+}
+
+TEST_F(TitleTest, BadgesShowWhatIsReady) {
+    const auto playedAgo = [](double hours) {
+        Prefs::SetDate(MiniGameCoolDown::PREF_MINIGAME_SAVE_TIME, Time::Now().AddHours(-hours));
+    };
+    GameSaveData::SetHavePoint(499);
+    playedAgo(4.9);
+    LeaveAndReturn();
+    EXPECT_FALSE(Title().gachaIcon->node.IsActive());
+    EXPECT_FALSE(Title().miniGameIcon->node.IsActive());
+
+    GameSaveData::SetHavePoint(500);
+    playedAgo(5);
+    LeaveAndReturn();
+    EXPECT_TRUE(Title().gachaIcon->node.IsActive());
+    EXPECT_TRUE(Title().miniGameIcon->node.IsActive());
+
+    Prefs::SetString(MiniGameCoolDown::PREF_MINIGAME_SAVE_TIME, "yesterday");
+    EXPECT_TRUE(Scene_Title::MiniGameCheckTime());
+}
+
+TEST_F(TitleTest, TheSeriesMarkShowsEveryFifthTime) {
+    for (int showing = 0; showing <= 5; ++showing) {
+        EXPECT_EQ(Title().tormundCheck->node.IsActive(), showing % 5 == 0) << showing;
+        LeaveAndReturn();
+    }
+}
+
+TEST_F(TitleTest, OptionsSurviveARestartAndMusicThatNeverPlayedCanBeSwitchedOn) {
+    Play("tap OpenDialog\nwait 0.6\ntap ClickToggleButton(0)\ntap ClickToggleButton(2)\nback\nwait 1");
+    EXPECT_TRUE(Title().IsActive());
+    Restart();
+    Play("dismiss\nwait 1");
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    EXPECT_FALSE(audio->IsBgmFlg());
+    EXPECT_TRUE(audio->IsSeFlg());
+    EXPECT_FALSE(audio->IsVoiceFlg());
+    EXPECT_FALSE(audio->IsBgmPlaying(Bgm::MENU));
+
+    Play("tap OpenDialog\nwait 0.6\ntap ClickToggleButton(0)\nwait 0.5");
+    EXPECT_TRUE(audio->IsBgmPlaying(Bgm::MENU));
+}
+
+TEST_F(TitleTest, TheHelpOpensFromThePauseMenuAndHandsBackToIt) {
+    Play(R"(tap ClickSingleButton
+            tap ClickAreaSelectButton
+            tap ClickDecisionButton
+            tap ClickStart
+            until scene MAIN_GAME
+            wait 6
+            tap ClickPause
+            wait 1
+            tap PauseManager::ClickHelpButton)");
+    EXPECT_TRUE(Scene_Help::Instance()->IsShowHelp());
+    Play("back");
+    EXPECT_FALSE(Scene_Help::Instance()->IsShowHelp());
+    Play("tap ClickCloseButton\nwait 1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace brisken
