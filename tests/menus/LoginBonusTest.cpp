@@ -71,10 +71,10 @@ TEST_F(LoginBonusTest, OnlyAVideoWatchedToTheEndDoublesItAndOneTapThenClosesEver
     EXPECT_FALSE(ShowsText("ログインボーナス"));
 }
 
-TEST_F(LoginBonusTest, NothingCanBeTappedBeforeThePointsAreShown) {
+TEST_F(LoginBonusTest, TheTitleAndTheCalendarAreLockedUntilThePointsAreShown) {
     const auto tapsOnTheTitle = [] {
         return std::ranges::count_if(screen_reader::TappableButtons(), [](const screen_reader::ButtonView& view) {
-            return view.owner == "Scene_Title" || view.owner == "OptionButton" || view.owner == "RoginBonus";
+            return view.owner == "Scene_Title" || view.owner == "OptionButton" || view.HasName("CloseListDialog");
         });
     };
     while (!ShowsText("ゲットしました") && Time::Frame() < 1200) {

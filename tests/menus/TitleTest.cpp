@@ -70,8 +70,8 @@ TEST_F(TitleTest, EachGiftIsPaidOnce) {
     Prefs::DeleteKey(Scene_Title::PREF_YOYAKU_POINT_PRESENT);
     Prefs::DeleteKey(Scene_Title::PREF_YARVIK_RELEASE);
     options.clock = *DateTime::Parse("2019-05-20T03:00:00Z");
-    RestartAtTitle();
-    Play("until text \"配信記念\"\ntap ClickCloseGift\nwait 1");
+    Restart();
+    Play("until text \"配信記念\"\ndismiss");
     EXPECT_EQ(GetHavePoint(), 4000);
 
     for (int i = 0; i < 2; ++i) {

@@ -172,7 +172,7 @@ Node AddTablePage(Ref<Scene_MultiMenu> screen) {
 }
 
 void BuildTile(Node root) {
-    constexpr Vec2 PHOTO_SIZE{180, 210};
+    constexpr Vec2 PHOTO_SIZE{180, 206};
     constexpr At PHOTO_AT{0, 47};
 
     const auto tile = root.Add<TableSelectButton>();
