@@ -157,7 +157,7 @@ Node AddTablePage(Ref<Scene_MultiMenu> screen) {
     grid->scrollManager = AddSideList(page, 72, -2 * PITCH.y);
     AddScrollBar(grid->scrollManager, PITCH.y - 48);
     // Off centre, so that a fourth column peeps in.
-    grid->btnCreateAnchor = grid->scrollManager->scrollObj.AddChild("Tiles", {-244, -PITCH.y / 2});
+    grid->btnCreateAnchor = grid->scrollManager->scrollObj.AddChild("Tiles", {-230, -PITCH.y / 2});
     grid->btnCreateSpanAnchor = page.AddChild("Pitch", PITCH);
     grid->selectFrameAnchor = AddSelectFrame(page, TILE_SIZE);
 
