@@ -17,7 +17,9 @@ protected:
 TEST_F(AreaSelectTest, OnlyAreasThatWereReachedCanBeChosen) {
     SetHighestReachingArea(30);
     Enter();
-    Play("tap ClickAreaButton(25)\ntap ClickRightArrow\nwait 1\ntap ClickAreaButton(35)\nuntil text \"エリア35まで到達すると\"");
+    Play(
+        "tap ClickAreaButton(25)\ntap ClickRightArrow\nwait 1\ntap ClickAreaButton(35)\nuntil text "
+        "\"エリア35まで到達すると\"");
     EXPECT_EQ(GetSelectArea(), 25);
     Play("wait 0.6\nback\nwait 0.6\ntap ClickAreaButton(30)");
     EXPECT_EQ(GetSelectArea(), 30);

@@ -13,8 +13,9 @@ protected:
     MenuTest() { options.isOffline = true; }
 
     void BeforeStart() override {
-        for (const char* key : {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
-                                "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL"}) {
+        for (const char* key :
+             {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
+              "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL"}) {
             Prefs::SetInt(key, 1);
         }
     }

@@ -14,7 +14,9 @@ class MultiMenuTest : public MenuTest {
 protected:
     void Enter() { Play("tap ClickMultiButton\nuntil scene MULTI_MENU"); }
     void GoOnToTheTables() {
-        Play("tap ClickRacketSelectButton\nuntil scene RACKET_SELECT\ntap ClickTableSelectButton\nuntil scene MULTI_MENU");
+        Play(
+            "tap ClickRacketSelectButton\nuntil scene RACKET_SELECT\ntap ClickTableSelectButton\nuntil scene "
+            "MULTI_MENU");
     }
 
     static std::array<int, 6> Rules() {
@@ -77,7 +79,9 @@ TEST_F(MultiMenuTest, TheRandomTileStartsAMatchAndStaysChosen) {
 TEST_F(MultiMenuTest, TheBackKeyWalksBackThroughEveryPage) {
     Enter();
     GoOnToTheTables();
-    Play("back\nuntil scene RACKET_SELECT\nback\nuntil scene MULTI_MENU\ntap OpenCpuStrengthDialog\nback\nuntil scene TITLE");
+    Play(
+        "back\nuntil scene RACKET_SELECT\nback\nuntil scene MULTI_MENU\ntap OpenCpuStrengthDialog\nback\nuntil scene "
+        "TITLE");
     Enter();
     EXPECT_FALSE(ShowsText("設定されています"));
 }

@@ -58,7 +58,8 @@ TEST_F(RacketSelectTest, ADragPicksNothingAndEveryRacketCanBeReachedAndShown) {
     const auto cells = FindAllByType<RacketSelectButton>();
     ASSERT_EQ(std::ssize(cells), GameDataParams::GetRacketNum());
     for (const Ref<RacketSelectButton>& cell : cells) {
-        for (int drags = 0; cell->node.Position().x > 680 && drags < 5; ++drags) Play("drag 600 440 400 440 30\nwait 1");
+        for (int drags = 0; cell->node.Position().x > 680 && drags < 5; ++drags)
+            Play("drag 600 440 400 440 30\nwait 1");
         driver->Tap("ClickRacket(" + std::to_string(cell->RacketNo()) + ")");
         EXPECT_EQ(Preview().GetSelectRacketNo(), cell->RacketNo());
     }
@@ -78,7 +79,9 @@ TEST_F(RacketSelectTest, TwoPeopleConfirmInTurnAndMayChooseAgain) {
     EXPECT_EQ(Stored(0), Choice(3, 0));
     EXPECT_EQ(Stored(1), Choice(1, 0));
 
-    Play("tap ClickPlayerButton(0)\ntap ClickRacket(2)\ntap ClickDecisionButton\ntap ClickTableSelectButton\nuntil scene MULTI_MENU");
+    Play(
+        "tap ClickPlayerButton(0)\ntap ClickRacket(2)\ntap ClickDecisionButton\ntap ClickTableSelectButton\nuntil "
+        "scene MULTI_MENU");
     EXPECT_EQ(Stored(0), Choice(2, 0));
     EXPECT_EQ(Stored(1), Choice(1, 0));
 }

@@ -50,8 +50,9 @@ void AddHelpPages(Node main) {
                               ->node;
 
     help->mSelectedIcon = root.AddChild("PageDots", {0, -494});
-    kit::Panel(help->mSelectedIcon,
-               {.size = {DOT_PITCH * (PAGE_COUNT + 1), 42}, .surface = kit::Surface::Plate, .color = Color::Hex(0x1D3F36)});
+    kit::Panel(
+        help->mSelectedIcon,
+        {.size = {DOT_PITCH * (PAGE_COUNT + 1), 42}, .surface = kit::Surface::Plate, .color = Color::Hex(0x1D3F36)});
     for (int page = 0; page < PAGE_COUNT; ++page) {
         help->helpSpriteJp.push_back(fmt::format("help_page_{}", page));
         help->helpSpriteEn.push_back(help->helpSpriteJp.back() + Define::TEXTURE_ENGLISH_NAME);
