@@ -162,5 +162,15 @@ TEST(RivalStrength, FollowsTheRecord) {
     for (const auto& c : cases) EXPECT_EQ(StrengthOfRecord(c.wins, c.losses), c.strength) << c.wins << "-" << c.losses;
 }
 
+TEST_F(MatchModesTest, AStageThatIsKeptFollowsTheNumberOfPeople) {
+    constexpr int FESTIVAL = 7;
+    for (int people : {1, 2, 1}) {
+        Choose(Mode::MULTI, people);
+        GameSaveData::SetSelectDeskNo(FESTIVAL);
+        Enter();
+        EXPECT_EQ(CAC::MFM()->SurfaceAnchor().FindChild("SingleOnly").IsActive(), people == 1) << people;
+    }
+}
+
 }  // namespace
 }  // namespace brisken

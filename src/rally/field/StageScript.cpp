@@ -4,6 +4,7 @@
 #include "rally/CAC.h"
 #include "rally/field/MainFieldManager.h"
 #include "rally/field/RandomIndex.h"
+#include "rally/scenery/SingleOnlyStageObject.h"
 
 namespace brisken {
 
@@ -13,6 +14,8 @@ void StageScript::Init() {
         nightFade.SetLocalPosition({});
         nightFade.SetLocalRotation({});
     }
+    // The stage is kept from one match to the next, whoever plays it.
+    for (const auto& scenery : node.GetAllInChildren<SingleOnlyStageObject>(true)) scenery->Refresh();
     RandomObjectPattern();
 }
 

@@ -8,7 +8,9 @@ namespace brisken {
 // Hides scenery when two people play, and so look straight down at the desk.
 class SingleOnlyStageObject : public Component {
 public:
-    void OnCreate() override { node.SetActive(GameSaveData::GetPlayerNum() == 1); }
+    void Refresh() { node.SetActive(GameSaveData::GetPlayerNum() == 1); }
+
+    void OnCreate() override { Refresh(); }
 };
 
 }  // namespace brisken

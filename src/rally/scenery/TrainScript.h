@@ -20,6 +20,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override { CancelAllCalls(); }  // or it would be heard on the next screen
 
 private:
     void WaitAtEitherEnd(int minSeconds, int maxSeconds);
