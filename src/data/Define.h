@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
-
 namespace brisken::Define {
 
 enum class Language { Japanese, English, Korean };
@@ -33,25 +31,5 @@ const std::string& URL_IOS_STORE();
 
 Language GetLanguage();
 bool IsEnglishLanguage();  // every language but Japanese
-
-inline constexpr char TAG_BALL[] = "Ball";
-inline constexpr char TAG_BALL_CLONE[] = "BallClone";
-inline constexpr char TAG_NET[] = "Net";
-inline constexpr char TAG_DESK[] = "Desk";
-inline constexpr char TAG_FLOOR[] = "Floor";
-inline constexpr char TAG_TARGET[] = "Target";
-inline constexpr char TAG_OBJECT[] = "Object";
-inline constexpr char TAG_RACKET[] = "Racket";
-inline constexpr char TAG_DROP_CHECK[] = "DropCheck";
-inline constexpr char TAG_RALLY_OBJECT[] = "RallyObject";
-inline constexpr char TAG_OUTER_OBJECT[] = "OuterObject";
-inline constexpr char TAG_UNDER_NET[] = "UnderNet";
-
-inline constexpr Layer LAYER_BALL{8};
-inline constexpr Layer LAYER_FLOOR{9};
-inline constexpr Layer LAYER_CHECK_COLLIDER{10};
-inline constexpr Layer LAYER_OBJECT{11};
-inline constexpr Layer LAYER_CHECK_TOUCH_POS{12};
-inline constexpr Layer LAYER_BALL_CLONE{13};
 
 }  // namespace brisken::Define

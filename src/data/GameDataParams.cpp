@@ -8,12 +8,12 @@ namespace brisken::GameDataParams {
 namespace {
 
 constexpr std::pair<std::string_view, Layer> LAYER_NAMES[] = {
-    {"Ball", Define::LAYER_BALL},
-    {"Floor", Define::LAYER_FLOOR},
-    {"CheckCollider", Define::LAYER_CHECK_COLLIDER},
-    {"Object", Define::LAYER_OBJECT},
-    {"CheckTouchPos", Define::LAYER_CHECK_TOUCH_POS},
-    {"BallClone", Define::LAYER_BALL_CLONE},
+    {"Ball", LAYER_BALL},
+    {"Floor", LAYER_FLOOR},
+    {"CheckCollider", LAYER_CHECK_COLLIDER},
+    {"Object", LAYER_OBJECT},
+    {"CheckTouchPos", LAYER_CHECK_TOUCH_POS},
+    {"BallClone", LAYER_BALL_CLONE},
 };
 
 }  // namespace

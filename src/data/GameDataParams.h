@@ -9,8 +9,9 @@
 #include "data/AiTypes.h"
 #include "data/Define.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Layer.h"
 
-// The game's tables and limits. Tags and layers are in Define.
+// The game's tables and limits.
 namespace brisken::GameDataParams {
 
 inline constexpr int MAX_HAVE_POINT = 9999999;
@@ -137,7 +138,27 @@ std::string GetRegionalName(int prefecturalNo);
 std::string GetPrefecturalFullName(int prefecturalNo);
 int CheckRegional(int prefecturalNo);
 
-// Layers by name
+// Tags and layers
+
+inline constexpr char TAG_BALL[] = "Ball";
+inline constexpr char TAG_BALL_CLONE[] = "BallClone";
+inline constexpr char TAG_NET[] = "Net";
+inline constexpr char TAG_DESK[] = "Desk";
+inline constexpr char TAG_FLOOR[] = "Floor";
+inline constexpr char TAG_TARGET[] = "Target";
+inline constexpr char TAG_OBJECT[] = "Object";
+inline constexpr char TAG_RACKET[] = "Racket";
+inline constexpr char TAG_DROP_CHECK[] = "DropCheck";
+inline constexpr char TAG_RALLY_OBJECT[] = "RallyObject";
+inline constexpr char TAG_OUTER_OBJECT[] = "OuterObject";
+inline constexpr char TAG_UNDER_NET[] = "UnderNet";
+
+inline constexpr Layer LAYER_BALL{8};
+inline constexpr Layer LAYER_FLOOR{9};
+inline constexpr Layer LAYER_CHECK_COLLIDER{10};
+inline constexpr Layer LAYER_OBJECT{11};
+inline constexpr Layer LAYER_CHECK_TOUCH_POS{12};
+inline constexpr Layer LAYER_BALL_CLONE{13};
 
 int ConvertLayerNo(std::string_view layerName);  // -1 for an unknown name
 LayerMask ConvertLayerMask(std::string_view layerName);

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "data/Define.h"
 #include "data/GameDataParams.h"
 #include "data/ResourceName.h"
 #include "engine/effects/ParticleSystem.h"
@@ -32,7 +31,7 @@ TEST_F(RacketAndEffectTemplatesTest, EveryRowHasAModelThatFitsTheRally) {
         SCOPED_TRACE(name);
         const Node model = Instantiate(name);
         ASSERT_TRUE(model);
-        EXPECT_EQ(model.Tag(), Define::TAG_RACKET);
+        EXPECT_EQ(model.Tag(), GameDataParams::TAG_RACKET);
 
         const auto script = model.Get<RacketScript>();
         const Mesh& mesh = *model.Get<MeshRenderer>()->mesh;

@@ -26,14 +26,14 @@ void Umpire::OnPhysicsStep() {
 
 void Umpire::OnCollisionEnter(const Collision& contact) {
     const std::string& tag = contact.node.Tag();
-    if (tag == Define::TAG_NET) hasTouchedNet = true;
-    if (tag == Define::TAG_OUTER_OBJECT) hasLeftCourt = true;
-    if (tag == Define::TAG_DESK && !bounce) bounce = node.LocalPosition();
+    if (tag == GameDataParams::TAG_NET) hasTouchedNet = true;
+    if (tag == GameDataParams::TAG_OUTER_OBJECT) hasLeftCourt = true;
+    if (tag == GameDataParams::TAG_DESK && !bounce) bounce = node.LocalPosition();
 }
 
 void Umpire::OnTriggerEnter(Collider& other) {
-    if (other.node.Tag() == Define::TAG_UNDER_NET) hasTouchedNet = isUnderNet = true;
-    if (other.node.Tag() == Define::TAG_FLOOR) hasLeftCourt = true;
+    if (other.node.Tag() == GameDataParams::TAG_UNDER_NET) hasTouchedNet = isUnderNet = true;
+    if (other.node.Tag() == GameDataParams::TAG_FLOOR) hasLeftCourt = true;
 }
 
 void Umpire::OnUpdate() {

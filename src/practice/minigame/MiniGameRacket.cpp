@@ -1,6 +1,6 @@
 #include "practice/minigame/MiniGameRacket.h"
 
-#include "data/Define.h"
+#include "data/GameDataParams.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "frame/AudioManager.h"
@@ -13,7 +13,7 @@ void MiniGameRacket::OnUpdate() {
 }
 
 void MiniGameRacket::OnCollisionEnter(const Collision& contact) {
-    if (contact.node.Tag() != Define::TAG_DESK) return;
+    if (contact.node.Tag() != GameDataParams::TAG_DESK) return;
     if (!std::exchange(isFirstHit, true) || seInterval > 0) return;
     seInterval = SE_INTERVAL;
     AudioManager::Instance()->SePlay(Se::RACKET_FALL_DOWN);

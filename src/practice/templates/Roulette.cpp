@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "data/Define.h"
+#include "data/GameDataParams.h"
 #include "engine/effects/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -138,7 +138,7 @@ void AddSolid(Node body, Vec3 size, Vec3 center) {
 
 void AddWheel(Ref<MiniGameManager> game, Node toy) {
     const Node wheel = toy.AddChild("Wheel", {0, WHEEL_TOP});
-    wheel.SetTag(Define::TAG_DESK);
+    wheel.SetTag(GameDataParams::TAG_DESK);
     AddSolid(wheel, {2 * WHEEL_RADIUS, 0.3f, 2 * WHEEL_RADIUS}, {0, -0.15f, 0});
     game->roulette = wheel.Add<RigidBody>();
     game->roulette->mass = 10;

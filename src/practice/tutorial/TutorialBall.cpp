@@ -1,6 +1,6 @@
 #include "practice/tutorial/TutorialBall.h"
 
-#include "data/Define.h"
+#include "data/GameDataParams.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -58,8 +58,8 @@ void TutorialBall::JudgeCollisionEnter(const Collision& col, Node rootEffect, bo
     if (tutorial->ReceiverRacket()->IsReceiveReverberation() || !rigid->useGravity) return;
 
     const std::string& tag = col.node.Tag();
-    const bool isDesk = tag == Define::TAG_DESK, isProp = tag == Define::TAG_OUTER_OBJECT;
-    if (tag == Define::TAG_NET) {
+    const bool isDesk = tag == GameDataParams::TAG_DESK, isProp = tag == GameDataParams::TAG_OUTER_OBJECT;
+    if (tag == GameDataParams::TAG_NET) {
         AudioManager::Instance()->SePlay(Se::SE_TURN_OVER);
         CreateCrashEffect(rootEffect);
     }
@@ -112,11 +112,11 @@ bool TutorialBall::CheckShotType() const {
 
 void TutorialBall::OnTriggerEnter(Collider& other) {
     Ball::OnTriggerEnter(other);
-    if (other.node.Tag() == Define::TAG_UNDER_NET) isTouchUnderNet = true;
+    if (other.node.Tag() == GameDataParams::TAG_UNDER_NET) isTouchUnderNet = true;
 }
 
 void TutorialBall::OnTriggerExit(Collider& other) {
-    if (other.node.Tag() == Define::TAG_UNDER_NET) isTouchUnderNet = false;
+    if (other.node.Tag() == GameDataParams::TAG_UNDER_NET) isTouchUnderNet = false;
 }
 
 void TutorialBall::Pass() {

@@ -133,9 +133,9 @@ void Ball::JudgeCollisionEnter(const Collision& contact, Node rootEffect, bool /
     if (!rigid->useGravity) return;
 
     const std::string& tag = contact.node.Tag();
-    const bool isDesk = tag == Define::TAG_DESK, isProp = tag == Define::TAG_OUTER_OBJECT;
+    const bool isDesk = tag == GameDataParams::TAG_DESK, isProp = tag == GameDataParams::TAG_OUTER_OBJECT;
     if (isDesk || isProp) rigid->velocity *= 0.5f;
-    if (tag == Define::TAG_NET) {
+    if (tag == GameDataParams::TAG_NET) {
         AudioManager::Instance()->SePlay(Se::SE_TURN_OVER);
         CreateCrashEffect(rootEffect);
     }
@@ -166,7 +166,7 @@ void Ball::JudgeLanding(bool isInOwnCourt, bool isInOtherCourt) {
 
 // The net has deflected the shuttle: forecast anew, without drag, and take off an empirical allowance for it.
 void Ball::OnCollisionExit(const Collision& contact) {
-    if (!contact.node || contact.node.Tag() != Define::TAG_NET) return;
+    if (!contact.node || contact.node.Tag() != GameDataParams::TAG_NET) return;
     isNet = true;
     const Vec3 position = node.Position();
     const Vec3 fall =
@@ -177,8 +177,8 @@ void Ball::OnCollisionExit(const Collision& contact) {
 
 void Ball::OnTriggerEnter(Collider& other) {
     if (!IsInPlay()) return;
-    if (other.node.Tag() == Define::TAG_FLOOR) OutArea(true);
-    if (other.node.Tag() == Define::TAG_UNDER_NET) ConfirmedPoint(1 - lastTouchRacketNo);
+    if (other.node.Tag() == GameDataParams::TAG_FLOOR) OutArea(true);
+    if (other.node.Tag() == GameDataParams::TAG_UNDER_NET) ConfirmedPoint(1 - lastTouchRacketNo);
 }
 
 void Ball::ConfirmedPoint(int pointRacketNo) {

@@ -90,7 +90,7 @@ void Racket::FollowFinger(const Camera& camera, float forwardOffset) {
     const Vec3 current = node.Position();
     Vec3 target = current;
     const Ray ray = camera.ScreenPointToRay(Vec2(TouchHelper::Instance()->GetTouchPos(racketNo)));
-    if (const auto hit = Physics::Raycast(ray, TOUCH_RAY_LENGTH, Define::LAYER_CHECK_TOUCH_POS)) {
+    if (const auto hit = Physics::Raycast(ray, TOUCH_RAY_LENGTH, GameDataParams::LAYER_CHECK_TOUCH_POS)) {
         target = {hit->point.x, current.y, hit->point.z + ForwardZ() * forwardOffset};
     }
     node.SetPosition(math::Lerp(target, current, DRAG_LAG * Time::Delta()));

@@ -25,7 +25,7 @@ CourtBoxes AddCourts(Node desk, std::string_view name, float depth) {
         const Vec3 center{0, 0, side == 0 ? -depth / 2 : depth / 2};
         courts[side] = AddBox(desk, name, {COURT_WIDTH, 0.01f, depth}, center, {0, SURFACE_HEIGHT});
         courts[side]->isQueryOnly = true;
-        courts[side]->node.SetLayer(Define::LAYER_CHECK_COLLIDER);
+        courts[side]->node.SetLayer(GameDataParams::LAYER_CHECK_COLLIDER);
     }
     return courts;
 }
@@ -35,7 +35,7 @@ Ref<DeskScript> AddDesk(Node field) {
     for (int side : {0, 1}) {
         const Vec3 center{0, SURFACE_HEIGHT - DESK_HALF_SIZE.y / 2, (side == 0 ? -1 : 1) * DESK_HALF_SIZE.z / 2};
         desk->deskColList[side] = AddBox(desk->node, "DeskHalf", DESK_HALF_SIZE, center);
-        desk->deskColList[side]->node.SetTag(Define::TAG_DESK);
+        desk->deskColList[side]->node.SetTag(GameDataParams::TAG_DESK);
     }
     desk->courtSize = AddCourts(desk->node, "Court", COURT_DEPTH);
     desk->serviceCourtSize = AddCourts(desk->node, "ServiceCourt", SERVICE_COURT_DEPTH);
@@ -43,19 +43,19 @@ Ref<DeskScript> AddDesk(Node field) {
 }
 
 void AddFloorColliders(Node field) {
-    AddBox(field, "FloorSolid", {FLOOR_SIZE, 2, FLOOR_SIZE}, {0, -1, 0})->node.SetLayer(Define::LAYER_FLOOR);
+    AddBox(field, "FloorSolid", {FLOOR_SIZE, 2, FLOOR_SIZE}, {0, -1, 0})->node.SetLayer(GameDataParams::LAYER_FLOOR);
 
     const auto trigger = AddBox(field, "FloorTrigger", {FLOOR_SIZE, 2 * FLOOR_TRIGGER_HEIGHT, FLOOR_SIZE}, {});
     trigger->isTrigger = true;
-    trigger->node.SetTag(Define::TAG_FLOOR);
-    trigger->node.SetLayer(Define::LAYER_FLOOR);
+    trigger->node.SetTag(GameDataParams::TAG_FLOOR);
+    trigger->node.SetLayer(GameDataParams::LAYER_FLOOR);
 }
 
 void AddTouchPlane(Node field) {
     const auto plane =
         AddBox(field, "TouchPlane", {TOUCH_PLANE_SIZE, 0.1f, TOUCH_PLANE_SIZE}, {0, SURFACE_HEIGHT - 0.05f, 0});
     plane->isQueryOnly = true;
-    plane->node.SetLayer(Define::LAYER_CHECK_TOUCH_POS);
+    plane->node.SetLayer(GameDataParams::LAYER_CHECK_TOUCH_POS);
 }
 
 void AddCamera(DeskRig& rig) {
@@ -84,27 +84,27 @@ DeskRig AddDeskRig(Node parent) {
 
 void AddNetColliders(Node net) {
     const float top = NET_TOP - SURFACE_HEIGHT, bottom = NET_BOTTOM - SURFACE_HEIGHT;
-    net.SetTag(Define::TAG_NET);
+    net.SetTag(GameDataParams::TAG_NET);
     net.Add<BoxCollider>(Vec3(NET_WIDTH, top - bottom, NET_THICKNESS), Vec3(0, (top + bottom) / 2, 0));
 
     // On a flat top a slow shuttle can come to rest.
     const auto cord = net.AddChild("Cord", {0, top}).Add<CapsuleCollider>(NET_THICKNESS / 2, NET_WIDTH);
     cord->friction = 0;
     cord->node.SetLocalEuler({0, 0, 90});
-    cord->node.SetTag(Define::TAG_NET);
+    cord->node.SetTag(GameDataParams::TAG_NET);
 
     // Thinner than the net, so that a shuttle that tumbles over and slides down the far face does not count as under
     // it.
     const auto gap = AddBox(net, "UnderNet", {NET_WIDTH, bottom, NET_THICKNESS / 4}, {0, bottom / 2, 0});
     gap->isTrigger = true;
-    gap->node.SetTag(Define::TAG_UNDER_NET);
+    gap->node.SetTag(GameDataParams::TAG_UNDER_NET);
 }
 
 void BuildShuttle(Ref<Ball> ball) {
     const Node node = ball->node;
     node.SetLocalPosition(SHUTTLE_START);
-    node.SetTag(Define::TAG_BALL);
-    node.SetLayer(Define::LAYER_BALL);
+    node.SetTag(GameDataParams::TAG_BALL);
+    node.SetLayer(GameDataParams::LAYER_BALL);
 
     ball->rigid = node.Add<RigidBody>();
     ball->rigid->mass = SHUTTLE_MASS;
@@ -131,7 +131,7 @@ void BuildRacket(Ref<Racket> racket, int racketNo, Ref<Camera> camera, Ref<Ball>
     racket->racketNo = racketNo;
     racket->cameraTarget = camera;
     racket->shuttle = shuttle;
-    racket->checkLayer = Define::LAYER_BALL;
+    racket->checkLayer = GameDataParams::LAYER_BALL;
     racket->servePos = racket->servePoint = side.AddChild("ServePoint", SERVE_POINT);
     racket->rootBaseRot = node.AddChild("Base");
     racket->rootModel = racket->rootBaseRot.AddChild("Model");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/Define.h"
 #include "data/GameDataParams.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
@@ -62,7 +61,7 @@ void BuildRacketModel(Node root, const Design& design) {
     const SharedMesh mesh = CachedMesh(ResourceNameOf(design.no), [&] { return BuildModel(design); });
     const Vec3 size = mesh->GetBounds().size;
 
-    root.SetTag(Define::TAG_RACKET);
+    root.SetTag(GameDataParams::TAG_RACKET);
     const auto script = root.Add<RacketScript>();
     script->length = size.z;
     for (const rackets::Livery& livery : design.liveries) script->colorMaterial.push_back(MaterialOf(design, livery));

@@ -1,5 +1,5 @@
 // Things that stand outside the courts, light enough for a wide shot to knock them off the desk.
-#include "data/Define.h"
+#include "data/GameDataParams.h"
 #include "engine/physics/RigidBody.h"
 #include "rally/Geometry.h"
 #include "rally/field/DeskScript.h"
@@ -59,7 +59,7 @@ Node AddProp(Ref<DeskScript> desk, std::string_view name, const Model& model, Ve
     const Bounds bounds = model.GetBounds();
     const Node prop = desk->node.AddChild(name, {xz.x, SURFACE_HEIGHT + bounds.size.y / 2, xz.y});
     prop.SetLocalEuler({0, yaw, 0});
-    prop.SetTag(Define::TAG_OUTER_OBJECT);
+    prop.SetTag(GameDataParams::TAG_OUTER_OBJECT);
     prop.Add<RigidBody>()->mass = PROP_MASS;
     prop.Add<BoxCollider>(bounds.size);
     AddMesh(prop, Share(model), StationeryMaterial(), {.at = -bounds.center});
