@@ -188,6 +188,13 @@ public:
     void SetShotType(ShotType value) { shotType = value; }
     float SmashPower() const { return smashPower; }
     void SetSmashPower(float value) { smashPower = value; }
+    void SetPosDefaultY(float value) { posDefaultY = value; }
+    void SetBaseData(const GameDataParams::RacketData& value) { baseData = value; }
+    void SetHitCheckColCenterPos(Vec3 value) { hitCheckColCenterPos = value; }
+    void SetHitCheckWidth(float value) { hitCheckWidth = value; }
+    void SetHitCheckHeight(float value) { hitCheckHeight = value; }
+    void SetObjModel(Node value) { objModel = value; }
+    void SetRootBaseRot(Node value) { rootBaseRot = value; }
 
     int RacketNo() const { return racketNo; }
     int SelectNo() const { return selectNo; }
