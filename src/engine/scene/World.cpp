@@ -131,8 +131,10 @@ void World::RunStep(detail::Step step) {
         std::ranges::stable_sort(list.entries, {}, &StepEntry::order);
     }
     // Components enabled along the way join the end of the list and wait for the next frame.
+    // Copied first: with the undefined-behaviour sanitizer, GCC 12 miscompiles a call straight through the array.
+    const auto method = STEP_METHODS[step];
     for (size_t i = 0, count = list.entries.size(); i < count; ++i) {
-        if (Component* component = list.entries[i].component) Guarded([&] { (component->*STEP_METHODS[step])(); });
+        if (Component* component = list.entries[i].component) Guarded([&] { (component->*method)(); });
     }
 }
 
