@@ -28,7 +28,7 @@ def grain(rng, left, width, top, height, colour, knots):
                 bent += math.copysign(13, x - kx) * math.exp(-(((y - ky) / 48) ** 2) - abs(x - kx) / 34)
             points.append(f"{bent:.1f} {y}")
         is_band = rng.random() < 0.3
-        width_and_opacity = (rng.uniform(4, 9), 0.11) if is_band else (rng.uniform(0.6, 1.5), rng.uniform(0.18, 0.4))
+        width_and_opacity = (rng.uniform(4, 9), 0.11) if is_band else (rng.uniform(0.6, 1.5), rng.uniform(0.16, 0.3))
         lines += line("M" + "L".join(points), colour, width_and_opacity[0], opacity=width_and_opacity[1])
         x += rng.uniform(4, 11)
     for kx, ky in swells:
@@ -115,28 +115,26 @@ FLOWER = around(5, pen("M0-8C-22-22-14-42-6-44L0-37L6-44C14-42 22-22 0-8"))
 FISH = pen("M-42 0Q-10-36 24 0Q-10 36-42 0M24 0L44-18V18Z", "M-16-12Q-10 0-16 12") + dots((-27, -2), r=4)
 NOTES = pen("M-14 24V-28L30-38V14M-14-14L30-24", round_d(-25, 25, 11, 9), round_d(19, 15, 11, 9))
 FLASK = pen("M-14-40H14M-9-40V-12L-34 30Q-38 40-26 40H26Q38 40 34 30L9-12V-40M-22 12H22") + dots((-8, 27), (10, 24), r=5)
-PALETTE = pen("M0-36C52-36 56 14 28 12C8 10 22 38-4 38C-56 36-56-36 0-36") + dots((-24, 10), (-22, -12), (0, -20), (22, -12), r=9)
 TRAIN = pen(box_d(-30, -40, 60, 66, 14), "M-20-26H20V-4H-20ZM-16 26L-28 42M16 26L28 42") + dots((-16, 12), (16, 12), r=6)
 SHELL = pen("M-12 30L-42-4Q-36-38 0-38Q36-38 42-4L12 30L18 40H-18ZM0 26V-26M-7 26L-22-18M7 26L22-18")
 FIREWORK = around(12, pen("M0-14V-32") + dots((0, -42), r=4))
 PLANET = pen(round_d(0, 0, 26), "M-26 0C-66 30-20 30 8 12C44-8 62-34 20-18")
 STEAM = pen("M-30 4C-62 44 62 44 30 4", *(f"M{x} 16c-14-18 14-30 0-50" for x in (-17, 0, 17)))
-RINGS = pen(round_d(0, 0, 44), round_d(0, 0, 14))
 
-# Stage: how it is drawn, the colour of the lines, the tint of the service courts, the emblem.
+# Stage: how it is drawn, the colour of the lines, the tint of the service courts, the emblem (none where doodles go).
 COURTS = {
     "classroom": (chalk, WHITE, WHITE, ""),
     "science": (tape, "#E4FFF4", "#7CF0C8", FLASK),
-    "craft": (tape, "#FFF4D0", YELLOW, PALETTE),
-    "gym": (tape, WHITE, SKY, RINGS),
+    "craft": (tape, "#FFF4D0", YELLOW, ""),
+    "gym": (tape, WHITE, SKY, ""),
     "schoolyard": (chalk, "#FFF0F4", "#FF7CA8", FLOWER),
-    "railway": (tape, "#FFF6B0", GREEN, TRAIN),
-    "beach": (tape, WHITE, "#6CF0E8", SHELL),
+    "railway": (tape, "#FFF6D8", YELLOW, TRAIN),
+    "beach": (tape, WHITE, WHITE, SHELL),
     "festival": (chalk, "#FFF6DC", RED, FIREWORK),
     "moon": (lit_tape, "#A8F4FF", PURPLE, PLANET),
     "music": (chalk, WHITE, PURPLE, NOTES),
     "hotspring": (tape, WHITE, PINK, STEAM),
-    "aquarium": (lit_tape, "#D8FFF8", "#4CD8F0", FISH),
+    "aquarium": (lit_tape, "#D8FFF8", WHITE, FISH),
 }
 
 
@@ -183,4 +181,4 @@ def draw_doodles():
 draw_tops()
 draw_courts()
 draw_doodles()
-save("textures/net_string", 32, 32, line("M0 0H32V32H0Z", WHITE, 4))
+save("textures/net_string", 32, 32, line("M0 0H32V32H0Z", WHITE, 3, opacity=0.85))

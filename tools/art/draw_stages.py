@@ -38,7 +38,7 @@ def parquet(side, parity):
 def tatami(side, parity):
     weave = "".join(line(f"M{-side / 2} {y}h{side}", "#A8B468", 1.5) for y in range(-60, 64, 8))
     mat = box(-side / 2, -side / 2, side, side, 0, ("#C6CE84", "#BAC478")[parity % 2]) + weave
-    return at(side / 2, side / 2, mat + both(box(-side / 2, -side / 2, 5, side, 0, "#4C7458")), turn=90 * (parity % 2))
+    return at(side / 2, side / 2, mat + both(box(-side / 2, -side / 2, 4, side, 0, "#84A068")), turn=90 * (parity % 2))
 
 
 def tuft(colour):
@@ -123,7 +123,7 @@ def draw_craft_room():
     works = (sun, fish, blossom(0, 0, 26), house, tulip, car)
     tints = (SKY, YELLOW, GREEN, BLUE, PINK, PURPLE)
     pinned = (at(58 + 112 * (i % 3), 44 + 86 * (i // 3), at(-50, -38, paper(100, 76, light(tints[i], 0.45))) + work, turn=(i * 5) % 7 - 3) for i, work in enumerate(works))
-    hang("craft_gallery", 340, 174, "".join(pinned))
+    hang("craft_gallery", 340, 174, group("".join(pinned), opacity=0.7))
     apple = toon("M0-16C-34-34-36 26-8 28H8C36 26 34-34 0-16Z", RED, 0) + line("M0-16Q0-28 6-32", INK, 3)
     hang("craft_canvas", 110, 110, box(0, 0, 110, 110, 0, SKY) + box(0, 74, 110, 36, 0, YELLOW) + at(55, 58, apple, 1.15))
 
@@ -177,7 +177,7 @@ def draw_music_room():
 def draw_inn():
     steam = chalked("M-24 4C-50 36 50 36 24 4", *(f"M{x} 13c-11-14 11-24 0-40" for x in (-14, 0, 14)), w=5)
     flaps = "".join(box(2 + 100 * i, 0, 96, 84, 3, "#38488C") for i in range(5))
-    hang("inn_curtain", 500, 84, flaps + box(0, 0, 500, 12, 0, "#2C3870") + text(250, 68, "ゆ", 62, WHITE) + both(at(50, 46, steam), 250))
+    hang("inn_curtain", 500, 84, flaps + box(0, 0, 500, 12, 0, "#2C3870") + text(250, 68, "ゆ", 62, "#7C90D0") + both(at(50, 46, steam), 250))
     hang("inn_signboard", 270, 84, box(3, 3, 264, 78, 10, "#5C3828", 6, "#84543C") + text(135, 60, "はねの湯", 50, "#F8D888"))
 
 

@@ -33,7 +33,7 @@ constexpr Viewpoint HIGH_SHOT{CAMERA_RIG, {10, 0, 0}, {-0.3f, 11.5f, 1.5f}};
 constexpr Viewpoint WIDEST{CAMERA_RIG + Vec3(0.96f, 0, -1), {10, 7, 0}, {0.5f, 10, 2}};
 constexpr Viewpoint FROM_ABOVE{{0, 14, 0}, {90, 0, 0}, {0.6f, 9, 1.5f}, CAMERA_FIELD_OF_VIEW, 2};
 constexpr Viewpoint CLOSE_UP{{4, 11.5f, -6.5f}, {34, -33, 0}, {0, 8.2f, -1}, 46};
-constexpr Viewpoint THUMBNAIL{{0, 9.6f, -9}, {9.5f, 0, 0}, {0, -5, 0}, 27};
+constexpr Viewpoint THUMBNAIL{{0, 10.7f, -7.5f}, {12.2f, 0, 0}, {-0.7f, 8.75f, -0.5f}, 28};
 
 // A field without a match on it.
 class StageStudio {
@@ -44,7 +44,7 @@ public:
             rig = AddDeskRig(root);
             floor = AddFloor(rig.field);
             court = AddCourtLines(rig.field);
-            shuttle = AddShuttle<Ball>(rig)->node;
+            shuttle = AddShuttle<Ball>(rig);
             AddDeskProps(rig.desk);
         });
     }
@@ -67,7 +67,8 @@ public:
         if (stage->DeskType() != GameDataParams::DeskType::PINGPONG_TABLE)
             shown.push_back(
                 Instantiate(ResourceName::DESK_SUBSET_NORMAL + std::to_string(variant % 5), rig.desk->node));
-        Engine::Get().Step();
+        // Long enough for fireworks to burst.
+for (int frame = 0; frame < 70; ++frame) Engine::Get().Step();
 
         if (const auto train = stage->node.GetInChildren<TrainScript>()) {
             train->node.SetLocalPosition({});
@@ -76,8 +77,9 @@ public:
         rig.cameraAnchor.SetLocalPosition(view.rig);
         rig.cameraAnchor.SetLocalEuler(view.turn);
         rig.camera->fieldOfView = view.fieldOfView;
-        shuttle.SetLocalPosition(view.shuttle);
-        shuttle.SetLocalEuler({40, 60, 0});
+        shuttle->node.SetLocalPosition(view.shuttle);
+shuttle->node.SetLocalEuler({40, 60, 0});
+shuttle->rendererShadow->node.SetLocalPosition({view.shuttle.x, SURFACE_HEIGHT + 0.015f, view.shuttle.z});
     }
 
     void WriteAllStages(const std::string& path, int variant, const Viewpoint& view, int cellWidth) {
@@ -95,7 +97,7 @@ private:
     DeskRig rig;
     Ref<MeshRenderer> floor;
     Ref<Sprite> court;
-    Node shuttle;
+    Ref<Ball> shuttle;
     std::vector<Node> shown;
 };
 

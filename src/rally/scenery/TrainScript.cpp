@@ -56,7 +56,7 @@ void TrainScript::Run() {
 
     WaitAtEitherEnd(10, 20);
     Tween::Stop(trainObj);
-    trainObj.SetLocalPosition({0, 0, trainObj.LocalPosition().z});
+    trainObj.SetLocalPosition({});
 }
 
 void TrainScript::PlaySound() {

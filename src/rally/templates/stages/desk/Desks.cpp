@@ -11,65 +11,68 @@ using geometry::SURFACE_HEIGHT;
 
 // Every desk is two like tables pushed together under the net.
 constexpr Vec2 HALF{geometry::DESK_HALF_SIZE.x, geometry::DESK_HALF_SIZE.z};
+constexpr float BEVEL = 0.035f;
+constexpr float FRONT = -HALF.y;
 
 struct DeskKind {
     const char* texture;  // covers both tables
     uint32_t edge;
     float thickness, cornerRadius;
-    Model (*frame)();  // of one table, open toward -z
+    // What the tops hide is left out: in software, hidden pixels are not free, and here they are half the screen.
+    Model (*frame)();
 };
 
-void AddLegs(Model& frame, const Model& leg, float inset) {
+Model Legs(const Model& leg, float inset) {
+    Model legs;
     for (float x : BOTH_SIDES) {
-        for (float z : BOTH_SIDES) frame.Put(leg, {x * (HALF.x / 2 - inset), 0, z * (HALF.y / 2 - inset)});
+        for (float z : {FRONT + inset, -FRONT - inset}) legs.Put(leg, {x * (HALF.x / 2 - inset), 0, z});
     }
+    return legs;
 }
 
 Model Textbook(Paint cover) {
     Model book;
-    book.Box({1.3f, 0.02f, 1.9f}, cover, {0, 0.13f, 0}).Box({0.04f, 0.14f, 1.9f}, cover, {-0.63f, 0, 0});
-    book.Box({1.25f, 0.13f, 1.86f}, PAPER).Patch({0.75f, 0.24f}, 0xE8DCC8, {0.05f, 0.153f, -0.62f});
-    return book.Patch({0.55f, 0.03f}, cover, {0.05f, 0.156f, -0.64f});
+    book.Box({1.3f, 0.15f, 0.8f}, cover).Panel({1.24f, 0.1f}, PAPER, {0.03f, 0.025f, -0.402f});
+    return book.Patch({0.75f, 0.2f}, 0xE8DCC8, {0.05f, 0.153f, -0.15f}).Patch({0.55f, 0.03f}, cover, {0.05f, 0.156f, -0.16f});
 }
 
 Model SchoolFrame() {
-    constexpr float TRAY = SURFACE_HEIGHT - 0.95f;
+    constexpr Vec3 TRAY{0, SURFACE_HEIGHT - 0.95f, FRONT + 0.65f};
     constexpr uint32_t ENAMEL = 0x66727E;
-    Model frame;
-    AddLegs(frame, Model().Post(0.11f, SURFACE_HEIGHT - 0.2f, STEEL).Post(0.15f, 0.35f, CHARCOAL), 0.25f);
-    frame.Box({3.3f, 0.06f, 3.6f}, ENAMEL, {0, TRAY, -0.1f});
-    for (float side : BOTH_SIDES) frame.Box({0.06f, 0.76f, 3.6f}, ENAMEL, {side * 1.62f, TRAY, -0.1f});
-    frame.Put(Textbook(0x5888B8), {-0.65f, TRAY + 0.06f, -0.92f}, 4)
-        .Put(Textbook(0xC87880), {-0.55f, TRAY + 0.22f, -0.8f}, -5);
-    return frame.Put(Textbook(0x68A880), {0.85f, TRAY + 0.06f, -1.1f}, -6, 0.8f);
+    Model frame = Legs(Model().Post(0.11f, SURFACE_HEIGHT - 0.2f, STEEL).Post(0.15f, 0.35f, CHARCOAL), 0.25f);
+    frame.Put(Textbook(0xC87880), TRAY + Vec3(-0.55f, 0.15f, -0.1f), -5).Put(Textbook(0x5888B8), TRAY + Vec3(-0.65f, 0, -0.25f), 4);
+    frame.Put(Textbook(0x68A880), TRAY + Vec3(0.85f, 0, -0.2f), -6, 0.85f).Patch({3.3f, 1.1f}, ENAMEL, TRAY);
+    for (float side : BOTH_SIDES) frame.Box({0.06f, 0.76f, 1.1f}, ENAMEL, TRAY + Vec3(side * 1.62f, 0, 0));
+    return frame.Box({3.3f, 0.07f, 0.05f}, ENAMEL, TRAY - Vec3(0, 0.06f, 0.55f));
 }
 
 Model ScienceFrame() {
+    constexpr Vec2 FACE{3.6f, SURFACE_HEIGHT - 0.3f};
+    constexpr float Z = FRONT + 0.15f;
+    constexpr uint32_t CARCASS = 0xD8D0BC, DRAWER = 0x90BCB4;
     Model frame;
-    frame.Box({3.6f, SURFACE_HEIGHT - 0.8f, 3.7f}, 0xEFE6D0, {0, 0.5f, 0}).Box({3.3f, 0.5f, 3.4f}, CHARCOAL);
-    for (float x : {-0.85f, 0.85f}) {
+    for (float side : BOTH_SIDES) {
         for (float y : {1.f, 3.4f, 5.8f}) {
-            frame.Box({1.55f, y > 5 ? 0.8f : 2.2f, 0.08f}, 0xA8D8CC, {x, y, -1.87f});
-            frame.Box({0.6f, 0.08f, 0.14f}, STEEL, {x, y + 0.35f, -1.95f});
+            frame.Box({0.6f, 0.08f, 0.12f}, STEEL, {side * 0.85f, y + 0.35f, Z - 0.06f});
+            frame.Panel({1.55f, y > 5 ? 0.8f : 2.2f}, DRAWER, {side * 0.85f, y, Z - 0.01f});
         }
+        frame.Panel({-2 * Z, FACE.y}, CARCASS, {side * FACE.x / 2, 0, 0}, {0, -side * 90, 0});
     }
-    return frame;
+    return frame.Panel(FACE, CARCASS, {0, 0, Z});
 }
 
 Model CraftFrame() {
-    Model frame;
-    AddLegs(frame, Model().Box({0.5f, SURFACE_HEIGHT - 0.3f, 0.5f}, 0xC48A50), 0.45f);
-    return frame.Box({3.3f, 0.6f, 3.3f}, 0xB07844, {0, SURFACE_HEIGHT - 0.95f, 0})
-        .Box({3.2f, 0.2f, 3.2f}, WOOD, {0, 1.6f, 0});
+    constexpr Vec3 APRON{0, SURFACE_HEIGHT - 1.05f, FRONT + 0.3f};
+    return Legs(Model().Box({0.5f, SURFACE_HEIGHT - 0.4f, 0.5f}, 0xB47C48), 0.45f)
+        .Box({2.6f, 0.65f, 0.1f}, 0x98643C, APRON)
+        .Sphere(0.09f, YELLOW, APRON + Vec3(0, 0.2f, -0.12f));
 }
 
 Model PingPongFrame() {
-    Model frame;
-    AddLegs(frame,
-            Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0}),
-            0.55f);
-    return frame.Box({3.7f, 0.3f, 3.7f}, CHARCOAL, {0, SURFACE_HEIGHT - 0.45f, 0})
-        .Box({2.9f, 0.16f, 0.16f}, CHARCOAL, {0, 3, -1.45f});
+    const Model leg = Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0});
+    return Legs(leg, 0.55f)
+        .Box({3.7f, 0.3f, 0.1f}, CHARCOAL, {0, SURFACE_HEIGHT - 0.45f, FRONT + 0.2f})
+        .Box({2.9f, 0.16f, 0.16f}, CHARCOAL, {0, 5, FRONT + 0.55f});
 }
 
 // By DeskType.
@@ -81,25 +84,25 @@ constexpr DeskKind KINDS[] = {
 };
 
 void BuildDesk(Node root, const DeskKind& kind) {
-    constexpr float BEVEL = 0.035f;
-    Model table = kind.frame(), body, top;
-    table.Add(shape::Extrude(shape::RoundedRect(HALF, kind.cornerRadius, 5), kind.thickness, BEVEL), kind.edge,
-              {.at = {0, SURFACE_HEIGHT - kind.thickness / 2 - 0.004f, 0}, .turn = FACE_UP});
-    for (float side : BOTH_SIDES) {
-        const float z = side * HALF.y / 2;
-        body.Put(table, {0, 0, z}, side > 0 ? 180 : 0);
-        top.Cutout(shape::RoundedRect(HALF - 2 * BEVEL, kind.cornerRadius - BEVEL, 5), WHITE, {0, SURFACE_HEIGHT, z},
-                   FACE_UP);
+    const Mesh slab = shape::Extrude(shape::RoundedRect(HALF, kind.cornerRadius, 5), kind.thickness, BEVEL);
+    Mesh rim{slab.vertices}, face{slab.vertices};
+    for (size_t i = 0; i < slab.indices.size(); i += 3) {
+        const float facing = slab.vertices[slab.indices[i]].normal.z;
+        if (facing == 1) continue;
+        auto& indices = facing == -1 ? face.indices : rim.indices;
+        indices.insert(indices.end(), &slab.indices[i], &slab.indices[i] + 3);
     }
-    for (auto& vertex : top.vertices)
-        vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
+
+    Mesh body = kind.frame(), top;
+    for (float side : BOTH_SIDES) {
+        const Placement place{.at = {0, SURFACE_HEIGHT - kind.thickness / 2, side * HALF.y / 2}, .turn = FACE_UP};
+        body.Add(rim, kind.edge, place);
+        top.Merge(face, place);
+    }
+    for (auto& vertex : top.vertices) vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
 
     AddMesh(root, Share(std::move(top)), {.texture = kind.texture, .lit = false})->renderQueue = DESK_TOP;
     AddMesh(root, Share(std::move(body)), {.outline = 0.016f});
-
-    const Model shadow =
-        Model().Cutout(shape::RoundedRect({5.2f, 9}, 1), Color::Hex(0x402848, 0.22f), {0.5f, 0.1f, 0.3f}, FACE_UP);
-    AddMesh(root, Share(shadow), {.lit = false, .blend = Blend::Alpha})->renderQueue = GROUND_SHADE;
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ Model Wall(float width, const RoomStyle& style, float shade) {
     return wall;
 }
 
+Model SlidingDoors(uint32_t paint) {
+    Model doors;
+    doors.Panel({8, 9.4f}, Darker(paint, 0.35f), {});
+    for (float side : BOTH_SIDES) {
+        doors.Panel({3.6f, 9.1f}, Lighter(paint, 0.2f), {side * 1.87f, 0, -0.02f}).Panel({2.4f, 3}, GLASS, {side * 1.87f, 5.2f, -0.04f});
+        doors.Panel({0.25f, 0.9f}, CHARCOAL, {side * 3.2f, 3.6f, -0.04f});
+    }
+    return doors;
+}
+
 void AddSunnyWindows(Scenery& set, const RoomStyle& style) {
     constexpr Color SUNLIGHT = Color::Hex(0xFFF6C8, 0.3f);
     for (float z : {9.f, 17.f, 25.f}) {
@@ -43,8 +53,10 @@ void AddRoom(Scenery& set, const RoomStyle& style) {
     set.flat.Fade({2 * style.halfWidth, ROOM_DEPTH}, Darker(style.wall, 0.18f), Darker(style.wall, 0.08f),
                   {0, style.height, BACK_WALL}, TOWARD_PLAYER);
     for (float z : {14.f, 20.f, 26.f}) {
-        for (float x : {-6.f, 6.f}) set.flat.Panel({4.5f, 1.1f}, 0xFFFBE0, {x, style.height - 0.1f, z}, TOWARD_PLAYER);
+        for (float x : {-5.f, 5.f}) set.flat.Panel({4.5f, 1.1f}, 0xFFFBE0, {x, style.height - 0.1f, z}, TOWARD_PLAYER);
+        set.flat.Panel({2 * style.halfWidth, 0.45f}, Darker(style.wall, 0.22f), {0, style.height - 0.45f, z - 4});
     }
+    set.flat.Put(SlidingDoors(style.wainscot), {style.halfWidth - 0.1f, 0, 24}, 90);
     if (style.curtain) AddSunnyWindows(set, style);
 }
 
@@ -184,7 +196,7 @@ Model PlayBall(uint32_t color) {
     ball.Sphere(RADIUS, color, {0, RADIUS, 0});
     const Mesh band = shape::Lathe({{RADIUS, -0.09f}, {RADIUS + 0.01f, 0}, {RADIUS, 0.09f}}, 12);
     for (float tilt : {35.f, -55.f}) {
-        ball.Add(band, Lighter(color, 0.8f), {.at = {0, RADIUS, 0}, .turn = {0, 0, tilt}, .outlined = false});
+        ball.Add(band, Lighter(color, 0.8f), {.at = {0, RADIUS, 0}, .turn = {0, 0, tilt}});
     }
     return ball;
 }

@@ -13,7 +13,7 @@ Model Cloud() {
 }
 
 Model SittingAnimal(Paint fur) {
-    Model animal;
+    Model animal{.sides = 12};
     animal.Blob({0.55f, 0.6f, 0.5f}, fur, {0, 0.55f, 0}).Blob({0.56f, 0.47f, 0.48f}, fur, {0, 1.35f, -0.1f});
     return animal.Eyes(0.44f, 0.06f, {0, 1.44f, -0.58f}).Dot({0.07f, 0.05f}, RED, {0, 1.3f, -0.6f});
 }
@@ -52,19 +52,20 @@ void AddHills(Scenery& set, Paint paint, float height, float wavelength, float l
 
 Model Tree(uint32_t crown) {
     Model tree;
-    tree.Cone(0.5f, 0.3f, 3.4f, DARK_WOOD).Blob({1.9f, 1.6f, 1.6f}, Lighter(crown, 0.15f), {0, 5.2f, 0});
+    tree.Cone(0.5f, 0.3f, 3.4f, DARK_WOOD);
+tree.sides = 16;
+tree.Blob({1.9f, 1.6f, 1.6f}, Lighter(crown, 0.15f), {0, 5.2f, 0});
     return tree.Blob({1.6f, 1.3f, 1.4f}, crown, {-1.35f, 4, -0.3f})
         .Blob({1.5f, 1.25f, 1.4f}, crown, {1.4f, 4.1f, -0.4f});
 }
 
 Model Bush(Paint paint) {
-    return Model{.sides = 8}
-        .Blob({1.1f, 1, 0.9f}, paint, {-0.4f, 0.5f, 0})
+    return Model{.sides = 12}.Blob({1.1f, 1, 0.9f}, paint, {-0.4f, 0.5f, 0})
         .Blob({0.85f, 0.7f, 0.8f}, paint, {0.75f, 0.4f, -0.2f});
 }
 
 Model Rock(Paint paint) {
-    return Model{.sides = 7}.Blob({1, 0.8f, 0.85f}, paint, {0, 0.3f, 0}, {10, 0, 14});
+    return Model{.sides = 9}.Blob({1, 0.8f, 0.85f}, paint, {0, 0.3f, 0}, {10, 0, 14});
 }
 
 Model Flower(Paint petals) {
@@ -79,13 +80,6 @@ Model House(Paint walls, Paint roof) {
     Model house;
     house.Box({3.4f, 2, 2.6f}, walls).Slab({{-1.8f, 0}, {1.8f, 0}, {0, 1.5f}}, 4, roof, {0, 2, 0}, {0, 90, 0});
     return house.Panel({0.7f, 1.4f}, DARK_WOOD, {-0.8f, 0, -1.32f}).Panel({1.2f, 0.75f}, GLASS, {0.6f, 0.7f, -1.32f});
-}
-
-Model Fence(float width, Paint paint) {
-    Model fence;
-    for (float y : {0.5f, 1.1f}) fence.Box({width, 0.18f, 0.1f}, paint, {0, y, 0});
-    for (float x = -width / 2; x <= width / 2; x += 2) fence.Box({0.26f, 1.6f, 0.26f}, paint, {x, 0, 0});
-    return fence;
 }
 
 Model Lantern(uint32_t paper) {

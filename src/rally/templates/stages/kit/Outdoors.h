@@ -20,7 +20,6 @@ Model Bush(Paint paint = LEAF);
 Model Rock(Paint paint);
 Model Flower(Paint petals);
 Model House(Paint walls, Paint roof);
-Model Fence(float width, Paint paint);
 Model Lantern(uint32_t paper);  // by its centre
 Model Cat(Paint fur);
 Model Rabbit();

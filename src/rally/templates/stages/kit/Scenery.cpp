@@ -28,17 +28,12 @@ void SortNearToFar(Mesh& mesh) {
 
 }  // namespace
 
-// The outline is paler than the desk's ink, so that the scenery stands back.
-Material SceneryMaterial() {
-    return {.outline = 0.04f, .outlineColor = Color::Hex(0x74584E)};
-}
-
 void Scenery::Build(Node node, void (*recipe)(Scenery&)) {
     Scenery set;
     set.node = node;
     recipe(set);
     SortNearToFar(set.flat);
-    AddMesh(node, Share(std::move(set.solid)), SceneryMaterial());
+    AddMesh(node, Share(std::move(set.solid)));
     AddMesh(node, Share(std::move(set.flat)), {.lit = false})->renderQueue = BACKDROP;
     AddMesh(node, Share(std::move(set.sheer)), {.lit = false, .blend = Blend::Alpha})->renderQueue = GROUND_SHADE;
 }
@@ -60,7 +55,7 @@ Node Scenery::Picture(std::string_view name, float width, Vec3 center) const {
 }
 
 Ref<MeshRenderer> Scenery::Loose(Mesh model, Vec3 at) const {
-    return AddMesh(node, Share(std::move(model)), SceneryMaterial(), {.at = at});
+    return AddMesh(node, Share(std::move(model)), {}, {.at = at});
 }
 
 void Scenery::Drift(Mesh model, Vec3 from, Vec3 to, float seconds) const {

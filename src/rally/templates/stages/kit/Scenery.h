@@ -20,10 +20,10 @@ inline constexpr float SET_WIDTH = 80;
 // Opaque things are drawn from near to far, which spares the hidden pixels; what blends lies under the match's marks.
 enum Queue { GROUND_SHADE = -3, COURT_LINES, DESK_TOP = -1, GRAFFITI = -1, BACKDROP = 1, FLOOR };
 
-// Gathers scenery into three meshes.
+// Gathers scenery into three meshes. None is outlined, so that it all stands back from the desk, which is.
 class Scenery {
 public:
-    Model solid;  // lit and outlined
+    Model solid;  // lit
     Model flat;   // walls, sky and markings, in exactly their colours
     Model sheer;  // shadows and light, blended in the order in which they are added
 
@@ -43,7 +43,5 @@ public:
 
     Node node;
 };
-
-Material SceneryMaterial();
 
 }  // namespace brisken::stages

@@ -135,7 +135,7 @@ void Watermelons(Scenery& set) {
     melon.Sphere(0.85f, 0x48B858, {0, 0.85f, 0});
     for (float yaw : {15.f, 75.f, 135.f}) {
         melon.Add(shape::Lathe({{0.86f, -0.07f}, {0.86f, 0.07f}}, 14), 0x205838,
-                  {.at = {0, 0.85f, 0}, .turn = {90, yaw, 0}, .outlined = false});
+                  {.at = {0, 0.85f, 0}, .turn = {90, yaw, 0}});
     }
     for (const Vec2& at : {Vec2(-6, 12), {-4.8f, 1}}) set.Stand(melon, at);
     set.Stand(Parasol(GREEN), {7, 13});
@@ -147,7 +147,7 @@ void Watermelons(Scenery& set) {
 Place Beach() {
     return {.id = "beach",
             .name = "ビーチコート",
-            .desk = DeskType::PINGPONG_TABLE,
+            .desk = DeskType::CRAFT,
             .build = Build,
             .patterns = {Sunbathing, Sandcastle, Watermelons}};
 }

@@ -35,7 +35,7 @@ void Build(Scenery& set) {
     set.Picture("chalk_lesson", 14.4f, OnWall(0, 6.5f, BOARD_FACE));
     set.solid.Put(WallClock(), OnWall(0, 12));
     set.Picture("class_motto", 6, OnWall(-5.2f, 12));
-    set.solid.Box({2, 1.5f, 0.6f}, PALE_WOOD, OnWall(5.4f, 11.3f, 0.3f))
+    set.solid.Box({2, 1.5f, 0.6f}, WOOD, OnWall(5.4f, 11.3f, 0.3f))
         .Dot({0.55f, 0.55f}, DARK_WOOD, OnWall(5.4f, 12.05f, 0.65f));
     set.Picture("class_timetable", 3.3f, OnWall(-10, 7));
     set.Picture("class_brushwork", 3.6f, OnWall(10, 7.4f));

@@ -51,8 +51,8 @@ Model BlockCastle(int color) {
 }
 
 void Build(Scenery& set) {
-    AddRoom(set, {.wall = 0xFFDCB8, .wainscot = 0xE49C84, .curtain = 0xA8DCC0});
-    set.solid.Put(Board({12, 6}, 0xA87858), OnWall(0, 3.6f));
+    AddRoom(set, {.wall = 0xFFDCB8, .wainscot = 0xD0847C, .curtain = 0xA8DCC0});
+    set.solid.Put(Board({12, 6}, 0x8C6450), OnWall(0, 3.6f));
     set.Picture("craft_gallery", 11.4f, OnWall(0, 6.6f, BOARD_FACE));
     for (int band = 0; band < 5; ++band) {
         std::vector<Vec2> arch;
@@ -63,11 +63,8 @@ void Build(Scenery& set) {
     set.Stand(Easel(), {-8.6f, 27});
     set.Picture("craft_canvas", 3.5f, {-8.6f, 5.5f, 26.85f});
     set.Stand(CardboardRobot(), {8.6f, 27.5f}, 14, 1.15f);
-    set.Stand(Shelves({7.5f, 1.7f}, 1, PALE_WOOD), {0, 29.2f});
-    for (int i = 0; i < 5; ++i) set.solid.Put(PaintTin(Rainbow(i)), {1.4f * i - 2.8f, 0.16f, 29});
-    set.solid.Put(Vase(BLUE), {-2.4f, 1.86f, 29})
-        .Put(BlockCastle(0), {0, 1.86f, 29}, 0, 0.8f)
-        .Put(Vase(RED), {2.4f, 1.86f, 29});
+    set.solid.Box({9, 1.9f, 1.4f}, 0x6CA498, {0, 0, 29.2f}).Put(Vase(BLUE), {-3.7f, 1.9f, 29}).Put(PaintTin(YELLOW), {3.7f, 1.9f, 29});
+for (float x : {-2.9f, 0.f, 2.9f}) set.solid.Panel({2.6f, 1.4f}, 0x80B8AC, {x, 0.25f, 28.48f});
     for (float side : BOTH_SIDES) {
         for (float z : {1.f, 11.f, 17.f}) set.Stand(Table({4.6f, TABLE_TOP, 2.8f}, 0xF0DCB8, DARK_WOOD), {side * 7, z});
         for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(side < 0 ? RED : BLUE), {side * 5.4f, z});

@@ -43,7 +43,7 @@ Model DrumTower() {
     for (int i = 0; i < 7; ++i) tower.Box({0.7f, 2.4f, 4}, i % 2 ? 0xE8D0C0 : VERMILION, {0.7f * (i - 3), 0, 0});
     tower.Box({5.6f, 0.3f, 4.6f}, DARK_WOOD, {0, 2.4f, 0});
     for (float side : BOTH_SIDES) tower.Box({0.28f, 4.4f, 0.28f}, VERMILION, {side * 2.3f, 2.7f, -1.8f});
-    tower.Slab({{-3.6f, 0}, {3.6f, 0}, {1.6f, 0.8f}, {0, 2}, {-1.6f, 0.8f}}, 4.8f, 0x50548C, {0, 7, 0});
+    tower.Slab({{-3.6f, 0}, {3.6f, 0}, {1.6f, 0.8f}, {0, 2}, {-1.6f, 0.8f}}, 4.8f, 0x58A8A0, {0, 7, 0});
     tower.sides = 16;
     tower.Lathe({{0, -0.8f}, {1.05f, -0.8f}, {1.25f, 0}, {1.05f, 0.8f}, {0, 0.8f}}, 0xB86030, {0, 4.1f, -0.6f},
                 FACE_UP);
@@ -74,9 +74,9 @@ void Build(Scenery& set) {
     AddStars(set, 90);
     AddHills(set, 0x282458, 4.5f, 17, 3);
     set.flat.Dot({1.7f, 1.7f}, 0xFFE890, InSky(-11, 22, 2));
-    AddFirework(set, InSky(-7.5f, 13, 4), 4.6f, PINK, 3.4f);
-    AddFirework(set, InSky(8.5f, 16, 4), 5.5f, 0x60E0F0, 4.3f);
-    AddFirework(set, InSky(1, 23, 4), 4, 0x98F080, 5.3f);
+    AddFirework(set, InSky(-7.5f, 11, 4), 4.6f, PINK, 3.4f);
+    AddFirework(set, InSky(8.5f, 14, 5), 5.5f, 0x60E0F0, 4.3f);
+    AddFirework(set, InSky(-1, 21, 6), 4, 0x98F080, 5.3f);
     set.Stand(DrumTower(), {0, 33});
     AddStall(set, {-8, 27}, VERMILION, "stall_octopus");
     AddStall(set, {8, 27}, 0x3C80D0, "stall_ice");

@@ -45,7 +45,7 @@ Model BasketballGoal() {
 Model VaultingBox() {
     Model box;
     for (int i = 0; i < 4; ++i) {
-        box.Box({2.3f - 0.22f * i, 0.5f, 2.6f}, PALE_WOOD, {0, 0.5f * i, 0})
+        box.Box({2.3f - 0.22f * i, 0.5f, 2.6f}, i % 2 ? 0xC88848 : 0xA86C38, {0, 0.5f * i, 0})
             .Panel({0.5f, 0.14f}, INK, {0, 0.5f * i + 0.2f, -1.32f});
     }
     return box.SoftBox({1.6f, 0.6f, 2.7f}, 0.25f, PAPER, {0, 1.9f, 0});

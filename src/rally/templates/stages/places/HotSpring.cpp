@@ -51,7 +51,7 @@ Model PaperScreen(Vec2 size) {
 // The inn's open side, which frames the garden.
 void AddVeranda(Scenery& set) {
     constexpr float LINTEL = 15.5f;
-    set.solid.Box({SET_WIDTH, 0.2f, 3}, 0xB07848, {0, 0, VERANDA - 1});
+    set.flat.Patch({SET_WIDTH, 3}, 0xA87048, {0, 0.06f, VERANDA - 1});
     for (float side : BOTH_SIDES) {
         set.solid.Box({0.7f, LINTEL, 0.7f}, TIMBER, {side * 8.6f, 0, VERANDA});
         set.flat.Put(PaperScreen({12.4f, LINTEL}), {side * 15, 0, VERANDA});

@@ -63,7 +63,7 @@ Model MusicStand() {
 }
 
 void Build(Scenery& set) {
-    AddRoom(set, {.wall = 0xE8DCF4, .wainscot = 0x9484C0, .curtain = 0xD86078});
+    AddRoom(set, {.wall = 0xD8C8F0, .wainscot = 0x9484C0, .curtain = 0xD86078});
     set.solid.Put(Chalkboard({12, 5.4f}), OnWall(0, 4.4f));
     set.Picture("chalk_melody", 11.6f, OnWall(0, 7.1f, BOARD_FACE));
     set.Picture("music_masters", 17, OnWall(0, 12.8f));
@@ -103,7 +103,7 @@ void Choir(Scenery& set) {
 Place MusicRoom() {
     return {.id = "music",
             .name = "音楽室コート",
-            .hasGraffiti = true,
+            
             .build = Build,
             .patterns = {Percussion, BrassBand, Choir}};
 }

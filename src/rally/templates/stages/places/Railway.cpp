@@ -35,7 +35,6 @@ void AddTrain(Scenery& set) {
     line.SetLocalScale(Vec3(SCALE));
 
     const auto train = line.AddChild("Train", {0, 0, -30}).Add<TrainScript>();
-    train->trainMaterial.fill(SceneryMaterial());
     train->trainMaterial[0].palette = {Color::Hex(ORANGE), Color::Hex(0x38A060)};
     train->trainMaterial[1].palette = {Color::Hex(0xFFE030), Color::Hex(0x2C64D0)};
     train->trainMesh = {AddMesh(train->node, Share(Train()), train->trainMaterial[0])};
@@ -56,7 +55,7 @@ void AddViaduct(Scenery& set) {
 }
 
 void AddMountain(Scenery& set) {
-    const Vec3 foot = InSky(6.5f, 0, 2);
+    const Vec3 foot = InSky(4, -2, 2);
     set.flat.Cutout(
         {{-19, 0}, {-11, 3.6f}, {-5.5f, 8.4f}, {-1.7f, 13.6f}, {1.7f, 13.6f}, {5.5f, 8.4f}, {11, 3.6f}, {19, 0}},
         0x6890D8, foot);
@@ -69,7 +68,7 @@ void AddMountain(Scenery& set) {
                      {0, 11.1f},
                      {-1.3f, 10},
                      {-2.3f, 11.2f}},
-                    0xE4F0FF, InSky(foot.x, 0, 3));
+                    0xE4F0FF, InSky(foot.x, foot.y, 3));
 }
 
 Model Paddy() {
@@ -110,7 +109,7 @@ void Build(Scenery& set) {
     AddTrain(set);
     for (float side : BOTH_SIDES) {
         for (float z : {-3.5f, 3.5f, 10.5f, 17.5f}) set.flat.Put(Paddy(), {side * 7.4f, 0, z});
-        set.Stand(House(PAPER, side < 0 ? RED : BLUE), {side * 10, 27}, side * 18, 1.3f);
+        set.Stand(House(PAPER, side < 0 ? RED : BLUE), {side * 10.5f, 26}, side * 18, 1.1f);
         set.Stand(Tree(LEAF), {side * 15.5f, 26}, 0, 1.1f);
         set.Stand(Bush(), {side * 4.4f, 29});
     }
@@ -138,7 +137,7 @@ void Sunflowers(Scenery& set) {
 Place Railway() {
     return {.id = "railway",
             .name = "ローカル線コート",
-            .desk = DeskType::CRAFT,
+            
             .build = Build,
             .patterns = {Scarecrows, Ducklings, Sunflowers}};
 }

@@ -42,14 +42,19 @@ Model Carp(uint32_t color) {
     return carp.Dot({0.3f, 0.3f}, WHITE, {0.6f, 0.1f, -0.12f}).Dot({0.15f, 0.15f}, INK, {0.6f, 0.1f, -0.14f});
 }
 
-// Boughs that reach in over the desk.
+// Sprays of blossom that reach in over the desk.
 void AddBoughs(Scenery& set) {
-    for (float side : BOTH_SIDES) {
-        set.solid.Rod({{side * 16, 13, 16}, {side * 9, 16, 16}, {side * 5, 18, 16}}, 0.3f, DARK_WOOD);
-        for (const Vec3& puff : {Vec3(5, 18.6f, 1.7f), {7.6f, 17.8f, 2}, {10.6f, 16.6f, 2.2f}, {14, 15.5f, 2.4f}}) {
-            set.solid.Blob(Vec3(1, 0.75f, 0.8f) * puff.z, BLOSSOM, {side * puff.x, puff.y, 16.5f});
-        }
+    Model bloom, bough;
+    for (int petal = 0; petal < 5; ++petal) {
+        bloom.Cutout({{0, 0}, {0.3f, 0.4f}, {0.14f, 0.72f}, {0, 0.6f}, {-0.14f, 0.72f}, {-0.3f, 0.4f}}, 0xFFC4D8, {}, {0, 0, 72 * petal});
     }
+    bloom.Cutout(shape::Star(5, 0.24f, 0.1f), 0xF0689C, {0, 0, -0.01f});
+    bough.Cutout({{0, -0.5f}, {6, 0.2f}, {12, 2.2f}, {6, 0.6f}, {0, 0.5f}}, 0x885844);
+    for (int i = 0; i < 14; ++i) {
+        const float x = 0.85f * i + 1;
+        bough.Merge(bloom, {.at = {x, 0.015f * x * x + 0.75f * (i % 3 - 1), -0.03f * (i + 1)}, .turn = {0, 0, 31 * i}, .scale = Vec3(1.1f - 0.02f * i)});
+    }
+    set.flat.Put(bough, {-15, 15, 16}).Merge(bough, {.at = {15, 16, 16}, .scale = {-1, 1, 1}});
 }
 
 void Build(Scenery& set) {
@@ -57,12 +62,10 @@ void Build(Scenery& set) {
     AddClouds(set);
     AddHills(set, 0x9CD8A8, 7, 26, 2);
     set.Stand(Schoolhouse(), {0, 40});
-    set.flat.Patch({4.6f, 34}, 0xE8D4A8, {0, 0.03f, 22});
+    set.flat.Patch({4.6f, 50}, 0xD8C8A0, {0, 0.03f, 14});
     for (float side : BOTH_SIDES) {
         set.Stand(Tree(BLOSSOM), {side * 8.8f, 27}, 0, 1.4f);
-        set.Stand(Tree(0xFFC0D6), {side * 15, 33}, 20, 1.6f);
-        set.Stand(Tree(BLOSSOM), {side * 14.5f, 20}, -20, 1.3f);
-        set.Stand(Tree(0xFFC0D6), {side * 23, 36}, 0, 1.6f);
+        set.Stand(Tree(0xFFC0D6), {side * 17.5f, 31}, 20, 1.7f);
         set.Stand(Bush(), {side * 4.2f, 33});
         for (int i = 0; i < 4; ++i)
             set.solid.Put(Flower(Rainbow(i)), {side * (2.9f + 0.2f * i), 0, 31 - 1.8f * i}, 0, 1.2f);

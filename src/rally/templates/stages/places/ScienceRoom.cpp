@@ -63,21 +63,22 @@ Model Skeleton() {
 }
 
 void AddOrrery(Scenery& set) {
+set.solid.sides = 14;
     for (int i = 0; i < 6; ++i) {
-        const Vec3 at{3.6f * i - 9, 12.2f + 0.7f * (i % 3), 22};
+        const Vec3 at{2.5f * i + (i < 3 ? -9.4f : -3.1f), 12.4f + 0.7f * (i % 3), 22};
         set.flat.Panel({0.05f, 4}, SLATE, at);
-        set.solid.Sphere(0.55f + 0.14f * ((i * 2) % 5), Rainbow(i + 1), at);
+        set.solid.Sphere(0.55f + 0.12f * ((i * 2) % 5), Rainbow(i + 1), at);
         if (i == 4) set.solid.Ring(1.4f, 0.1f, YELLOW, at, {-20, 0, 18});
     }
 }
 
 void Build(Scenery& set) {
-    AddRoom(set, {.wall = 0xD4ECEC, .wainscot = 0x6CA4BC, .curtain = 0x586890});
+    AddRoom(set, {.wall = 0xB0DCDC, .wainscot = 0x6CA4BC, .curtain = 0x586890});
     set.solid.Put(Board({11, 6}, 0x2C4C68, STEEL), OnWall(0, 4));
     set.Picture("chalk_science", 10.6f, OnWall(0, 7, BOARD_FACE));
     set.Picture("science_elements", 7, OnWall(0, 13));
     set.Stand(Skeleton(), {7.6f, 27.5f}, 12, 1.25f);
-    set.Stand(Shelves({4.6f, 8.4f}, 4, PAPER), {-9, 29.2f});
+    set.Stand(Shelves({4.6f, 8.4f}, 4, WOOD), {-9, 29.2f});
     for (int i = 0; i < 9; ++i) {
         set.solid.Put(i % 2 ? Retort(Rainbow(i)) : Flask(Rainbow(i)),
                       {-10.4f + 1.4f * (i % 3), 2.26f + 2.1f * (i / 3), 29});
