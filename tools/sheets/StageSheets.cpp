@@ -68,7 +68,7 @@ public:
             shown.push_back(
                 Instantiate(ResourceName::DESK_SUBSET_NORMAL + std::to_string(variant % 5), rig.desk->node));
         // Long enough for fireworks to burst.
-for (int frame = 0; frame < 70; ++frame) Engine::Get().Step();
+        for (int frame = 0; frame < 70; ++frame) Engine::Get().Step();
 
         if (const auto train = stage->node.GetInChildren<TrainScript>()) {
             train->node.SetLocalPosition({});
@@ -78,8 +78,8 @@ for (int frame = 0; frame < 70; ++frame) Engine::Get().Step();
         rig.cameraAnchor.SetLocalEuler(view.turn);
         rig.camera->fieldOfView = view.fieldOfView;
         shuttle->node.SetLocalPosition(view.shuttle);
-shuttle->node.SetLocalEuler({40, 60, 0});
-shuttle->rendererShadow->node.SetLocalPosition({view.shuttle.x, SURFACE_HEIGHT + 0.015f, view.shuttle.z});
+        shuttle->node.SetLocalEuler({40, 60, 0});
+        shuttle->rendererShadow->node.SetLocalPosition({view.shuttle.x, SURFACE_HEIGHT + 0.015f, view.shuttle.z});
     }
 
     void WriteAllStages(const std::string& path, int variant, const Viewpoint& view, int cellWidth) {

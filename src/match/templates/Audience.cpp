@@ -5,6 +5,7 @@
 #include "match/AudienceManager.h"
 #include "match/templates/Builders.h"
 #include "rally/Geometry.h"
+#include "rally/scenery/SingleOnlyStageObject.h"
 
 namespace brisken::match_templates {
 namespace {
@@ -60,7 +61,8 @@ void AddAudience(Node slotRoot) {
     for (float side : {-1.f, 1.f}) {
         const Node stand = crowd->node.AddChild("Stand", STAND_AT * Vec3(side, 1, 1));
         stand.SetLocalEuler({0, side * STAND_YAW, 0});
-        AddMesh(stand, CachedMesh("AudienceStand", BuildStand), {.outline = 0.015f});
+        // From above, only its legs would show.
+        AddMesh(stand, CachedMesh("AudienceStand", BuildStand), {.outline = 0.015f})->node.Add<SingleOnlyStageObject>();
         crowd->AudienceObj.push_back(AddRow(stand, 3, 1, FRONT_ROW_Z));
         crowd->AudienceObj.push_back(AddRow(stand, 4, 3, BACK_ROW_Z));
     }

@@ -33,14 +33,16 @@ Model Legs(const Model& leg, float inset) {
 Model Textbook(Paint cover) {
     Model book;
     book.Box({1.3f, 0.15f, 0.8f}, cover).Panel({1.24f, 0.1f}, PAPER, {0.03f, 0.025f, -0.402f});
-    return book.Patch({0.75f, 0.2f}, 0xE8DCC8, {0.05f, 0.153f, -0.15f}).Patch({0.55f, 0.03f}, cover, {0.05f, 0.156f, -0.16f});
+    return book.Patch({0.75f, 0.2f}, 0xE8DCC8, {0.05f, 0.153f, -0.15f})
+        .Patch({0.55f, 0.03f}, cover, {0.05f, 0.156f, -0.16f});
 }
 
 Model SchoolFrame() {
     constexpr Vec3 TRAY{0, SURFACE_HEIGHT - 0.95f, FRONT + 0.65f};
     constexpr uint32_t ENAMEL = 0x66727E;
     Model frame = Legs(Model().Post(0.11f, SURFACE_HEIGHT - 0.2f, STEEL).Post(0.15f, 0.35f, CHARCOAL), 0.25f);
-    frame.Put(Textbook(0xC87880), TRAY + Vec3(-0.55f, 0.15f, -0.1f), -5).Put(Textbook(0x5888B8), TRAY + Vec3(-0.65f, 0, -0.25f), 4);
+    frame.Put(Textbook(0xC87880), TRAY + Vec3(-0.55f, 0.15f, -0.1f), -5)
+        .Put(Textbook(0x5888B8), TRAY + Vec3(-0.65f, 0, -0.25f), 4);
     frame.Put(Textbook(0x68A880), TRAY + Vec3(0.85f, 0, -0.2f), -6, 0.85f).Patch({3.3f, 1.1f}, ENAMEL, TRAY);
     for (float side : BOTH_SIDES) frame.Box({0.06f, 0.76f, 1.1f}, ENAMEL, TRAY + Vec3(side * 1.62f, 0, 0));
     return frame.Box({3.3f, 0.07f, 0.05f}, ENAMEL, TRAY - Vec3(0, 0.06f, 0.55f));
@@ -69,7 +71,8 @@ Model CraftFrame() {
 }
 
 Model PingPongFrame() {
-    const Model leg = Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0});
+    const Model leg =
+        Model().Box({0.2f, SURFACE_HEIGHT - 0.7f, 0.2f}, CHARCOAL, {0, 0.5f, 0}).Sphere(0.3f, RED, {0, 0.3f, 0});
     return Legs(leg, 0.55f)
         .Box({3.7f, 0.3f, 0.1f}, CHARCOAL, {0, SURFACE_HEIGHT - 0.45f, FRONT + 0.2f})
         .Box({2.9f, 0.16f, 0.16f}, CHARCOAL, {0, 5, FRONT + 0.55f});
@@ -99,7 +102,8 @@ void BuildDesk(Node root, const DeskKind& kind) {
         body.Add(rim, kind.edge, place);
         top.Merge(face, place);
     }
-    for (auto& vertex : top.vertices) vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
+    for (auto& vertex : top.vertices)
+        vertex.uv = Vec2(vertex.position.x / HALF.x, vertex.position.z / (2 * HALF.y)) + 0.5f;
 
     AddMesh(root, Share(std::move(top)), {.texture = kind.texture, .lit = false})->renderQueue = DESK_TOP;
     AddMesh(root, Share(std::move(body)), {.outline = 0.016f});

@@ -24,7 +24,8 @@ Model SlidingDoors(uint32_t paint) {
     Model doors;
     doors.Panel({8, 9.4f}, Darker(paint, 0.35f), {});
     for (float side : BOTH_SIDES) {
-        doors.Panel({3.6f, 9.1f}, Lighter(paint, 0.2f), {side * 1.87f, 0, -0.02f}).Panel({2.4f, 3}, GLASS, {side * 1.87f, 5.2f, -0.04f});
+        doors.Panel({3.6f, 9.1f}, Lighter(paint, 0.2f), {side * 1.87f, 0, -0.02f})
+            .Panel({2.4f, 3}, GLASS, {side * 1.87f, 5.2f, -0.04f});
         doors.Panel({0.25f, 0.9f}, CHARCOAL, {side * 3.2f, 3.6f, -0.04f});
     }
     return doors;

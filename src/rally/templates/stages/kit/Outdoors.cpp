@@ -53,14 +53,15 @@ void AddHills(Scenery& set, Paint paint, float height, float wavelength, float l
 Model Tree(uint32_t crown) {
     Model tree;
     tree.Cone(0.5f, 0.3f, 3.4f, DARK_WOOD);
-tree.sides = 16;
-tree.Blob({1.9f, 1.6f, 1.6f}, Lighter(crown, 0.15f), {0, 5.2f, 0});
+    tree.sides = 16;
+    tree.Blob({1.9f, 1.6f, 1.6f}, Lighter(crown, 0.15f), {0, 5.2f, 0});
     return tree.Blob({1.6f, 1.3f, 1.4f}, crown, {-1.35f, 4, -0.3f})
         .Blob({1.5f, 1.25f, 1.4f}, crown, {1.4f, 4.1f, -0.4f});
 }
 
 Model Bush(Paint paint) {
-    return Model{.sides = 12}.Blob({1.1f, 1, 0.9f}, paint, {-0.4f, 0.5f, 0})
+    return Model{.sides = 12}
+        .Blob({1.1f, 1, 0.9f}, paint, {-0.4f, 0.5f, 0})
         .Blob({0.85f, 0.7f, 0.8f}, paint, {0.75f, 0.4f, -0.2f});
 }
 

@@ -139,7 +139,7 @@ void JellyfishTanks(Scenery& set) {
 Place Aquarium() {
     return {.id = "aquarium",
             .name = "水族館コート",
-            
+
             .build = Build,
             .patterns = {PenguinParade, TouchPools, JellyfishTanks}};
 }

@@ -63,8 +63,10 @@ void Build(Scenery& set) {
     set.Stand(Easel(), {-8.6f, 27});
     set.Picture("craft_canvas", 3.5f, {-8.6f, 5.5f, 26.85f});
     set.Stand(CardboardRobot(), {8.6f, 27.5f}, 14, 1.15f);
-    set.solid.Box({9, 1.9f, 1.4f}, 0x6CA498, {0, 0, 29.2f}).Put(Vase(BLUE), {-3.7f, 1.9f, 29}).Put(PaintTin(YELLOW), {3.7f, 1.9f, 29});
-for (float x : {-2.9f, 0.f, 2.9f}) set.solid.Panel({2.6f, 1.4f}, 0x80B8AC, {x, 0.25f, 28.48f});
+    set.solid.Box({9, 1.9f, 1.4f}, 0x6CA498, {0, 0, 29.2f})
+        .Put(Vase(BLUE), {-3.7f, 1.9f, 29})
+        .Put(PaintTin(YELLOW), {3.7f, 1.9f, 29});
+    for (float x : {-2.9f, 0.f, 2.9f}) set.solid.Panel({2.6f, 1.4f}, 0x80B8AC, {x, 0.25f, 28.48f});
     for (float side : BOTH_SIDES) {
         for (float z : {1.f, 11.f, 17.f}) set.Stand(Table({4.6f, TABLE_TOP, 2.8f}, 0xF0DCB8, DARK_WOOD), {side * 7, z});
         for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(side < 0 ? RED : BLUE), {side * 5.4f, z});

@@ -103,7 +103,7 @@ void Choir(Scenery& set) {
 Place MusicRoom() {
     return {.id = "music",
             .name = "音楽室コート",
-            
+
             .build = Build,
             .patterns = {Percussion, BrassBand, Choir}};
 }

@@ -137,7 +137,7 @@ void Sunflowers(Scenery& set) {
 Place Railway() {
     return {.id = "railway",
             .name = "ローカル線コート",
-            
+
             .build = Build,
             .patterns = {Scarecrows, Ducklings, Sunflowers}};
 }

@@ -46,13 +46,16 @@ Model Carp(uint32_t color) {
 void AddBoughs(Scenery& set) {
     Model bloom, bough;
     for (int petal = 0; petal < 5; ++petal) {
-        bloom.Cutout({{0, 0}, {0.3f, 0.4f}, {0.14f, 0.72f}, {0, 0.6f}, {-0.14f, 0.72f}, {-0.3f, 0.4f}}, 0xFFC4D8, {}, {0, 0, 72 * petal});
+        bloom.Cutout({{0, 0}, {0.3f, 0.4f}, {0.14f, 0.72f}, {0, 0.6f}, {-0.14f, 0.72f}, {-0.3f, 0.4f}}, 0xFFC4D8, {},
+                     {0, 0, 72 * petal});
     }
     bloom.Cutout(shape::Star(5, 0.24f, 0.1f), 0xF0689C, {0, 0, -0.01f});
     bough.Cutout({{0, -0.5f}, {6, 0.2f}, {12, 2.2f}, {6, 0.6f}, {0, 0.5f}}, 0x885844);
     for (int i = 0; i < 14; ++i) {
         const float x = 0.85f * i + 1;
-        bough.Merge(bloom, {.at = {x, 0.015f * x * x + 0.75f * (i % 3 - 1), -0.03f * (i + 1)}, .turn = {0, 0, 31 * i}, .scale = Vec3(1.1f - 0.02f * i)});
+        bough.Merge(bloom, {.at = {x, 0.015f * x * x + 0.75f * (i % 3 - 1), -0.03f * (i + 1)},
+                            .turn = {0, 0, 31 * i},
+                            .scale = Vec3(1.1f - 0.02f * i)});
     }
     set.flat.Put(bough, {-15, 15, 16}).Merge(bough, {.at = {15, 16, 16}, .scale = {-1, 1, 1}});
 }

@@ -63,7 +63,7 @@ Model Skeleton() {
 }
 
 void AddOrrery(Scenery& set) {
-set.solid.sides = 14;
+    set.solid.sides = 14;
     for (int i = 0; i < 6; ++i) {
         const Vec3 at{2.5f * i + (i < 3 ? -9.4f : -3.1f), 12.4f + 0.7f * (i % 3), 22};
         set.flat.Panel({0.05f, 4}, SLATE, at);
