@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "frame/AudioManager.h"
+#include "rally/scenery/SingleOnlyStageObject.h"
 
 namespace brisken {
 namespace {
@@ -34,6 +35,11 @@ void AudienceManager::OnStart() {
     }
     SetSwimsuit(isSwimsuit);
     ChangePeopleAnim(AnimType::NORMAL);
+}
+
+// The scene is kept from one match to the next, whoever plays it.
+void AudienceManager::Resume() {
+    for (const auto& table : node.GetAllInChildren<SingleOnlyStageObject>(true)) table->Refresh();
 }
 
 void AudienceManager::SetSwimsuit(bool swimsuit) {

@@ -17,6 +17,9 @@ public:
 
     void OnStart() override;
 
+protected:
+    void Resume() override;
+
 private:
     void Cheer();
 

@@ -104,6 +104,15 @@ TEST_F(StageTest, TheSurfGoesOutAndComesBack) {
     EXPECT_NEAR(surf->waveSprite->Size().y, 168, 1);
 }
 
+TEST_F(StageTest, TheCrowdsTablesComeBackAfterATwoPersonMatch) {
+    for (int people : {2, 1, 2}) {
+        Enter(Mode::MULTI, people);
+        EXPECT_EQ(Node::Find("Audience").GetAllInChildren<MeshRenderer>().empty(), people == 2);
+        SceneManager::Instance()->NextScene(SceneType::TITLE);
+        driver->WaitForScene("TITLE");
+    }
+}
+
 TEST_F(StageTest, OverheadSceneryIsLeftOutForTwoPeople) {
     for (int people : {1, 2}) {
         GameSaveData::SetPlayerNum(people);

@@ -32,7 +32,7 @@ constexpr Viewpoint AT_REST{CAMERA_RIG, {CAMERA_PITCH, 0, 0}, {0.2f, 9, 2.5f}};
 constexpr Viewpoint HIGH_SHOT{CAMERA_RIG, {10, 0, 0}, {-0.3f, 11.5f, 1.5f}};
 constexpr Viewpoint WIDEST{CAMERA_RIG + Vec3(0.96f, 0, -1), {10, 7, 0}, {0.5f, 10, 2}};
 constexpr Viewpoint FROM_ABOVE{{0, 14, 0}, {90, 0, 0}, {0.6f, 9, 1.5f}, CAMERA_FIELD_OF_VIEW, 2};
-constexpr Viewpoint CLOSE_UP{{4, 11.5f, -6.5f}, {34, -33, 0}, {0, 8.2f, -1}, 46};
+constexpr Viewpoint CLOSE_UP{{3.4f, 11.8f, -5.6f}, {40, -33, 0}, {0, 8.2f, -1}, 44};
 constexpr Viewpoint THUMBNAIL{{0, 10.7f, -7.5f}, {12.2f, 0, 0}, {-0.7f, 8.75f, -0.5f}, 28};
 
 // A field without a match on it.
