@@ -1,5 +1,8 @@
 #include "match/AudienceManager.h"
 
+#include <array>
+#include <numeric>
+
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
@@ -45,8 +48,12 @@ void AudienceManager::Resume() {
 void AudienceManager::SetSwimsuit(bool swimsuit) {
     isSwimsuit = swimsuit;
     const std::string pictures = isSwimsuit ? "audience_beach_" : "audience_";
-    for (Node figure : peopleObj) {
-        figure.Get<Sprite>()->SetPicture(pictures + std::to_string(Random::Cosmetic().Range(0, PICTURE_NUM)));
+    // Dealt round from a shuffled pack, so that nobody stands beside their double.
+    std::array<int, PICTURE_NUM> pack;
+    std::iota(pack.begin(), pack.end(), 0);
+    for (int n = PICTURE_NUM; n > 1; --n) std::swap(pack[n - 1], pack[Random::Cosmetic().Range(0, n)]);
+    for (size_t i = 0; i < peopleObj.size(); ++i) {
+        peopleObj[i].Get<Sprite>()->SetPicture(pictures + std::to_string(pack[i % PICTURE_NUM]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameDataParams.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Templates.h"
 #include "frame/AudioManager.h"
 #include "promotion/AdManager.h"
 
@@ -42,6 +43,13 @@ void ShowLoadingPanel(Action onStart, bool showBanner) {
 
 bool IsLoadingPanelUp() {
     return AdManager::Instance()->IsShowNativeAd(AdManager::NATIVE_LOADING);
+}
+
+void LeaveLoadingPanel(Node screen, SceneType scene) {
+    GoTo(scene);
+    screen.SetActive(false);
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    Instantiate(BLANK_PAGE, scenes->node).DestroyAfter(scenes->mLoadingManager->FADE_TIME);
 }
 
 }  // namespace brisken::menu

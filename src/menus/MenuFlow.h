@@ -5,6 +5,8 @@
 // The steps that the menu screens share.
 namespace brisken::menu {
 
+inline constexpr char BLANK_PAGE[] = "BlankPage";  // a template
+
 // Starts once the music that is playing has ended.
 void PlayMusic();
 // What a screen behind the title does on entry: it brings the music back after a match, and asks for its ads.
@@ -19,5 +21,7 @@ void LogRefusedPress();
 // The panel that stands between a menu and its match. `onStart` follows the touch on its start button.
 void ShowLoadingPanel(Action onStart, bool showBanner);
 bool IsLoadingPanelUp();
+// What follows that touch: the screen goes at once, and the panel's blank page is what fades.
+void LeaveLoadingPanel(Node screen, SceneType scene);
 
 }  // namespace brisken::menu

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/Text.h"
 #include "frame/widgets/UiButtonController.h"
 #include "match/AudienceManager.h"
@@ -119,6 +121,17 @@ TEST_F(OverlaysTest, TheTossHintRepeatsUntilTheFirstTouch) {
     for (int frame = 0; frame < 4 * 60; ++frame) {
         ASSERT_EQ(finger->GetAlpha(), 0);
         Step();
+    }
+}
+
+TEST_F(OverlaysTest, NoSpectatorSharesARowWithTheirDouble) {
+    const auto crowd = AudienceManager::Instance();
+    for (const bool swimsuit : {false, true}) {
+        crowd->SetSwimsuit(swimsuit);
+        for (Node row : crowd->AudienceObj) {
+            std::set<std::string> pictures;
+            for (Node figure : row.Children()) EXPECT_TRUE(pictures.emplace(figure.Get<Sprite>()->Picture()).second);
+        }
     }
 }
 

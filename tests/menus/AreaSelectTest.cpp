@@ -53,7 +53,16 @@ TEST_F(AreaSelectTest, TheBackKeyTurnsTheHelpWaitsForTheLoadingPanelAndOtherwise
     Play("tap ClickDecisionButton\nback");
     EXPECT_EQ(SettledScene(), "AREA_SELECT");
     EXPECT_EQ(GetVideoContinue(), 0);
-    Play("tap ClickStart\nuntil scene MAIN_GAME");
+
+    // The screen and the panel go at once; a page must stay for the fade to cover, and go with it.
+    const auto showsPage = [] {
+        return std::ranges::any_of(FindAllByType<Sprite>(),
+                                   [](Ref<Sprite> sprite) { return sprite->Picture() == "bg_notebook"; });
+    };
+    Play("tap ClickStart\nwait 0.1");
+    EXPECT_TRUE(showsPage());
+    Play("until scene MAIN_GAME");
+    EXPECT_FALSE(showsPage());
 }
 
 }  // namespace

@@ -39,83 +39,37 @@ def swirl_flower(colour, w):
 
 
 def window():
-    glass = box(-20, 70, 350, 480, 0, fade("#6CC4FF", "#DDF5FF"))
-    trees = "".join(
-        circle(x, y, r, colour)
-        for x, y, r, colour in (
-            (30, 500, 80, "#7FD07A"),
-            (150, 530, 70, "#7FD07A"),
-            (290, 490, 76, "#7FD07A"),
-            (90, 560, 66, "#55B868"),
-            (230, 560, 70, "#55B868"),
+    """One wide pane, so that the title's logo has plain sky behind it and its side buttons plain trees."""
+    sill_y = 596
+    glass = box(-10, 0, WIDTH + 20, sill_y, 0, fade("#4FB4FA", "#A8E0FF", "#E6F8FF"))
+
+    def treetops(y, radius, colour, shift):
+        return "".join(
+            circle(x, y + 16 * (i % 2) - abs(x - 500) // 14, radius, colour)
+            for i, x in enumerate(range(shift, WIDTH + radius, radius + 30))
         )
-    )
+
     view = (
-        circle(170, 150, 150, glow("#FFFFFF", "#FFF7C2CC", "#FFF7C200"))
-        + cloud(236, 260, 1)
-        + cloud(80, 370, 1.2)
-        + trees
+        circle(500, 250, 380, glow("#FFFFFFCC", "#FFFFFF55", "#FFFFFF00"))
+        + group(cloud(700, 440, 0.9) + cloud(330, 470, 0.7) + cloud(560, 62, 0.8), opacity=0.85)
+        + path("M300 600L760 0H850L390 600ZM420 600L880 0H904L444 600Z", WHITE, opacity=0.16)
+        + treetops(590, 66, "#A5E0A0", 10)
+        + treetops(630, 58, "#7FD07A", -30)
     )
-    frame = "M-20 70H330V550H-20M160 70V550M-20 200H330"
-    curtain = "M282 50H372Q376 240 356 400Q380 480 376 590Q344 604 312 588Q316 470 334 400Q284 260 282 50Z"
+    curtain = (
+        path("M-10 10H226Q206 250 96 420Q112 520 106 640Q50 656-10 640Z", "#FFE9A0", 3, SOFT_INK)
+        + line("M40 20Q40 280 24 416M104 20Q100 260 48 416M168 20Q152 250 72 416", "#F3CE72", 5)
+        + line("M26 456Q24 560 26 640M66 456Q76 550 70 640", "#F3CE72", 5)
+        + box(-10, 416, 114, 20, 8, ORANGE_LIT, 3, SOFT_INK)
+    )
     return (
         glass
-        + inside(glass, view + path("M180 550L330 300V360L216 550ZM0 550L160 280V310L18 550Z", WHITE, opacity=0.3))
-        + tube(frame, WHITE, 12, 3, SOFT_INK)
-        + box(-20, 548, 366, 20, 5, WOOD_LIT, 3, SOFT_INK)
-        + path(curtain, "#FFE9A0", 3, SOFT_INK)
-        + line(
-            "M312 60Q314 260 342 392M344 60Q348 240 348 392M340 420Q332 500 334 586M352 420Q360 500 356 586",
-            "#EFC560",
-            5,
-        )
-        + box(326, 392, 38, 16, 6, ORANGE_LIT, 3, SOFT_INK)
-        + tube("M-20 48H384", WOOD, 8, 3, SOFT_INK)
-        + both(path("M214 512Q176 500 182 468Q212 474 214 512Z", GREEN, 3, SOFT_INK), 214)
-        + line("M214 512V462", "#2C9A52", 5)
-        + path("M198 430L207 440L214 426L221 440L230 430Q234 466 214 466T198 430Z", RED, 3, SOFT_INK)
-        + path("M190 510H238L231 548H197Z", "#E88850", 3, SOFT_INK)
+        + inside(glass, view)
+        + box(-10, sill_y - 12, WIDTH + 20, 14, 0, WHITE, 3, SOFT_INK)
+        + box(-10, sill_y, WIDTH + 20, 22, 0, WOOD_LIT, 3, SOFT_INK)
+        + both(curtain, WIDTH // 2)
+        + box(-10, -10, WIDTH + 20, 24, 0, WOOD, 3, SOFT_INK)
     )
-
-
-def blackboard():
-    chalk = (
-        at(780, 420, outline_shuttle(WHITE, 4), 0.6, -40)
-        + line("M560 470Q640 320 736 380", WHITE, 4, stroke_dasharray="2 13")
-        + at(510, 420, outline_racket("#FFE98A", 4), 0.6, 30)
-        + line("M660 520V456H668V520M560 520H780", WHITE, 3.5)
-        + line(star_d(500, 260, 24, 11) + star_d(740, 250, 17, 8), "#FFE98A", 3.5)
-        + at(940, 300, swirl_flower("#FFB0C4", 4), 0.8)
-        + "".join(text(926, 440 + 25 * i, letter, 21, WHITE, weight=700) for i, letter in enumerate("ひなた"))
-        + "".join(text(956, 440 + 25 * i, letter, 21, WHITE, weight=700) for i, letter in enumerate("そうた"))
-    )
-    return (
-        box(416, 186, 620, 390, 10, SOFT_INK, opacity=0.18)
-        + box(408, 174, 620, 390, 10, WOOD, 3, SOFT_INK)
-        + box(426, 192, 600, 354, 4, fade("#3F7866", BOARD), 3, SOFT_INK)
-        + blurred(line("M480 340Q700 250 960 300M520 480H900", WHITE, 60), 16, opacity=0.06)
-        + group(chalk, opacity=0.75)
-        + box(400, 552, 620, 18, 5, WOOD_LIT, 3, SOFT_INK)
-        + box(760, 530, 72, 22, 5, "#4A68B0", 3, SOFT_INK)
-        + box(760, 526, 72, 10, 4, ORANGE_LIT, 3, SOFT_INK)
-        + box(470, 543, 34, 9, 3, WHITE)
-        + box(514, 543, 26, 9, 3, PINK)
-        + box(550, 543, 30, 9, 3, YELLOW)
-    )
-
-
-def bunting():
-    colours = (RED, YELLOW, BLUE, GREEN, ORANGE_LIT, PINK)
-    flags = "".join(
-        at(
-            400 + 52 * i,
-            12 + 4 * 44 * (i / 12) * (1 - i / 12),
-            path("M-20 0H20L0 44Z", light(colours[i % 6], 0.15), 2.5, SOFT_INK),
-            turn=16 - 2.7 * i,
-        )
-        for i in range(13)
-    )
-    return line("M400 12Q712 100 1024 12", SOFT_INK, 3) + flags
 
 
 def pupil_desk(x, y, scale):
@@ -133,84 +87,47 @@ def pupil_desk(x, y, scale):
 
 
 def match_desk():
-    top = "M226 770H774Q796 770 802 792L950 1236Q958 1266 926 1266H74Q42 1266 50 1236L198 792Q204 770 226 770Z"
-    court = line("M262 796H738L866 1230H134ZM238 878H762M201 1004H799M500 878V1004", WHITE, 6, opacity=0.85)
+    top = "M206 836H794Q816 836 822 858L990 1360H10L178 858Q184 836 206 836Z"
+    court = line("M236 858H764L922 1360H78ZM183 1024H817M500 858V1024", WHITE, 6, opacity=0.55)
     return (
-        blurred(at(14, 60, path(top, SOFT_INK)), 14, opacity=0.45)
-        + both(tube("M120 1270V1360", "#D5DDE4", 26, 4, SOFT_INK), 500)
-        + box(130, 1270, 740, 80, 8, "#8795A3", 4, SOFT_INK)
-        + at(0, 24, path(top, WOOD_SHADE, 4, SOFT_INK))
+        blurred(path(top, SOFT_INK), 14, opacity=0.45)
         + path(top, fade("#FADDAA", "#EBB873"), 4, SOFT_INK)
         + inside(path(top, WHITE), grain(3, 780, 1260, 46, WOOD_SHADE, 0.28))
         + court
-        + at(500, 942, stationery_net(560, 3), 1.08)
-        + oval(602, 858, 22, 7, INK, opacity=0.18)
-        + at(420, 812, racket(RED, 4), 0.5, 100)
-        + at(330, 1110, racket(BLUE, 3), 0.95, 38)
-        + at(612, 780, shuttle(3.5), 0.6, 28)
-        + at(740, 1180, pencil(YELLOW, 190, 3), 1, 58)
+        + at(500, 928, stationery_net(480, 3))
     )
 
 
 def classroom():
-    wall = box(0, 0, WIDTH, FLOOR_Y, 0, fade("#FFF6DC", "#FFE9BE"))
-    wainscot = (
-        box(-10, 610, 1020, FLOOR_Y - 610, 0, "#EBC48A", 3, SOFT_INK)
-        + line("".join(f"M{x} 622V716" for x in range(20, WIDTH, 60)), WOOD, 3)
-        + box(-10, 602, 1020, 16, 0, WOOD_LIT, 3, SOFT_INK)
+    wainscot = box(-10, 610, 1020, FLOOR_Y - 610, 0, "#F5D9A6", 3, SOFT_INK) + line(
+        "".join(f"M{x} 622V716" for x in range(20, WIDTH, 60)), WOOD, 3, opacity=0.5
     )
     boards = "".join(f"M{500 + 62 * i} {FLOOR_Y}L{500 + 150 * i} {HEIGHT}" for i in range(-8, 9))
     floor = box(0, FLOOR_Y, WIDTH, HEIGHT - FLOOR_Y, 0, fade("#D39A5C", "#B87A42")) + line(
-        boards, "#96602F", 3, opacity=0.5
+        boards, "#96602F", 3, opacity=0.3
     )
-    clock = at(
-        930,
-        124,
-        circle(0, 0, 38, WHITE, 3, SOFT_INK)
-        + circle(0, 0, 33, "none", 6, "#8CC8F0")
-        + around(12, line("M0-26V-23", SOFT_INK, 2))
-        + line("M-14-9L0 0L18 13", SOFT_INK, 4),
-    )
-    sunshine = blurred(
-        path("M20 90L320 90L1000 900V1180ZM0 260L760 1334H420L0 560Z", fade("#FFFBD8", "#FFFBD822")), 16, opacity=0.3
-    )
-    motes = "".join(
-        sparkle(x, y, r, "#FFFDF0")
-        for x, y, r in ((400, 330, 12), (452, 640, 9), (270, 660, 13), (820, 690, 10), (180, 860, 9), (700, 1080, 12))
-    )
+    sunshine = blurred(path("M200 620H800L960 1100H40Z", fade("#FFFBD8", "#FFFBD800")), 24, opacity=0.4)
     return (
-        wall
-        + floor
+        floor
         + wainscot
         + window()
-        + blackboard()
-        + bunting()
-        + clock
-        + pupil_desk(110, 710, 0.9)
-        + pupil_desk(890, 710, 0.9)
-        + pupil_desk(-10, 880, 1.25)
-        + pupil_desk(1010, 880, 1.25)
+        + both(pupil_desk(20, 760, 1) + pupil_desk(-40, 930, 1.25), WIDTH // 2)
         + match_desk()
         + sunshine
-        + motes
     )
 
 
 def doodles(colours, w, opacity):
+    """They keep to the margins that only a wide screen shows, so that none lies behind a text."""
     first, second, third = colours
     return group(
-        at(236, 190, outline_shuttle(first, w), 0.9, -30)
-        + line("M290 220Q380 300 470 210", first, w, stroke_dasharray="2 14")
-        + at(790, 230, swirl_flower(second, w))
-        + at(800, 960, outline_racket(first, w), 1, 24)
-        + at(220, 1090, outline_shuttle(third, w), 0.8, 24)
-        + line(
-            star_d(190, 620, 30, 14) + star_d(820, 560, 24, 11) + star_d(640, 1180, 20, 9) + star_d(950, 760, 26, 12),
-            third,
-            w,
-        )
-        + at(70, 860, outline_racket(second, w), 0.6, -20)
-        + cloud(930, 420, 0.7, "none", w + 1, first),
+        at(62, 230, outline_shuttle(first, w), 0.8, -30)
+        + at(938, 250, swirl_flower(second, w), 0.9)
+        + at(940, 800, outline_racket(first, w), 0.9, 12)
+        + at(62, 980, outline_shuttle(third, w), 0.7, 24)
+        + line(star_d(60, 470, 30, 14) + star_d(936, 620, 24, 11), third, w)
+        + at(62, 700, outline_racket(second, w), 0.7, -20)
+        + cloud(938, 440, 0.7, "none", w + 1, first),
         opacity=opacity,
     )
 
@@ -229,8 +146,8 @@ def notebook():
         + edge
         + rings
         + doodles((BLUE, RED, ORANGE_LIT), 4, 0.36)
-        + at(928, 1190, pencil(GREEN, 280, 3), 1.3, -24)
-        + at(70, 1220, eraser(BLUE, 3), 1.4, 20)
+        + at(942, 1170, pencil(GREEN, 280, 3), 1.1, 8)
+        + at(62, 1200, eraser(BLUE, 3), 1.2, 20)
     )
 
 
@@ -241,8 +158,8 @@ def chalkboard():
         opacity=0.06,
     )
     frame = (
-        box(0, 26, WIDTH, 12, 0, "#10261F", opacity=0.35)
-        + box(-10, -10, WIDTH + 20, 38, 0, fade(WOOD_LIT, WOOD), 4)
+        box(0, 12, WIDTH, 8, 0, "#10261F", opacity=0.35)
+        + box(-10, -10, WIDTH + 20, 22, 0, fade(WOOD_LIT, WOOD), 4)
         + box(-10, 1284, WIDTH + 20, 60, 0, fade(WOOD, WOOD_SHADE), 4)
         + box(-10, 1272, WIDTH + 20, 18, 0, WOOD_LIT, 4)
         + grain(5, 1300, 1330, 9, INK, 0.15)
@@ -250,10 +167,10 @@ def chalkboard():
     tray = (
         "".join(
             box(x, 1257, length, 14, 5, colour, 2.5)
-            for x, length, colour in ((170, 62, WHITE), (246, 44, PINK), (304, 54, "#FFE98A"))
+            for x, length, colour in ((10, 52, WHITE), (72, 40, PINK))
         )
-        + box(700, 1240, 124, 32, 8, "#4A68B0", 3.5)
-        + box(696, 1230, 132, 18, 7, ORANGE_LIT, 3.5)
+        + box(892, 1240, 92, 32, 8, "#4A68B0", 3.5)
+        + box(888, 1230, 100, 18, 7, ORANGE_LIT, 3.5)
     )
     return (
         box(0, 0, WIDTH, HEIGHT, 0, fade("#3A705F", BOARD, "#274E43"))

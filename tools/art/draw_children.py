@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the two navigators, in layers, and the spectators."""
+"""Draws the two navigators, in layers and as a pair of builders, and the spectators."""
 from children import *
+from things import pencil
 
 FACE_WIDTH, FACE_HEIGHT = 280, 380
 BLINK = ("open", "half", "shut")
@@ -114,7 +115,35 @@ SPECTATORS = {
     "beach_4": (classmate("tails", "#4A3A58", WHITE, True, skin=BROWN, shirt=YELLOW, shorts=GREEN), "joy", fist_up, ""),
 }
 
+HELMET = (
+    toon("M58 128C52 50 110 12 180 12S308 50 302 128Z", YELLOW, 5, (-14, -4), ORANGE_LIT)
+    + box(40, 112, 280, 26, 13, YELLOW, 5)
+    + path("M170 40H190V58H208V78H190V96H170V78H152V58H170Z", GREEN, 3)
+)
+
+
+def builders():
+    """The navigators in hard hats, behind a barrier made of a ruler and two pencils."""
+    board = box(-250, -28, 500, 56, 10, YELLOW)
+    stripes = "".join(path(f"M{x} 28l36-56h34l-36 56Z", INK) for x in range(-280, 250, 70))
+    barrier = (
+        both(at(190, 6, pencil(ORANGE, 150)))
+        + board
+        + inside(board, stripes)
+        + box(-250, -28, 500, 56, 10, "none", 5)
+    )
+    hinata = body(HINATA) + face(HINATA, "joy") + hello(HINATA) + HELMET
+    sota = body(SOTA) + face(SOTA, "wink") + fist_up(SOTA) + HELMET
+    return (
+        oval(270, 376, 240, 16, INK, opacity=0.12)
+        + at(8, 10, hinata, 0.74)
+        + at(266, 10, sota, 0.74)
+        + at(270, 312, barrier, 0.9)
+    )
+
+
 if __name__ == "__main__":
+    save("pictures/coming_soon/builders", 540, 396, builders())
     navigator("cady00", HINATA, (-15.5, 29.7))
     navigator("cady01", SOTA, (-17, 3))
     save("pictures/navigator/cady00_hand_00", WIDTH, HEIGHT, waving(HINATA))

@@ -304,7 +304,7 @@ def scoring(say):
             PAGE,
             HINATA,
             "open",
-            say("あと1点どうしで*デュース*！\n2点差をつけよう", "Tied at game point? That's *deuce*:\nget two points ahead!"),
+            say("対戦には*デュース*があるよ\nあと1点どうしなら2点差で勝ち！", "Versus games have *deuce*:\nget two points ahead!"),
         )
     )
 

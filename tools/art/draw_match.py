@@ -164,7 +164,7 @@ def draw_hud():
         for i in range(3)
     )
     put("set_slots", 434, 136, slots)
-    put("set_band", 32, 136, box(-16, -68, 32, 136, 0, "#1B382F"))
+    put("set_band", 48, 136, box(-22, -68, 44, 136, 16, BOARD), slice="20 20 20 20")
     put("game_slot", 52, 52, circle(0, 0, 23, PAPER, 3) + star(0, 1, 19, w=2.5))
     put("game_cross", 52, 52, at(0, 0, cross(30), 0.5))
 
@@ -272,9 +272,9 @@ def draw_points():
     def put(*picture):
         centred("points", *picture)
 
-    disc = circle(0, 4, 60, WHITE) + circle(0, 5, 53, dark(GREEN, 0.3)) + circle(0, -1, 53, fade(light(GREEN), GREEN))
-    label = text(0, 40, "ポイント", 27, WHITE, 8) + text(0, 66, "GET!", 28, YELLOW, 8)
-    put("pointget_2", 144, 144, circle(0, -2, 60, WHITE) + disc + at(0, -18, coin(), 1.1) + label + sparkle(42, -46, 14, WHITE, 3))
+    disc = circle(0, -12, 56, WHITE) + circle(0, -10, 50, dark(GREEN, 0.3)) + circle(0, -15, 48, fade(light(GREEN), GREEN))
+    label = box(-92, 26, 184, 42, 21, ORANGE, 4, WHITE) + text(0, 56, "ポイントGET!", 25, WHITE, 6)
+    put("pointget_2", 192, 144, disc + at(0, -18, coin(), 1.15) + label + sparkle(44, -52, 14, WHITE, 3))
     put("points_heap", 340, 190, coin_heap() + sparkles((-134, -30, 20), (130, -46, 16), (-76, -70, 11), (148, 20, 10)))
     put("points_ribbon", 660, 230, ribbon(640, 124, ORANGE) + at(-222, 0, coin(), 1.7) + at(0, -76, letters("ポイントゲット！", 38, LEAF)))
     centred("navigator", "gloom_cloud", 90, 90, blurred(circle(0, 0, 28, WHITE), 7))

@@ -120,7 +120,7 @@ def coming_soon():
 def selections():
     frame = box(9, 9, 102, 102, 28, "none", 14, WHITE) + box(9, 9, 102, 102, 28, "none", 8, ORANGE)
     put("select_frame", 120, 120, frame, slice="44 44 44 44")
-    put("scroll_track", 40, 16, box(0, 0, 40, 16, 8, INK, opacity=0.25), slice="9 7 9 7")
+    put("scroll_track", 40, 16, box(1, 1, 38, 14, 7, PAPER, 2, WOOD_SHADE, opacity=0.75), slice="9 7 9 7")
     put("scroll_knob", 60, 28, box(2, 2, 56, 24, 12, fade(ORANGE_LIT, ORANGE), 3.5, WHITE), slice="15 13 15 13")
     put("game_select", 400, 60, lettering("対戦ルール"))
     put("desk_select", 400, 60, lettering("コート選択"))

@@ -40,7 +40,10 @@ def landing_ring():
 
 
 def serve_highlight():
-    return box(4, 4, 152, 342, 12, RED, 6, WHITE, fill_opacity=0.85)
+    """A frame that glows inwards. The middle stays clear enough for the shuttle's shadow."""
+    court = box(5, 5, 150, 340, 10, RED, fill_opacity=0.42)
+    halo = inside(court, blurred(box(5, 5, 150, 340, 10, "none", 30, RED), 9, opacity=0.8))
+    return court + halo + box(5, 5, 150, 340, 10, "none", 8, RED) + box(5, 5, 150, 340, 10, "none", 2.5, light(RED, 0.8))
 
 
 def your_serve(words, size):
@@ -62,6 +65,5 @@ if __name__ == "__main__":
     save_effect("serve_highlight", 160, 350, serve_highlight(), scale=1)
     save_effect("your_serve", 500, 140, your_serve("あなたのサーブ", 48))
     save_effect("your_serve_English", 500, 140, your_serve("YOUR SERVE", 50))
-    # The pale rim keeps it visible on a dark desk.
-    shadow = blurred(circle(32, 32, 25, WHITE, opacity=0.45), 1.5) + blurred(circle(32, 32, 21, "#20100A", opacity=0.85), 1.5)
+    shadow = blurred(circle(32, 32, 21, "#2E1A24", opacity=0.64), 3)
     save("textures/shuttle_shadow", 64, 64, shadow)

@@ -112,7 +112,7 @@ Ref<UiButtonController> RoundButton(Node parent, const RoundButtonOptions& optio
     if (!options.icon.empty())
         button->textSprite = AddIcon(node, options.icon, {0, LIP_LIFT * zoom}, options.size * 0.58f);
     if (!options.caption.empty()) {
-        button->text = AddText(node, options.caption, {0, -options.size * 0.47f},
+        button->text = AddText(node, options.caption, {0, -options.size * 0.52f},
                                CaptionStyle(std::max(22.f, options.size * 0.2f), options.size * 1.4f));
     }
     return button;

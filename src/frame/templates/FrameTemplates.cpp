@@ -72,12 +72,12 @@ Ref<LoadingManager> AddLoadingFade(Node main) {
 void BuildComingSoon(Node root) {
     const auto page = root.Add<ComingSoon>();
     kit::Background(root, "bg_classroom");
-    const Node panel = kit::Panel(root, {.at = {0, 40}, .size = {600, 680}, .title = "準備中"});
-    AddSprite(panel, "loading_obj_0", {.at = {0, 130}});
-    AddText(panel, "このモードは\nただいま準備しています。\nお楽しみに！", {0, -85}, kit::BodyStyle(32, 530));
+    const Node panel = kit::Panel(root, {.at = {0, 30}, .size = {640, 830}, .title = "準備中"});
+    AddSprite(panel, "builders", {.at = {0, 148}});
+    AddText(panel, "このモードは\nただいま準備しています。\nお楽しみに！", {0, -152}, kit::BodyStyle(34, 530));
     kit::Button(
         panel,
-        {.at = {0, -235}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
+        {.at = {0, -312}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
 }
 
 void BuildEmpty(Node) {}

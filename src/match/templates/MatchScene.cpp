@@ -14,7 +14,7 @@
 namespace brisken::match_templates {
 namespace {
 
-constexpr float TOP_ROW_Y = 590;
+constexpr float TOP_ROW_Y = 584;
 // Seen from above, the court leaves only a strip free on either side.
 constexpr float SIDE_STRIP_X = 322;
 
@@ -43,15 +43,15 @@ ScoreBoardMulti::Side AddBoardHalf(Node board, int racketNo) {
     if (racketNo == 1) TurnRound(half);
 
     ScoreBoardMulti::Side side;
-    const Node card = AddFlipCard(half, racketNo, {0, -48}, {92, 88})->node;
+    const Node card = AddFlipCard(half, racketNo, {0, -42}, {74, 76})->node;
     side.pointSprite = AddScoreSprite(card, {0, 4}, Digits::Small);
-    side.pointSprite->node.SetLocalScale({0.52f, 0.52f, 1});
+    side.pointSprite->node.SetLocalScale({0.44f, 0.44f, 1});
 
-    side.gameSprite = AddSprite(half, "point_0", {.at = {-19, -114}});
-    AddText(half, "/", {0, -113}, kit::CaptionStyle(28));
-    side.gameMaxSprite = AddSprite(half, "point_1", {.at = {19, -114}});
+    side.gameSprite = AddSprite(half, "point_0", {.at = {-19, -106}});
+    AddText(half, "/", {0, -105}, kit::CaptionStyle(28));
+    side.gameMaxSprite = AddSprite(half, "point_1", {.at = {19, -106}});
     for (int game = 0; game < 3; ++game) {
-        const At at{0, -162 - 54 * game};
+        const At at{0, -154 - 54 * game};
         side.setSprite.push_back(AddSprite(half, "game_slot", {.at = at}));
         side.setCrossSprite.push_back(AddSprite(half, "game_cross", {.at = at}));
     }
@@ -63,7 +63,8 @@ void BuildMultiRoot(Ref<LayoutManager> layout, Node root) {
     layout->multiLayoutAnchor = {twoPeople, againstCpu};
 
     const Node board = twoPeople.AddChild("ScoreBoardMulti", {-SIDE_STRIP_X, 0});
-    kit::Panel(board, {.size = {76, 612}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD.WithAlpha(0.92f)});
+    kit::Panel(board, {.size = {92, 604}, .surface = kit::Surface::Plate, .color = kit::WOOD});
+    kit::Panel(board, {.size = {80, 592}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD});
     layout->scoreBoardMulti = board.Add<ScoreBoardMulti>();
     layout->scoreBoardMulti->sides = {AddBoardHalf(board, 0), AddBoardHalf(board, 1)};
     AddPauseButton(layout, twoPeople, {SIDE_STRIP_X, 0});

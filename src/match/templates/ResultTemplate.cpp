@@ -12,7 +12,7 @@ namespace {
 
 using kit::Tone;
 
-constexpr float DIM_ALPHA = 0.62f;
+constexpr float DIM_ALPHA = 0.74f;
 constexpr Vec2 MAIN_BUTTON{430, 112};
 
 Result::Digits AddAreaDigits(Node holder, float pitch, float scale) {
@@ -83,11 +83,11 @@ void BuildSingleRoot(Ref<Result> result, Node root) {
                                       .icon = "icon_racket",
                                       .caption = "ラケット",
                                       .onClick = {result, &Result::ClickRacketSeleBtn}});
-    const Node twitter = holder({-190, -465}), line = holder({190, -465});
+    const Node twitter = holder({-200, -465}), line = holder({200, -465});
     AddShareButtons(result, twitter, line);
 
     const auto points =
-        kit::PictureButton(holder({0, -465}), {.size = {144, 144}, .onClick = {result, &Result::ClickPoingGet}});
+        kit::PictureButton(holder({0, -465}), {.size = {192, 144}, .onClick = {result, &Result::ClickPoingGet}});
     result->pointGetButton = AddSprite(points->node, "pointget_2");
     result->pointGetButtonExpand = result->pointGetButton->node.Add<ObjectStress>();
     result->pointGetButtonExpand->mSprite = {result->pointGetButton->node};
@@ -98,8 +98,8 @@ void BuildMatchRoot(Ref<Result> result, Node root) {
     result->backFade = kit::Backdrop(root, {.z = 10, .alpha = DIM_ALPHA})->node;
     // The outcome rides on the effect's anchor, which comes down to y = 0 when there is no board below it.
     const Node outcome = result->multiEffectAnchor = root.AddChild("Outcome", {0, 130, 5}).AddChild("Anchor", {0, 290});
-    result->multiPlayerNoText = AddSprite(outcome, "1P_result", {.at = {-196, -34, -1}});
-    result->multiResultText = AddSprite(outcome, "win", {.at = {160, 0, -1}});
+    result->multiPlayerNoText = AddSprite(outcome, "1P_result", {.at = {-186, -32, -1}, .scale = 0.94f});
+    result->multiResultText = AddSprite(outcome, "win", {.at = {146, 0, -1}, .scale = 0.94f});
 
     result->setBoard = AddSetBoard(root, {.at = {0, 70}});
     AddSprite(result->setBoard->showAnchor, "score_versus", {.at = SET_BOARD_DASH_AT, .scale = 1.3f});

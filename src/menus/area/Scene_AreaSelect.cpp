@@ -84,8 +84,7 @@ void Scene_AreaSelect::ClickDecisionButton() {
 }
 
 void Scene_AreaSelect::StartCallBack() {
-    menu::GoTo(GameSaveData::GetTutorial() ? SceneType::TUTORIAL : SceneType::MAIN_GAME);
-    node.SetActive(false);
+    menu::LeaveLoadingPanel(node, GameSaveData::GetTutorial() ? SceneType::TUTORIAL : SceneType::MAIN_GAME);
 }
 
 void Scene_AreaSelect::ClickTitleButton() {

@@ -117,8 +117,7 @@ void Scene_MultiMenu::ClickTableSelectButton(int no) {
 }
 
 void Scene_MultiMenu::StartCallBack() {
-    menu::GoTo(SceneType::MAIN_GAME);
-    node.SetActive(false);
+    menu::LeaveLoadingPanel(node, SceneType::MAIN_GAME);
 }
 
 void Scene_MultiMenu::ClickTitleButton() {

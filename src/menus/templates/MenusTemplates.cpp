@@ -1,5 +1,8 @@
 #include "menus/templates/MenusTemplates.h"
 
+#include "engine/scene/Templates.h"
+#include "frame/kit/Kit.h"
+#include "menus/MenuFlow.h"
 #include "menus/templates/MenuParts.h"
 #include "menus/templates/SplashTemplates.h"
 
@@ -13,6 +16,7 @@ void RegisterMenusTemplates() {
     RegisterAreaSelectTemplates();
     RegisterMultiMenuTemplates();
     RegisterNavigationTemplates();
+    Templates::Register(menu::BLANK_PAGE, [](Node root) { kit::Background(root, "bg_notebook"); });
 }
 
 void AddMenusManagers(Node main) {

@@ -30,11 +30,11 @@ void BuildOptionDialog(Node root) {
                              .tone = Tone::Red,
                              .icon = "icon_close",
                              .onClick = {options, &OptionDialog::ClickCloseBtn}});
-    options->bgmButton = AddSwitchRow(frame, -150, "icon_music", "BGM");
-    options->seButton = AddSwitchRow(frame, -272, "icon_speaker", "効果音");
-    options->voiceButton = AddSwitchRow(frame, -394, "icon_voice", "ボイス");
+    options->bgmButton = AddSwitchRow(frame, -156, "icon_music", "BGM");
+    options->seButton = AddSwitchRow(frame, -282, "icon_speaker", "効果音");
+    options->voiceButton = AddSwitchRow(frame, -408, "icon_voice", "ボイス");
 
-    options->tutorial = kit::Button(dialog, {.at = {0, -100},
+    options->tutorial = kit::Button(dialog, {.at = {0, -118},
                                              .size = {520, 104},
                                              .tone = Tone::Green,
                                              .icon = "icon_book",
@@ -43,13 +43,13 @@ void BuildOptionDialog(Node root) {
                             ->node;
 
     options->underBtn = dialog.AddChild("UnderButtons");
-    kit::Button(options->underBtn, {.at = {0, -282},
+    kit::Button(options->underBtn, {.at = {0, -290},
                                     .size = {320, 104},
                                     .icon = "icon_check",
                                     .caption = "OK",
                                     .onClick = {options, &OptionDialog::ClickDesideBtn}});
     options->debugBtnText =
-        AddDebugButton(options->underBtn, {-230, -282}, "D:ON", {options, &OptionDialog::ClickDebugOff})
+        AddDebugButton(options->underBtn, {-230, -290}, "D:ON", {options, &OptionDialog::ClickDebugOff})
             .Get<UiButtonController>()
             ->text;
 }

@@ -1,7 +1,7 @@
 #include "menus/templates/SplashTemplates.h"
 
 #include "engine/render/Screen.h"
-#include "frame/kit/Style.h"
+#include "frame/kit/Kit.h"
 #include "frame/templates/FrameTemplates.h"
 #include "menus/Scene_Blank.h"
 #include "menus/Scene_Loading.h"
@@ -15,8 +15,9 @@ void BuildSplash(Node root) {
     AddAudioManager(root);
     AddLetterboxCamera(root);
 
-    AddSprite(root, pictures::WHITE, {.size = BACKGROUND_SIZE, .color = kit::PAPER});
-    AddSprite(root, "studio_mark", {.at = {0, 30}});
+    // In the colour of the fade that follows, so that only the mark goes when the main scene takes over.
+    AddSprite(root, pictures::WHITE, {.size = BACKGROUND_SIZE, .color = kit::ORANGE});
+    AddSprite(kit::Panel(root, {.at = {0, 30}, .size = {560, 470}}), "studio_mark");
     root.Add<Scene_Blank>()->spFade = AddSprite(root, pictures::WHITE, {.size = BACKGROUND_SIZE});
 }
 

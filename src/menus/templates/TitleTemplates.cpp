@@ -10,7 +10,7 @@ namespace {
 using kit::Tone;
 using Handler = void (Scene_Title::*)();
 
-constexpr float LEFT_COLUMN_X = -282, RIGHT_COLUMN_X = 302;
+constexpr float LEFT_COLUMN_X = -280, RIGHT_COLUMN_X = 302;
 
 // A button scales its own object while it is held, so it pops in on a holder.
 Node AddPopInHolder(Ref<Scene_Title> title, At at) {
@@ -21,8 +21,8 @@ Node AddPopInHolder(Ref<Scene_Title> title, At at) {
 }
 
 void AddMainButton(Ref<Scene_Title> title) {
-    const Node holder = AddPopInHolder(title, {0, -176});
-    const Node face = kit::Button(holder, {.size = {600, 144},
+    const Node holder = AddPopInHolder(title, {0, -200});
+    const Node face = kit::Button(holder, {.size = {600, 136},
                                            .icon = "icon_racket",
                                            .caption = "勝ち抜き戦",
                                            .fontSize = 66,
@@ -30,7 +30,7 @@ void AddMainButton(Ref<Scene_Title> title) {
                                            .onClick = {title, &Scene_Title::ClickSingleButton}})
                           ->face;
 
-    const Node record = kit::Badge(face, {.at = {0, -66}, .size = {300, 44}, .tone = Tone::Paper, .text = ""}).node;
+    const Node record = kit::Badge(face, {.at = {0, -64}, .size = {300, 44}, .tone = Tone::Paper, .text = ""}).node;
     AddText(record, "最高記録 エリア", {62, 1}, kit::RightAligned(kit::ChalkStyle(24, 0, kit::INK)));
     title->textHighestArea = AddText(record, "", {72, 1}, kit::LeftAligned(kit::ChalkStyle(30, 60, kit::ORANGE)));
 }
@@ -38,8 +38,8 @@ void AddMainButton(Ref<Scene_Title> title) {
 // The help's last page shows the same names, icons and colours.
 Node AddModeButton(Ref<Scene_Title> title, int place, Tone tone, const char* icon, const char* name, Handler handler) {
     constexpr int COLUMNS = 3;
-    const Node holder = AddPopInHolder(title, {236 * (place % COLUMNS - 1), -350 - 144 * (place / COLUMNS)});
-    return kit::Button(holder, {.size = {222, 132},
+    const Node holder = AddPopInHolder(title, {228 * (place % COLUMNS - 1), -364 - 136 * (place / COLUMNS)});
+    return kit::Button(holder, {.size = {214, 126},
                                 .tone = tone,
                                 .icon = icon,
                                 .caption = name,
@@ -49,7 +49,7 @@ Node AddModeButton(Ref<Scene_Title> title, int place, Tone tone, const char* ico
 }
 
 void AddModeButtons(Ref<Scene_Title> title) {
-    constexpr At BADGE_AT{74, 48};
+    constexpr At BADGE_AT{76, 44};
     AddMainButton(title);
     AddModeButton(title, 0, Tone::Blue, "icon_two_people", "対戦", &Scene_Title::ClickMultiButton);
     AddModeButton(title, 1, Tone::Green, "icon_flag", "チャレンジ", &Scene_Title::ClickChallengeButton);
@@ -69,19 +69,19 @@ void AddSideButton(Ref<Scene_Title> title, float y, Tone tone, const char* icon,
 
 void AddPromotions(Ref<Scene_Title> title) {
     title->tormundButton =
-        kit::PictureButton(AddPopInHolder(title, {LEFT_COLUMN_X, 190}),
+        kit::PictureButton(AddPopInHolder(title, {LEFT_COLUMN_X, 172}),
                            {.size = {112, 112}, .onClick = {title, &Scene_Title::ClickTormundButton}})
             ->node;
     AddLocalSprite(title->tormundButton, "series_logo", {.size = Vec2(112)});
     title->tormundCheck = AddUiSprite(title->tormundButton, "series_mark", {.at = {48, 42}});
 
     title->recommendAppIcon =
-        kit::PictureButton(title->node, {.at = {LEFT_COLUMN_X, -8},
-                                         .size = {108, 108},
+        kit::PictureButton(title->node, {.at = {LEFT_COLUMN_X, -50},
+                                         .size = {100, 100},
                                          .picture = "ad_icon_eraser",
                                          .onClick = {title, &Scene_Title::ClickRecommendAppButton}});
     title->recommendAppText =
-        AddUiSprite(title->node, "text_recommend_0", {.at = {LEFT_COLUMN_X + 6, 68}, .scale = 0.8f});
+        AddUiSprite(title->node, "text_recommend_0", {.at = {LEFT_COLUMN_X + 4, 22}, .scale = 0.76f});
 }
 
 void BuildTitle(Node root) {
@@ -89,21 +89,21 @@ void BuildTitle(Node root) {
     kit::Background(root, "bg_classroom");
 
     // The logo drops in from 520 above this node, which is beyond the top of the screen.
-    const Node logoRoot = root.AddChild("Logo", {0, 412});
+    const Node logoRoot = root.AddChild("Logo", {0, 418});
     title->logoMovePos = logoRoot.AddChild("Rest", {0, 0, -5});
     title->logoObj = AddLocalSprite(logoRoot, "title_logo")->node;
 
     // Behind the buttons, and so behind every popup.
-    title->charaAnchor = root.AddChild("Navigator", {10, 76, 100});
-    title->charaAnchor.SetLocalScale({0.8f, 0.8f, 1});
+    title->charaAnchor = root.AddChild("Navigator", {4, 66, 100});
+    title->charaAnchor.SetLocalScale({0.74f, 0.74f, 1});
 
     title->textHavePoint = kit::Counter(root, {.at = {-200, 606}, .width = 290}).text;
     title->option = AddOptionButton(root, {RIGHT_COLUMN_X, 602});
 
     AddModeButtons(title);
-    AddSideButton(title, 206, Tone::Orange, "icon_help", "ヘルプ", &Scene_Title::ClickHelpButton);
-    AddSideButton(title, 96, Tone::Blue, "icon_share", "Twitter", &Scene_Title::ClickTwitter);
-    AddSideButton(title, -14, Tone::Green, "icon_chat", "LINE", &Scene_Title::ClickLINE);
+    AddSideButton(title, 190, Tone::Orange, "icon_help", "ヘルプ", &Scene_Title::ClickHelpButton);
+    AddSideButton(title, 72, Tone::Blue, "icon_share", "Twitter", &Scene_Title::ClickTwitter);
+    AddSideButton(title, -46, Tone::Green, "icon_chat", "LINE", &Scene_Title::ClickLINE);
     AddPromotions(title);
 
     AddDebugButton(root, {-210, 520, -10}, "Tutorial", {title, &Scene_Title::ClickDebugTutorial});

@@ -13,16 +13,18 @@
 namespace brisken::practice_templates {
 namespace {
 
-constexpr At BOY_AT{195, -322};
+constexpr At BOY_AT{180, -322};
+// Clear of the wheel, and as low as the banner lets his balloon go.
+constexpr At RESULT_BOY_AT{178, -450};
 constexpr At MAIN_BUTTON_AT{-150, -490};
 
 // At rest the camera shows the toy above the start dialog. For the spin it rises, with the wheel in the screen's
 // middle.
 void PlaceCamera(Ref<MiniGameManager> game, const DeskRig& rig) {
     constexpr Vec3 REST{0, 11.7f, -5.3f};
-    constexpr float REST_PITCH = 47;
-    constexpr Vec3 WHEEL{0, geometry::SURFACE_HEIGHT + 0.4f, 0};
-    constexpr float PLAY_PITCH = 64, PLAY_DISTANCE = 6.45f;
+    constexpr float REST_PITCH = 50;
+    constexpr Vec3 WHEEL{0, geometry::SURFACE_HEIGHT + 0.4f, -0.35f};
+    constexpr float PLAY_PITCH = 64, PLAY_DISTANCE = 7.1f;
 
     game->cameraAnchor = rig.cameraAnchor;
     game->camera = rig.camera;
@@ -126,7 +128,7 @@ Ref<MiniGameResult> AddResult(Node root, Ref<Scene_MiniGame> scene) {
     const auto result = root.AddChild("Result").Add<MiniGameResult>();
     result->scene_MiniGame = scene;
     result->resultObj = result->node.AddChild("Panel");
-    result->charaAnchor = result->node.AddChild("NavigatorAnchor", BOY_AT);
+    result->charaAnchor = result->node.AddChild("NavigatorAnchor", RESULT_BOY_AT);
 
     const Node board =
         kit::Panel(result->resultObj, {.at = {0, 505}, .size = {640, 270}, .surface = kit::Surface::Chalkboard});
@@ -136,7 +138,8 @@ Ref<MiniGameResult> AddResult(Node root, Ref<Scene_MiniGame> scene) {
     AddText(board, "所持ポイント", {-160, -68}, kit::ChalkStyle(32));
     result->pointText = kit::Counter(board, {.at = {115, -68}, .width = 290}).text;
 
-    kit::Button(result->resultObj, {.at = MAIN_BUTTON_AT + Vec3(0, -20, 0),
+    kit::Button(result->resultObj, {.at = {-170, -384},
+                                    .size = {330, 100},
                                     .icon = "icon_home",
                                     .caption = "タイトルへ",
                                     .pulse = true,

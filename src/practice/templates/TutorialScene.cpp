@@ -84,7 +84,7 @@ void BuildTutorial(Node root) {
     const auto tutorial = AddPracticeDesk(root);
     tutorial->tutorialTouchBloack = kit::Backdrop(root, {.alpha = 0})->node;
     tutorial->tutorialFade = AddTalkOverlay(root, tutorial);
-    tutorial->tutorialAnchor = root.AddChild("NavigatorAnchor", {180, -400});
+    tutorial->tutorialAnchor = root.AddChild("NavigatorAnchor", {168, -400});
     AddDemonstration(tutorial, root, {0, 130, FRONT_Z});
     AddThemeBanner(root, tutorial);
     // At the top, where no swing begins.

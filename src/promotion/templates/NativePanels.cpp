@@ -52,10 +52,10 @@ void AddStrip(Ref<NativeAdManager> panel, float side) {
 
 void AddTopAd(Ref<NativeAdManager> panel) {
     AddStrip(panel, 1);
-    AddPicture(panel, {-185, 3}, 0.72f);
-    panel->adTitle = AddText(panel->nativeObj, "", {180, 90}, TitleStyle(32, 340));
-    panel->adDescription = AddText(panel->nativeObj, "", {180, 31}, kit::BodyStyle(25, 355));
-    AddAdButton(panel, {180, -62}, {300, 88});
+    AddPicture(panel, {-180, 0}, 0.72f);
+    panel->adTitle = AddText(panel->nativeObj, "", {176, 84}, TitleStyle(32, 340));
+    panel->adDescription = AddText(panel->nativeObj, "", {176, 27}, kit::BodyStyle(25, 345));
+    AddAdButton(panel, {176, -64}, {300, 88});
 }
 
 Ref<TipsManager> AddTips(Node parent, At at) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/TouchArea.h"
 #include "frame/kit/Kit.h"
 #include "platform/Platform.h"
@@ -21,7 +22,9 @@ using Unit = DisplayNetwork::Unit;
 
 constexpr Vec2 BANNER_SIZE{750, adspace::BANNER_HEIGHT};
 constexpr float BANNER_Y = adspace::EDGE - adspace::BANNER_HEIGHT / 2;
-constexpr float RECTANGLE_Y = adspace::EDGE - adspace::RECTANGLE_HEIGHT / 2;
+// The card leaves a margin at the screen's edge.
+constexpr Vec2 RECTANGLE_SIZE = AD_CARD_SIZE * 0.86f;
+constexpr float RECTANGLE_Y = adspace::EDGE - 24 - RECTANGLE_SIZE.y / 2;
 constexpr float TEXT_POP_UP_SECONDS = 8;
 
 // From far to near.
@@ -64,15 +67,21 @@ Node AddLinkArea(Ref<NetworkAdView> view, Vec2 size, At at = {}) {
 template <class View = NetworkAdView>
 void AddBanner(Node root, float y, bool (*isOnScreen)()) {
     const auto view = AddView<View>(root, "Banner", {0, y}, isOnScreen);
+    // On a wide screen the strip runs on to both edges.
+    constexpr Vec2 WING{(BACKGROUND_SIZE.x - BANNER_SIZE.x) / 2, BANNER_SIZE.y};
+    for (float side : {-1.f, 1.f}) {
+        AddSprite(view->content, pictures::WHITE,
+                  {.at = {side * (BANNER_SIZE.x + WING.x) / 2, 0}, .size = WING, .color = kit::INK});
+    }
     view->banner = AddSprite(AddLinkArea(view, BANNER_SIZE), "");
 }
 
 void AddRectangle(Node root, float y, int firstCreative, bool (*isOnScreen)()) {
     const auto view = AddView(root, "Rectangle", {0, y, -1}, isOnScreen);
     view->creative = firstCreative;
-    const Node area = AddLinkArea(view, AD_CARD_SIZE);
-    view->card = AddSprite(area, "");
-    AddAdMark(area, {-206, 106});
+    const Node area = AddLinkArea(view, RECTANGLE_SIZE);
+    view->card = AddSprite(area, "", {.size = RECTANGLE_SIZE});
+    AddAdMark(area, {34 - RECTANGLE_SIZE.x / 2, RECTANGLE_SIZE.y / 2 - 19});
 }
 
 // It keeps to the banner's strip, so that it covers none of the title's buttons.
@@ -171,7 +180,7 @@ void AddOfferWall(Node root) {
     for (int offer = 0; offer < std::ssize(OfferWallNetwork::OFFER_REWARDS); ++offer)
         view->rows.push_back(AddOffer(view, offer));
     AddText(view->content, "ポイントは この画面をとじると とどきます\n※はじめての１回ぶんは 登録の確認につかわれます",
-            {0, -300}, kit::BodyStyle(28, 690));
+            {0, -300}, kit::BodyStyle(28, 650));
     kit::Button(view->content, {.at = {0, -470, -1}, .caption = "とじる", .onClick = {view, &PhoneView::ClickClose}});
 }
 
