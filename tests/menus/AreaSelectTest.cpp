@@ -1,5 +1,6 @@
 #include "menus/MenuTest.h"
 
+#include "engine/ui/Sprite.h"
 #include "menus/HelpPanel.h"
 #include "menus/area/Scene_AreaSelect.h"
 
