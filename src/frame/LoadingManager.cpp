@@ -105,7 +105,7 @@ void LoadingManager::StepUncovering() {
     SetCoverAlpha(0);
     mFade->node.SetActive(false);
     STATE_PAUSE();
-    if (IsActive()) SceneManager::Instance()->CloseComplete();
+    SceneManager::Instance()->CloseComplete({this, &LoadingManager::LayerEnd});
 }
 
 void LoadingManager::SetCoverAlpha(float alpha) {

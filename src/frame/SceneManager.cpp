@@ -1,5 +1,7 @@
 #include "frame/SceneManager.h"
 
+#include <algorithm>
+
 #include "data/GameDataParams.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -98,8 +100,9 @@ bool SceneManager::IsTopLayer(const LayerClose& handler) const {
     return !mLayerCloseList.empty() && mLayerCloseList.back() == handler;
 }
 
-void SceneManager::CloseComplete() {
-    if (!mLayerCloseList.empty()) mLayerCloseList.pop_back();
+void SceneManager::CloseComplete(const LayerClose& handler) {
+    const auto entry = std::find(mLayerCloseList.rbegin(), mLayerCloseList.rend(), handler);
+    if (entry != mLayerCloseList.rend()) mLayerCloseList.erase(std::next(entry).base());
 }
 
 }  // namespace brisken

@@ -63,12 +63,13 @@ Driver::Driver(const DriverOptions& options)
             .backendUrl = options.backendUrl,
             .isOffline = options.isOffline,
             .isScripted = true}),
-      whim(RandomStream(options.seed).Next()) {}
+      monkey(*this, options.seed) {}
 
 void Driver::Step(int frames, bool draw) {
     for (int i = 0; i < frames; ++i) {
         if (bot) bot();
         game.Step(draw);
+        if (watcher) watcher();
         ThrowOnFault();
     }
 }

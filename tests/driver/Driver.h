@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "app/Game.h"
+#include "driver/Monkey.h"
 #include "driver/ScreenReader.h"
-#include "engine/core/Random.h"
 
 namespace brisken {
 
@@ -50,6 +51,10 @@ public:
 
     // Waits for the title and closes what covers it: the login bonus, a gift, an ad.
     void DismissPopups();
+    // From anywhere to an uncovered title, by touch alone.
+    void GoHome();
+    // Closes whatever is in the way and taps the first of the `route`'s buttons that shows, until the condition holds.
+    void FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, std::string_view what);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
@@ -61,7 +66,9 @@ public:
 
     // A stand-in player, called before every frame to feed Input. An empty one takes it away.
     void SetBot(std::function<void()> play) { bot = std::move(play); }
-    void Monkey(float seconds);
+    // Called after every frame.
+    void SetWatcher(std::function<void()> watch) { watcher = std::move(watch); }
+    Monkey& GetMonkey() { return monkey; }
 
     void Shot(const std::string& path);
     std::string Dump() const;  // one line of JSON
@@ -71,12 +78,11 @@ private:
 
     void TapButton(const ButtonTest& isWanted, const std::string& what);
     bool Click(const screen_reader::ButtonView& view);
-    void MonkeyAround();
     static void ThrowOnFault();
 
     Game game;
-    std::function<void()> bot;
-    RandomStream whim;  // the monkey's own, so that it does not draw the game's numbers
+    std::function<void()> bot, watcher;
+    Monkey monkey;
 };
 
 }  // namespace brisken

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <memory>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "driver/Bot.h"
 #include "driver/Driver.h"
@@ -72,6 +72,11 @@ void SetBot(Driver& driver, ScriptLine& line) {
     driver.SetBot([bot = std::make_shared<Bot>(BotOptions{.returns = mode == "play"})] { bot->Play(); });
 }
 
+void PlayAtRandom(Driver& driver, ScriptLine& line) {
+    driver.GetMonkey().Play(line.TakeSeconds());
+    fmt::print("the monkey has seen: {}\n", fmt::join(driver.GetMonkey().Visited(), " "));
+}
+
 void Dump(Driver& driver, ScriptLine&) {
     fmt::print("{}\n", driver.Dump());
     std::fflush(stdout);  // whoever writes the script into a pipe may be waiting for this answer
@@ -95,7 +100,8 @@ constexpr Command COMMANDS[] = {
     {"dismiss", [](Driver& driver, ScriptLine&) { driver.DismissPopups(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},
     {"bot", SetBot},
-    {"monkey", [](Driver& driver, ScriptLine& line) { driver.Monkey(line.TakeSeconds()); }},
+    {"monkey", PlayAtRandom},
+    {"home", [](Driver& driver, ScriptLine&) { driver.GoHome(); }},
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Shot(line.TakeWord()); }},
     {"dump", Dump},
 };

@@ -102,6 +102,13 @@ std::vector<ButtonView> TappableButtons() {
     return views;
 }
 
+std::optional<ButtonView> FindButton(std::string_view name) {
+    for (const ButtonView& view : TappableButtons()) {
+        if (view.HasName(name)) return view;
+    }
+    return {};
+}
+
 std::vector<std::string> VisibleTexts() {
     return VisibleAmong(FindAllByType<Text>());
 }

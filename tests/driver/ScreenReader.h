@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct ButtonView {
 
 // Those that are at rest, with their centre on the screen and not covered. None while a fade runs.
 std::vector<ButtonView> TappableButtons();
-std::vector<std::string> VisibleTexts();  // without markup
+std::optional<ButtonView> FindButton(std::string_view name);  // among those
+std::vector<std::string> VisibleTexts();                      // without markup
 bool ShowsText(std::string_view part);
 std::vector<std::string> PlayingSounds();
 

@@ -72,7 +72,11 @@ TEST_F(ButtonTest, GivesNoClickWhenReleasedElsewhereOrCovered) {
     Step(5);
     EXPECT_EQ(Scale(), math::ONE);
 
+    Press();
+    Release();
     AddArea(-1);
+    Step(5);
+    EXPECT_EQ(clicks, 0) << "covered between the release and the click";
     Click();
     EXPECT_EQ(clicks, 0);
 }

@@ -28,6 +28,8 @@ class Random : public Service<Random> {
 public:
     explicit Random(uint64_t seed) : rules(seed), looks(~seed) {}
 
+    static void Restart(uint64_t seed) { Get().rules = RandomStream(seed); }
+
     static int Range(int low, int high) { return Get().rules.Range(low, high); }
     static float Range(float low, float high) { return Get().rules.Range(low, high); }
     static float Value() { return Range(0.f, 1.f); }

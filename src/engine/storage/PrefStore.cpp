@@ -14,6 +14,12 @@ PrefStore::~PrefStore() {
     SaveNow();
 }
 
+const PrefValue* PrefStore::Find(std::string_view key) const {
+    if (onRead) onRead(key);
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : &entry->second;
+}
+
 void PrefStore::Set(std::string_view key, PrefValue value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
@@ -35,10 +41,13 @@ void PrefStore::EndFrame() {
 }
 
 void PrefStore::SaveNow() {
-    if (!disk) return;
-    disk->WaitUntilWritten();  // a write under way may yet fail, and is then tried again
+    WaitForDisk();  // a write under way may yet fail, and is then tried again
     StartSave();
-    disk->WaitUntilWritten();
+    WaitForDisk();
+}
+
+void PrefStore::WaitForDisk() {
+    if (disk) disk->WaitUntilWritten();
 }
 
 void PrefStore::StartSave() {

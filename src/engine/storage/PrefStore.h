@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ public:
     ~PrefStore();
 
     const PrefValues& Values() const { return values; }
+    const PrefValue* Find(std::string_view key) const;  // null when it is missing
     void Set(std::string_view key, PrefValue value);
     void Erase(std::string_view key);
     void Clear();
@@ -28,6 +30,10 @@ public:
     void EndFrame();
     // Waits for the disk.
     void SaveNow();
+    // Starts no save of its own.
+    void WaitForDisk();
+
+    std::function<void(std::string_view key)> onRead;  // lets a test learn which keys the game looks for
 
 private:
     void StartSave();

@@ -7,9 +7,7 @@ namespace {
 
 template <class T>
 const T* Find(std::string_view key) {
-    const PrefValues& values = PrefStore::Get().Values();
-    const auto entry = values.find(key);
-    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return std::get_if<T>(PrefStore::Get().Find(key));
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 bool HasKey(std::string_view key) {
-    return PrefStore::Get().Values().contains(key);
+    return PrefStore::Get().Find(key) != nullptr;
 }
 
 void DeleteKey(std::string_view key) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchArea.h"
 
@@ -32,6 +33,7 @@ void Button::OnUpdate() {
             MoveGrowthTowards(0);
             if (stateFrames < FramesIn(scaleTime)) break;
             SetGrowth(0);
+            if (IsCovered()) return ComeToRest();
             ShowPicture(pressedPicture);
             // Before the click, which may well deactivate this button.
             Enter(State::Waiting);
@@ -78,6 +80,7 @@ void Button::FollowFinger() {
     MoveGrowthTowards(isOver ? 1 : 0);
     if (touch->phase != Touch::Phase::Up) return;
     if (isOver) {
+        releasePoint = touch->position;
         Enter(State::Shrinking);
     } else {
         ComeToRest();
@@ -87,6 +90,13 @@ void Button::FollowFinger() {
 bool Button::IsHit(Vec2 screenPoint) const {
     const Ref<TouchArea> area = TouchArea::UnderScreenPoint(screenPoint);
     return area && area->node == node;
+}
+
+// The click comes a moment after the release. By then another finger or the back key may have opened a popup.
+bool Button::IsCovered() const {
+    const Ref<TouchArea> area = node.Get<TouchArea>();
+    const Ref<Camera> camera = Camera::Main2D();
+    return area && camera && area->Contains(Vec2(camera->ScreenToWorld(At(releasePoint)))) && !IsHit(releasePoint);
 }
 
 void Button::MoveGrowthTowards(float goal) {

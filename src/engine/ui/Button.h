@@ -32,6 +32,7 @@ private:
     void WatchForPress();
     void FollowFinger();
     bool IsHit(Vec2 screenPoint) const;
+    bool IsCovered() const;
     void MoveGrowthTowards(float goal);
     void SetGrowth(float value);
     void ShowPicture(const std::string& picture);
@@ -40,6 +41,7 @@ private:
     State state = State::Rest;
     int stateFrames = 0;
     int finger = 0;
+    Vec2 releasePoint;
     float growth = 0;  // 0 at its own size, 1 at targetScale
     Vec3 restScale, grownScale;
 };

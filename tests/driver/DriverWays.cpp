@@ -1,0 +1,93 @@
+// Finding a way through the menus from wherever the game happens to be.
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "driver/Driver.h"
+#include "engine/core/Time.h"
+#include "frame/SceneManager.h"
+#include "menus/title/Scene_Title.h"
+
+namespace brisken {
+namespace {
+
+using screen_reader::ButtonView;
+
+constexpr int FRAMES_A_ROUND = 10;
+constexpr int MAX_ROUNDS = 400;
+
+constexpr std::string_view CLOSE_BUTTONS[] = {
+    "ClickCloseGetPointDialog",
+    "CloseListDialog",
+    "ClickCloseGift",
+    "ClickClose",
+    "ClickSkip",
+    "ClickCancelBtn",
+    "ClickCloseHelp",
+    "ClickCloseHelpButton",
+    "ClickCloseBtn",
+    "CloseCpuStrengthDialog",
+    "DialogContract",
+    "ClickScreenShotNoButton",
+    "ClickDialogButton",
+    "ClickStart",
+    "ClickSkipButton",
+};
+constexpr std::string_view WAY_HOME[] = {"ClickTitleButton", "ClickTitleBtn", "ClickReturnButton", "ClickReturnBtn",
+                                         "ClickPause"};
+
+const ButtonView* FirstOf(std::span<const std::string_view> names, const std::vector<ButtonView>& views) {
+    for (const std::string_view name : names) {
+        const auto view = std::ranges::find_if(views, [name](const ButtonView& each) { return each.HasName(name); });
+        if (view != views.end()) return &*view;
+    }
+    return nullptr;
+}
+
+// It says yes to every question but whether to quit.
+const ButtonView* Answer(const std::vector<ButtonView>& views) {
+    const bool declines = screen_reader::ShowsText("ゲームを終了しますか");
+    const auto view = std::ranges::find_if(views, [declines](const ButtonView& each) {
+        return each.owner == "DMButton" && each.HasCaption("いいえ") == declines;
+    });
+    return view == views.end() ? nullptr : &*view;
+}
+
+bool IsTitleClear() {
+    if (screen_reader::SceneName() != "TITLE" || Time::Scale() == 0) return false;
+    const Ref<Scene_Title> title = SceneManager::Instance()->GetSceneObject(SceneType::TITLE).Get<Scene_Title>();
+    return title && title->IsLoginBonusFinished() && title->IsActive();
+}
+
+}  // namespace
+
+void Driver::FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere,
+                     std::string_view what) {
+    for (int round = 0; round < MAX_ROUNDS; ++round) {
+        const std::vector<ButtonView> views = screen_reader::TappableButtons();
+        const ButtonView* next = Answer(views);
+        if (!next) next = FirstOf(CLOSE_BUTTONS, views);
+        if (!next && !screen_reader::IsFading() && isThere()) return;
+        if (!next) next = FirstOf(route, views);
+
+        if (next) {
+            Click(*next);
+        } else if (screen_reader::SceneName() == "MINI_GAME") {
+            Drag({150, 350}, {600, 350}, FRAMES_A_ROUND);  // a roulette that has begun must be spun
+        }
+        Step(FRAMES_A_ROUND);
+    }
+    throw DriveError(fmt::format("found no way to {}", what));
+}
+
+void Driver::DismissPopups() {
+    WaitForScene("TITLE");
+    FindWay({}, IsTitleClear, "close the title's popups");
+}
+
+void Driver::GoHome() {
+    FindWay(
+        WAY_HOME, [] { return IsTitleClear() && screen_reader::FindButton("ClickSingleButton"); }, "the title");
+}
+
+}  // namespace brisken

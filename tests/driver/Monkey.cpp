@@ -1,0 +1,176 @@
+#include "driver/Monkey.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "driver/Bot.h"
+#include "driver/Driver.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "match/PauseManager.h"
+#include "rally/CAC.h"
+#include "rally/MainGameManager.h"
+#include "rally/MainRacketManager.h"
+#include "rally/racket/MainRacket.h"
+
+namespace brisken {
+namespace {
+
+using screen_reader::ButtonView;
+
+enum class Antic { TapNovelButton, TapButton, TapTwoButtons, TapAnywhere, Drag, Back, Minimise };
+
+constexpr std::pair<Antic, int> PERCENTAGES[] = {
+    {Antic::TapNovelButton, 40}, {Antic::TapButton, 12}, {Antic::TapTwoButtons, 10}, {Antic::TapAnywhere, 13},
+    {Antic::Drag, 16},           {Antic::Back, 8},       {Antic::Minimise, 1},
+};
+
+constexpr int SECOND_FINGER = 101;
+constexpr int LONGEST_DRAG_FRAMES = 30;
+constexpr int LONGEST_REST_FRAMES = 30;
+constexpr int SECOND = Time::FRAME_RATE;
+constexpr int LONGEST_MATCH_SPELL = 150 * SECOND, LONGEST_TUTORIAL_SPELL = 200 * SECOND;
+constexpr int LONGEST_STANDSTILL = 30 * SECOND;
+
+Antic AnticAt(int percentile) {
+    for (const auto& [antic, percentage] : PERCENTAGES) {
+        if ((percentile -= percentage) < 0) return antic;
+    }
+    return Antic::TapAnywhere;
+}
+
+// A dialog's buttons share one handler, so their captions tell them apart.
+std::string Identity(const ButtonView& view) {
+    return view.owner + "::" + view.name.substr(0, view.name.find('(')) +
+           (view.owner == "DMButton" ? view.Caption() : "");
+}
+
+bool IsMatchUncovered() {
+    return screen_reader::SceneName() == "MAIN_GAME" && screen_reader::FindButton("ClickPause") &&
+           screen_reader::LayerCount() == 1;
+}
+
+std::string KindOfMatch() {
+    const Ref<MainGameManager> match = CAC::MGM();
+    if (match->IsTwoPersonMatch()) return "two-person-match";
+    if (match->IsMultiCpuBattle()) return "cpu-match";
+    return match->SingleAreaNum() % MainGameManager::AREA_BOSS_SEPARATION == 0 ? "boss-area" : "area";
+}
+
+// Changes with every stroke and every point.
+auto MatchProgress() {
+    return std::pair(CAC::MGM()->ArrayPoint(), CAC::MRM()->ArrayRacket()[0]->IsReceiveEnable());
+}
+
+void ThrowIfFrozen() {
+    if (screen_reader::IsFading() || !PauseManager::Exists()) return;
+    if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
+    const bool isPaused = PauseManager::Instance()->rootPause.IsActive();
+    if (Time::Scale() == 0 && !isPaused) throw DriveError("time stands still with no pause screen up");
+    if (Time::Scale() != 0 && isPaused) throw DriveError("time runs under the pause screen");
+}
+
+}  // namespace
+
+void Monkey::Play(float seconds) {
+    endFrame = Time::Frame() + std::lround(seconds * SECOND);
+    while (HasTime()) {
+        LookAround();
+        if (IsMatchUncovered() && Chance(3)) PlayMatch();
+        if (screen_reader::SceneName() == "TUTORIAL" && Chance(4)) PlayTutorial();
+        DoAntic();
+        driver.Step(whim.Range(0, LONGEST_REST_FRAMES));
+    }
+}
+
+bool Monkey::HasTime() const {
+    return Time::Frame() < endFrame;
+}
+
+void Monkey::LookAround() {
+    ThrowIfFrozen();
+    visited.insert(screen_reader::SceneName());
+    if (IsMatchUncovered()) visited.insert(KindOfMatch());
+    for (const ButtonView& view : screen_reader::TappableButtons()) {
+        if (!view.owner.empty()) visited.insert(view.owner);
+    }
+}
+
+void Monkey::DoAntic() {
+    switch (AnticAt(whim.Range(0, 100))) {
+        case Antic::TapNovelButton: return TapNovelButton();
+        case Antic::TapButton: return driver.TapAt(AnyButton());
+        case Antic::TapTwoButtons:
+            driver.FingerDown(SECOND_FINGER, AnyButton());
+            driver.FingerUp(SECOND_FINGER);
+            driver.Step(whim.Range(0, 3));
+            return driver.TapAt(AnyButton());
+        case Antic::TapAnywhere: return driver.TapAt(AnyPoint());
+        case Antic::Drag: {
+            const Vec2 from = AnyPoint();
+            const Vec2 to = AnyPoint();
+            return driver.Drag(from, to, whim.Range(1, LONGEST_DRAG_FRAMES));
+        }
+        case Antic::Back: return driver.Back();
+        case Antic::Minimise: Engine::Get().SetPaused(true); return Engine::Get().SetPaused(false);
+    }
+}
+
+void Monkey::TapNovelButton() {
+    std::vector<ButtonView> views = screen_reader::TappableButtons();
+    if (views.empty()) return;
+    std::ranges::rotate(views, views.begin() + whim.Range(0, static_cast<int>(views.size())));
+    const ButtonView view = std::ranges::min(views, {}, [this](const auto& each) { return tapCounts[Identity(each)]; });
+    ++tapCounts[Identity(view)];
+    driver.TapAt(view.center);
+}
+
+Vec2 Monkey::AnyPoint() {
+    return {whim.Range(0.f, LAYOUT_SIZE.x), whim.Range(0.f, LAYOUT_SIZE.y)};
+}
+
+Vec2 Monkey::AnyButton() {
+    const auto buttons = screen_reader::TappableButtons();
+    return buttons.empty() ? AnyPoint() : buttons[whim.Range(0, static_cast<int>(buttons.size()))].center;
+}
+
+// To win or to lose, with a pause now and then. Whatever was done to the match before, it must go on.
+void Monkey::PlayMatch() {
+    Bot near({.returns = Chance(2), .isSteady = true}), far({.side = 1, .returns = Chance(2)});
+    auto progress = MatchProgress();
+    int stillFrames = 0;
+    for (int left = whim.Range(0, LONGEST_MATCH_SPELL); left > 0 && HasTime(); --left) {
+        if (left % LONGEST_REST_FRAMES == 0) {
+            LookAround();
+            if (!IsMatchUncovered()) return;
+        }
+        if (Chance(20 * SECOND) && IsMatchUncovered()) {
+            driver.Back();
+            driver.Step(whim.Range(1, SECOND));
+            if (PauseManager::Instance()->IsActive()) driver.Back();
+        }
+        near.Play();
+        far.Play();
+        driver.Step();
+
+        stillFrames = std::exchange(progress, MatchProgress()) == progress ? stillFrames + 1 : 0;
+        if (stillFrames > LONGEST_STANDSTILL) throw DriveError("the match has come to a standstill");
+    }
+}
+
+void Monkey::PlayTutorial() {
+    Bot pupil({.isSteady = true});
+    for (int left = whim.Range(0, LONGEST_TUTORIAL_SPELL); left > 0 && HasTime(); --left) {
+        if (screen_reader::SceneName() != "TUTORIAL") return;
+        const auto talk = screen_reader::FindButton("TutorialManager::ClickTutorial");
+        if (talk) {
+            driver.TapAt(talk->center);
+        } else {
+            pupil.Play();
+            driver.Step();
+        }
+    }
+}
+
+}  // namespace brisken

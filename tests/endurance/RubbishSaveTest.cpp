@@ -1,0 +1,85 @@
+#include <limits>
+#include <set>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "driver/Driver.h"
+#include "endurance/Endurance.h"
+#include "engine/storage/PrefStore.h"
+#include "rally/CAC.h"
+#include "rally/MainGameManager.h"
+
+namespace brisken {
+namespace {
+
+// Of the wrong type, negative, huge or junk; then the same in the shape of a date, a racket and a suspended run.
+const PrefValue RUBBISH[] = {
+    -7,
+    std::numeric_limits<int>::min(),
+    std::numeric_limits<int>::max(),
+    "\xff\xfe<size=-1>{}%s,|/\n",
+    "9223372036854775807",
+    "3155378975999999999",
+    "2147483647,-1",
+    "2147483646,29,29,1e38,nan,0,0",
+    "2147483646,29,29,0,0",
+};
+
+constexpr std::string_view INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
+constexpr std::string_view INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",
+                                                 "ClickDecisionBtn",       "ClickDecisionButton",
+                                                 "ClickTableSelectButton", "ClickRacketSelectButton"};
+
+void PlayAPoint(Driver& driver, std::span<const std::string_view> route) {
+    driver.FindWay(
+        route, [] { return screen_reader::SceneName() == "MAIN_GAME"; }, "a match");
+    driver.Run("bot serve");
+    driver.WaitUntil([] { return CAC::MGM()->IsPointCnt(); }, Driver::PATIENCE, "a point");
+    driver.Run("wait 3\nbot off\nhome");
+}
+
+// From the start through a point of each kind of match. Nothing goes to disk.
+void Tour(Driver& driver) {
+    driver.GoHome();
+    PlayAPoint(driver, INTO_RUN);
+    PlayAPoint(driver, INTO_LOCAL_MATCH);
+    driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
+}
+
+class RubbishSaveTest : public testing::TestWithParam<PrefValue> {
+protected:
+    // A played game's save, and every key that it holds or that the game has looked for.
+    void SetUp() override {
+        Driver driver({});
+        PrefStore::Get().onRead = [this](std::string_view key) { keys.emplace(key); };
+        Tour(driver);
+        driver.GetMonkey().Play(IsFullEndurance() ? 1800 : 0);
+        driver.GoHome();
+        soundSave = PrefStore::Get().Values();
+        for (const auto& [key, value] : soundSave) keys.insert(key);
+    }
+
+    void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
+        Driver driver({});
+        for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
+        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, GetParam());
+        EXPECT_NO_THROW(Tour(driver)) << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key");
+    }
+
+    PrefValues soundSave;
+    std::set<std::string> keys;
+};
+
+TEST_P(RubbishSaveTest, TheTitleAndAMatchAreStillReached) {
+    TourWithRubbishIn(keys);
+    if (!IsFullEndurance()) return;
+    for (const std::string& key : keys) TourWithRubbishIn({key});
+    fmt::print("{} preferences, each in turn\n", keys.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, RubbishSaveTest, testing::ValuesIn(RUBBISH),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace brisken
