@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/TouchAreaList.h"
 
 namespace brisken {
 
@@ -33,6 +34,7 @@ struct Engine::Services {
     PrefStore prefs;
     Mixer mixer;
     Input input;
+    TouchAreaList touchAreas;
     Screen screen;
     MeshCache meshes;
     Renderer renderer;

@@ -13,9 +13,10 @@ namespace {
 
 // Cells start on this grid and are padded by it, so that a page halved twice still keeps its pictures apart.
 constexpr int GRID = 4;
-constexpr int PAGE_SIDE = 2048;
+// A page loads in the frame that first draws it, so it must be small enough not to stall that frame.
+constexpr int PAGE_SIDE = 1024;
 // Larger pictures get a page each: showing one of them then loads no other.
-constexpr int MAX_SHARED_AREA = 600'000;
+constexpr int MAX_SHARED_AREA = 150'000;
 
 constexpr int RoundUp(int value) {
     return (value + GRID - 1) / GRID * GRID;

@@ -107,6 +107,7 @@ void DeviceMesh::Draw(Part part) const {
     const int end = part == Part::Body ? bodyIndices : bodyIndices + hullIndices;
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    hasBeenDrawn = true;
 }
 
 }  // namespace brisken

@@ -17,11 +17,13 @@ public:
 
     enum class Part { Body, Hull, Both };
     void Draw(Part part) const;
+    bool HasBeenDrawn() const { return hasBeenDrawn; }
 
 private:
     unsigned vertexArray = 0;
     unsigned buffers[2]{};
     int bodyIndices, hullIndices;
+    mutable bool hasBeenDrawn = false;
 };
 
 }  // namespace brisken

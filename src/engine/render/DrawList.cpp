@@ -120,13 +120,16 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     Bounds bounds = DeviceMeshCache::Get().BoundsOf(renderer.mesh);
     bounds.size += 4 * material.outline;
     const Area area = AreaOf(renderer, bounds);
-    if (!area.IsVisible()) return;
+    const DeviceMesh& mesh = DeviceMeshCache::Get().Upload(renderer.mesh);
+    // A new mesh is drawn once even out of sight. So its buffers, texture and shaders are made while its scene loads,
+    // and no frame stalls when it comes into view.
+    if (!area.IsVisible() && mesh.HasBeenDrawn()) return;
 
     const Vec3 center = renderer.node.ToWorld(bounds.center);
     Item item{{.texture = material.texture.empty() ? nullptr : PictureLibrary::Get().MeshTexture(material.texture),
                .blended = material.blend != Blend::Opaque || material.color.a < 1,
                .renderer = &renderer,
-               .mesh = &DeviceMeshCache::Get().Upload(renderer.mesh),
+               .mesh = &mesh,
                .area = area},
               OrderOf(renderer, is2D ? renderer.node.Position() : center)};
     if (!is2D && !item.blended) {

@@ -1,109 +1,191 @@
 #include "engine/render/EdgeSmoother.h"
 
-#include <initializer_list>
-
-#include <GLES3/gl3.h>
-
-#include "engine/render/Texture.h"
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace brisken {
 namespace {
 
-// One triangle that covers the screen.
-constexpr const char* VERTEX_SOURCE = R"(
-out vec2 place;
-void main() {
-    place = vec2(gl_VertexID & 2, (gl_VertexID << 1) & 2);
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-})";
+static_assert(std::endian::native == std::endian::little, "pixels are handled as words, with red in the low byte");
 
-constexpr const char* SHARED_SOURCE = R"(
-uniform sampler2D frame;
-uniform vec2 pixel;
-in vec2 place;
-out vec4 result;
-const float MIN_CONTRAST = 0.07;
+constexpr int MOST_THREADS = 6;
+constexpr int BAND_ROWS = 112;  // few enough for a band's planes to stay in one core's cache
 
-vec4 At(vec2 offset) {
-    return texture(frame, place + offset * pixel);
+constexpr int MIN_CONTRAST = 9;  // of 127
+constexpr int MAX_MARKED_ALPHA = 242;
+constexpr int MAX_RUN = 16;  // pixels between two steps; a flatter edge is smoothed as if it had this slope
+// How much of its neighbours' colour a pixel takes, in 256ths: a lone one, and the only one of a run.
+constexpr int SPECK_SHARE = 100, MIDDLE_SHARE = 32;
+constexpr uint32_t OPAQUE = 0xFF000000;
+constexpr int8_t STEPS_ON = 1, STEPS_BACK = 2;
+
+uint32_t Load(const uint8_t* pixel) {
+    uint32_t word;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
 }
-float Luma(vec4 color) {
-    return dot(color.rgb, vec3(0.35, 0.5, 0.15));
+
+void Store(uint8_t* pixel, uint32_t word) {
+    std::memcpy(pixel, &word, sizeof word);
 }
-)";
 
-// Copies the frame, and notes in the depth buffer which few pixels lie on an edge. A software renderer runs both sides
-// of a branch, but skips what fails the depth test. Derivatives see the edges within each block of 2 x 2 pixels, and
-// the neighbour beyond each corner those round it.
-constexpr const char* FIND_SOURCE = R"(
-const float MAX_MARKED_ALPHA = 0.95;
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    vec4 own = texelFetch(frame, at, 0);
-    vec4 beyond = texelFetch(frame, clamp(at + (at & 1) * 2 - 1, ivec2(0), ivec2(1.0 / pixel - 0.5)), 0);
-    float luma = Luma(own);
-    float contrast = max(fwidth(luma), abs(Luma(beyond) - luma));
-    float alpha = min(beyond.a, own.a - fwidth(own.a));
-    gl_FragDepth = contrast > MIN_CONTRAST && alpha < MAX_MARKED_ALPHA ? 1.0 : 0.0;
-    result = vec4(own.rgb, 1.0);
-})";
+// The share is in 256ths.
+uint32_t Mix(uint32_t own, uint32_t other, uint32_t share) {
+    const auto mix = [&](uint32_t channels) {
+        return ((own & channels) * (256 - share) + (other & channels) * share) >> 8 & channels;
+    };
+    return mix(0xFF00FF) | mix(0x00FF00) | OPAQUE;
+}
 
-// A pixel follows its edge both ways to the next steps, and takes as much of its neighbour across the edge as a
-// straight line between the steps would cover.
-constexpr const char* BLEND_SOURCE = R"(
-// How far the edge runs that way, and how the brightness on it has changed there.
-vec2 FollowEdge(vec2 start, vec2 along, float level, float tolerance) {
-    vec2 end = vec2(1.0, Luma(At(start + along)) - level);
-    for (float reach = 2.5; reach < 12.0 && abs(end.y) < tolerance; reach = reach * 1.5 + 0.75) {
-        end = vec2(reach, Luma(At(start + along * reach)) - level);
+// The loops over whole rows have no branches, so that the compiler turns them into vector code.
+
+void Measure(const uint8_t* __restrict pixels, int count, int8_t* __restrict luma, int8_t* __restrict marked) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t pixel = Load(pixels + 4 * i);
+        luma[i] = static_cast<int8_t>((3 * (pixel & 0xFF) + (pixel >> 6 & 0x3FC) + (pixel >> 16 & 0xFF)) >> 4);
+        marked[i] = static_cast<uint8_t>(pixel >> 24) < MAX_MARKED_ALPHA ? -1 : 0;
     }
-    return end;
 }
 
-void main() {
-    float luma = Luma(At(vec2(0)));
-    vec4 sides = vec4(Luma(At(vec2(-1, 0))), Luma(At(vec2(1, 0))), Luma(At(vec2(0, -1))), Luma(At(vec2(0, 1)))) - luma;
-    vec2 corners = vec2(Luma(At(vec2(0.5, 0.5))) - Luma(At(vec2(-0.5, -0.5))), Luma(At(vec2(0.5, -0.5))) - Luma(At(vec2(-0.5, 0.5))));
-    bool isUpright = abs(sides.x + sides.y) + 2.0 * abs(corners.x + corners.y) > abs(sides.z + sides.w) + 2.0 * abs(corners.x - corners.y);
-    vec2 pair = isUpright ? sides.xy : sides.zw;
-    vec2 along = isUpright ? vec2(0, 1) : vec2(1, 0);
-    bool isBefore = abs(pair.x) > abs(pair.y);
-    vec2 across = isBefore ? -along.yx : along.yx;
-    float rise = isBefore ? pair.x : pair.y;
+// 1 where the pixel `across` further on is brighter, -1 where it is darker, and 0 where no mesh has an edge. Of a
+// change that takes several pixels, only the steepest part counts.
+void FindEdges(const int8_t* luma, const int8_t* marked, int across, int count, int8_t* __restrict edges) {
+    for (int i = across; i < count - 2 * across; ++i) {
+        const auto riseAt = [&](int at) { return static_cast<int8_t>(luma[at + across] - luma[at]); };
+        const int8_t before = riseAt(i - across), rise = riseAt(i), after = riseAt(i + across);
+        const bool isUp = (rise > MIN_CONTRAST) & (rise >= before) & (rise > after);
+        const bool isDown = (rise < -MIN_CONTRAST) & (rise <= before) & (rise < after);
+        edges[i] = static_cast<int8_t>((isUp - isDown) & (marked[i] | marked[i + across]));
+    }
+}
 
-    vec2 back = FollowEdge(across * 0.5, -along, luma + rise * 0.5, abs(rise) * 0.22);
-    vec2 ahead = FollowEdge(across * 0.5, along, luma + rise * 0.5, abs(rise) * 0.22);
-    vec2 nearer = back.x < ahead.x ? back : ahead;
-    float share = nearer.y * rise > 0.0 ? 0.5 - nearer.x / (back.x + ahead.x) : 0.0;
+// Where an edge ends and goes on one pixel aside: to one side, or to both where it splits.
+void FindSteps(const int8_t* edges, int along, int across, int count, int8_t* __restrict steps) {
+    for (int i = 0; i < count; ++i) {
+        const int8_t edge = edges[i];
+        const bool ends = (edge != 0) & (edges[i + along] != edge);
+        const auto sides = static_cast<int8_t>((edges[i + along + across] == edge ? STEPS_ON : 0) |
+                                               (edges[i + along - across] == edge ? STEPS_BACK : 0));
+        steps[i] = ends ? sides : 0;
+    }
+}
 
-    // Slanting edges and single pixels have no run to follow.
-    float lone = min(abs(dot(sides, vec4(0.25))) / max(abs(rise), MIN_CONTRAST), 1.0);
-    result = vec4(At(across * max(share, min(lone * lone * 1.2, 0.4))).rgb, 1.0);
-})";
+// 1 where a pixel is brighter than three or all of its neighbours, or darker.
+void FindSpecks(const int8_t* rowEdges, const int8_t* columnEdges, int width, int count, int8_t* __restrict specks) {
+    for (int i = 0; i < count; ++i) {
+        const auto sum = static_cast<int8_t>(rowEdges[i] - rowEdges[i - width] + columnEdges[i] - columnEdges[i - 1]);
+        specks[i] = static_cast<int8_t>((sum > 2) | (sum < -2));
+    }
+}
+
+void MakeOpaqueCopy(const uint8_t* __restrict from, int count, uint8_t* __restrict to) {
+    for (int i = 0; i < count; ++i) Store(to + 4 * i, Load(from + 4 * i) | OPAQUE);
+}
+
+// Some rows of the frame. It looks at the rows around them too but writes only its own, so bands can run side by side.
+class Band {
+public:
+    void Smooth(const Image& frame, int firstRow, int endRow, Image& result) {
+        const int top = std::max(firstRow - MAX_RUN, 0), bottom = std::min(endRow + MAX_RUN, frame.height);
+        width = frame.width;
+        count = (bottom - top) * width;
+        ownFirst = (firstRow - top) * width;
+        ownEnd = (endRow - top) * width;
+        source = frame.At(0, top);
+        target = result.At(0, top);
+
+        MakeOpaqueCopy(source + 4 * ownFirst, ownEnd - ownFirst, target + 4 * ownFirst);
+        luma.resize(count);
+        marked.resize(count);
+        Measure(source, count, luma.data(), marked.data());
+        const int8_t* rowEdges = EdgesAcross(width, rowEdgeStore);
+        const int8_t* columnEdges = EdgesAcross(1, columnEdgeStore);
+        found.assign(count + sizeof(uint64_t), 0);
+        SmoothSteps(rowEdges, 1, width);
+        SmoothSteps(columnEdges, width, 1);
+        SoftenSpecks(rowEdges, columnEdges);
+    }
+
+private:
+    // No edge lies in the margins or the last column, so a search stops there.
+    const int8_t* EdgesAcross(int across, std::vector<int8_t>& store) const {
+        const int margin = width + 1;
+        store.assign(count + 2 * margin, 0);
+        int8_t* edges = store.data() + margin;
+        FindEdges(luma.data(), marked.data(), across, count, edges);
+        for (int i = width - 1; i < count; i += width) edges[i] = 0;
+        return edges;
+    }
+
+    // Nearly all are 0 and none is above 3, so it looks at eight at a time.
+    template <class Visitor>
+    void VisitFound(Visitor visit) const {
+        for (int first = 0; first < count; first += sizeof(uint64_t)) {
+            uint64_t eight;
+            std::memcpy(&eight, &found[first], sizeof eight);
+            for (eight = (eight | eight >> 1) & 0x0101010101010101; eight != 0; eight &= eight - 1) visit(first + std::countr_zero(eight) / 8);
+        }
+    }
+
+    void SmoothSteps(const int8_t* edges, int along, int across) {
+        FindSteps(edges, along, across, count, found.data());
+        VisitFound([&](int at) {
+            const auto smooth = [&](int side) {
+                Slope(edges, at, -along, side);
+                Slope(edges, at + along + side, along, -side);
+            };
+            if (found[at] & STEPS_ON) smooth(across);
+            if (found[at] & STEPS_BACK) smooth(-across);
+        });
+    }
+
+    // The true edge runs straight from the middle of this run to the middle of the step at its end. The pixels that
+    // it cuts, on that side of the run, take as much of their neighbours' colour as it leaves them.
+    void Slope(const int8_t* edges, int end, int inward, int side) {
+        int length = 1;
+        while (length < MAX_RUN && edges[end + length * inward] == edges[end]) ++length;
+        for (int i = 0; 2 * i < length; ++i) {
+            const int pixel = end + i * inward + std::max(side, 0);
+            const int share = 2 * i + 1 == length ? MIDDLE_SHARE / length : 128 * (length - 2 * i - 1) / length;
+            Blend(pixel, SourceAt(pixel - side), share);
+        }
+    }
+
+    void SoftenSpecks(const int8_t* rowEdges, const int8_t* columnEdges) {
+        FindSpecks(rowEdges, columnEdges, width, count, found.data());
+        VisitFound([&](int at) {
+            if (at < width || at >= count - width) return;
+            const auto between = [&](int step) { return Mix(SourceAt(at - step), SourceAt(at + step), 128); };
+            Blend(at, Mix(between(1), between(width), 128), SPECK_SHARE);
+        });
+    }
+
+    uint32_t SourceAt(int pixel) const { return Load(source + 4 * pixel); }
+    void Blend(int pixel, uint32_t color, int share) {
+        if (pixel >= ownFirst && pixel < ownEnd) Store(target + 4 * pixel, Mix(Load(target + 4 * pixel), color, share));
+    }
+
+    // Pixels are numbered from the start of the first row that it looks at.
+    int width = 0, count = 0, ownFirst = 0, ownEnd = 0;
+    const uint8_t* source = nullptr;
+    uint8_t* target = nullptr;
+    std::vector<int8_t> luma, marked, rowEdgeStore, columnEdgeStore, found;
+};
 
 }  // namespace
 
-EdgeSmoother::EdgeSmoother()
-    : find("", VERTEX_SOURCE, (std::string(SHARED_SOURCE) + FIND_SOURCE).c_str()),
-      blend("", VERTEX_SOURCE, (std::string(SHARED_SOURCE) + BLEND_SOURCE).c_str()) {}
+EdgeSmoother::EdgeSmoother() : workers(MOST_THREADS) {}
 
-void EdgeSmoother::Draw(const Texture& frame, int width, int height) const {
-    glBindTexture(GL_TEXTURE_2D, frame.Id());
-    glBindSampler(0, 0);
-    glBindVertexArray(0);
-    glViewport(0, 0, width, height);
-    for (GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
-    glEnable(GL_DEPTH_TEST);
-
-    const auto run = [&](const Shader& shader, GLenum depthTest, bool writesDepth) {
-        shader.Use();
-        glUniform2f(shader.Uniform("pixel"), 1.f / static_cast<float>(width), 1.f / static_cast<float>(height));
-        glDepthFunc(depthTest);
-        glDepthMask(writesDepth);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    };
-    run(find, GL_ALWAYS, true);
-    run(blend, GL_LEQUAL, false);
+const Image& EdgeSmoother::Smooth(const Image& frame) {
+    result.width = frame.width;
+    result.height = frame.height;
+    result.pixels.resize(frame.pixels.size());
+    workers.Run((frame.height + BAND_ROWS - 1) / BAND_ROWS, [&](int number) {
+        thread_local Band band;  // keeps its memory from frame to frame
+        band.Smooth(frame, number * BAND_ROWS, std::min((number + 1) * BAND_ROWS, frame.height), result);
+    });
+    return result;
 }
 
 }  // namespace brisken

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/render/Shader.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/render/Image.h"
 
 namespace brisken {
 
-class Texture;
-
 // Takes the steps out of the edges of meshes where multisampling would cost too much. Sprites and text are smooth
 // already and must stay sharp, so meshes mark their pixels by lowering the frame's alpha.
+// This is no shader because a software renderer would run one for whole blocks of pixels, at ten times the cost.
 class EdgeSmoother {
 public:
-    static constexpr int DRAW_CALLS = 2;
-
     EdgeSmoother();
 
-    // Draws the frame into the bound frame buffer, which has its size and a depth buffer.
-    void Draw(const Texture& frame, int width, int height) const;
+    // The result is opaque, and lasts until the next call.
+    const Image& Smooth(const Image& frame);
 
 private:
-    Shader find, blend;
+    Image result;
+    WorkerPool workers;
 };
 
 }  // namespace brisken

@@ -31,8 +31,7 @@ FrameBuffer::FrameBuffer(int width, int height, bool multisampled) : width(width
     } else {
         color.emplace(width, height, Texture::Format::Color);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[DEPTH]);
+        smoother.emplace();
     }
 }
 
@@ -46,22 +45,31 @@ void FrameBuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
-void FrameBuffer::Copy(GLuint from, GLuint to, const EdgeSmoother* smoother) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
-    if (smoother && color) return smoother->Draw(*color, width, height);
+void FrameBuffer::SmoothEdges(const PixelRect& area) {
+    if (!smoother || area.IsEmpty()) return;
+    unsmoothed.width = area.width;
+    unsmoothed.height = area.height;
+    unsmoothed.pixels.resize(size_t{4} * area.width * area.height);
+    Bind();
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, unsmoothed.pixels.data());
+    color->Write(area.x, area.y, area.width, area.height, smoother->Smooth(unsmoothed).pixels.data());
+}
+
+void FrameBuffer::Copy(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void FrameBuffer::Resolve(const EdgeSmoother* smoother) const {
-    Copy(drawn, resolved, smoother);
+void FrameBuffer::Resolve() const {
+    Copy(drawn, resolved);
 }
 
-void FrameBuffer::ShowInWindow(const EdgeSmoother* smoother) const {
-    if (color) return Copy(drawn, WINDOW, smoother);
+void FrameBuffer::ShowInWindow() const {
+    if (color) return Copy(drawn, WINDOW);
     // Samples resolve only into their own format, and the window's may differ.
-    Resolve(nullptr);
-    Copy(resolved, WINDOW, nullptr);
+    Resolve();
+    Copy(resolved, WINDOW);
 }
 
 Image FrameBuffer::ReadResolved() const {

@@ -3,6 +3,7 @@
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 namespace brisken {
 
@@ -18,17 +19,22 @@ public:
     const int width, height;
 
     void Bind() const;
-    // Both take a smoother, or null to leave the edges as they are.
-    void ShowInWindow(const EdgeSmoother* smoother) const;
-    void Resolve(const EdgeSmoother* smoother) const;
+    // Does nothing to a multisampled frame.
+    void SmoothEdges(const PixelRect& area);
+    void ShowInWindow() const;
+    void Resolve() const;
     Image ReadResolved() const;
 
 private:
     enum { SAMPLED_COLOR, DEPTH, RESOLVED_COLOR, BUFFER_COUNT };
 
-    void Copy(unsigned from, unsigned to, const EdgeSmoother* smoother) const;
+    void Copy(unsigned from, unsigned to) const;
 
-    std::optional<Texture> color;  // unless multisampled
+    // Unless it is multisampled.
+    std::optional<Texture> color;
+    std::optional<EdgeSmoother> smoother;
+    Image unsmoothed;
+
     unsigned drawn = 0, resolved = 0;
     unsigned buffers[BUFFER_COUNT]{};
 };

@@ -13,7 +13,7 @@
 namespace brisken {
 namespace {
 
-constexpr int64_t MEMORY_BUDGET = 64 << 20;
+constexpr int64_t MEMORY_BUDGET = 96 << 20;
 constexpr int RECENT_FRAMES = 2;
 
 // A linear filter stays smooth down to a little below half size; beyond that, a halved page takes over.

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,15 @@ constexpr Color LETTERBOX_COLOR = Color::Hex(0x1C3A32);
 
 PixelRect WholeScreen() {
     return {0, 0, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
+}
+
+PixelRect PixelsUnder(const DrawList::Area& area) {
+    constexpr float MARGIN = 2;
+    if (!area.IsVisible()) return {};
+    const Vec2 screen(WholeScreen().width, WholeScreen().height);
+    const glm::ivec2 min(glm::max((area.min + 1.f) / 2.f * screen - MARGIN, 0.f));
+    const glm::ivec2 max(glm::min((area.max + 1.f) / 2.f * screen + MARGIN, screen));
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void Clear(const PixelRect& area, GLbitfield buffers, Color color = {}) {
@@ -65,7 +75,6 @@ struct Renderer::Device {
     QuadPainter quads;
     MeshPainter meshes{isSoftware};
     std::optional<FrameBuffer> frame;
-    std::optional<EdgeSmoother> smoother;
     std::optional<Texture> yardstickLayer;
 };
 
@@ -86,6 +95,19 @@ struct Renderer::Pass {
     bool HasMeshes() const {
         return std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.mesh != nullptr; });
     }
+    // As a part of the whole screen.
+    DrawList::Area MeshArea() const {
+        const PixelRect& pixels = list.view.pixels;
+        const Vec2 screen(WholeScreen().width, WholeScreen().height);
+        const auto onScreen = [&](Vec2 point) {
+            return (Vec2(pixels.x, pixels.y) * 2.f + (point + 1.f) * Vec2(pixels.width, pixels.height)) / screen - 1.f;
+        };
+        DrawList::Area area;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.mesh && batch.area.IsVisible()) area.Include(DrawList::Area{onScreen(batch.area.min), onScreen(batch.area.max)});
+        }
+        return area;
+    }
     bool Hides(const PixelRect& area) const {
         return (camera->clearsColor || list.IsCovered()) && list.view.pixels.Contains(area);
     }
@@ -104,20 +126,20 @@ void Renderer::CheckAssets() {
 }
 
 void Renderer::Draw() {
-    const EdgeSmoother* smoother = DrawScene();
+    DrawScene();
     const FrameBuffer& frame = *resources->device->frame;
     if (GlSurface::Get().IsVisible()) {
-        frame.ShowInWindow(smoother);
+        frame.ShowInWindow();
     } else {
-        frame.Resolve(smoother);
+        frame.Resolve();
     }
     glFlush();
 }
 
 Image Renderer::Capture() {
-    const EdgeSmoother* smoother = DrawScene();
+    DrawScene();
     const FrameBuffer& frame = *resources->device->frame;
-    frame.Resolve(smoother);
+    frame.Resolve();
     return frame.ReadResolved();
 }
 
@@ -167,17 +189,18 @@ std::vector<Renderer::Pass> Renderer::GatherPasses() const {
     return passes;
 }
 
-const EdgeSmoother* Renderer::DrawScene() {
+void Renderer::DrawScene() {
     Device& device = BeginFrame();
     const std::vector<Pass> passes = GatherPasses();
     if (passes.empty() || !passes.back().Hides(WholeScreen()))
         Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
-    for (const Pass& pass : passes | std::views::reverse) DrawPass(pass);
 
-    if (!device.isSoftware || std::ranges::none_of(passes, &Pass::HasMeshes)) return nullptr;
-    if (!device.smoother) device.smoother.emplace();
-    drawCalls += EdgeSmoother::DRAW_CALLS;
-    return &*device.smoother;
+    DrawList::Area meshArea;
+    for (const Pass& pass : passes | std::views::reverse) {
+        DrawPass(pass);
+        meshArea.Include(pass.MeshArea());
+    }
+    device.frame->SmoothEdges(PixelsUnder(meshArea));
 }
 
 void Renderer::DrawPass(const Pass& pass) {

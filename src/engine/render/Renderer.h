@@ -9,7 +9,6 @@
 namespace brisken {
 
 class Camera;
-class EdgeSmoother;
 
 // Draws what the live cameras see. It leaves OpenGL alone until the first frame is asked for; the drawing calls throw
 // std::runtime_error when there is none to be had.
@@ -40,8 +39,7 @@ private:
 
     Device& BeginFrame();
     std::vector<Pass> GatherPasses() const;
-    // Returns the smoother that the frame still needs, if any.
-    const EdgeSmoother* DrawScene();
+    void DrawScene();
     void DrawPass(const Pass& pass);
 
     std::vector<Camera*> cameras;  // the live ones

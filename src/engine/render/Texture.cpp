@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
-#include "engine/render/Image.h"
+#include "engine/render/Texels.h"
 
 namespace brisken {
 namespace {
@@ -26,7 +28,13 @@ Texture::Texture(int width, int height, Format format)
 
 Texture::Texture(const Image& image, bool mipmapped) : Texture(image.width, image.height, Format::Color) {
     Write(0, 0, image.width, image.height, image.pixels.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // A software renderer would compile shaders for glGenerateMipmap, which takes far longer than this.
+    Image smaller;
+    for (int level = 1; mipmapped && std::max(image.width, image.height) >> level > 0; ++level) {
+        smaller = texels::Halve(level == 1 ? image : smaller);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.pixels.data());
+    }
 }
 
 Texture::~Texture() {

@@ -1,17 +1,30 @@
 #include "engine/ui/TouchArea.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <glm/mat3x3.hpp>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/World.h"
+#include "engine/ui/TouchAreaList.h"
 
 namespace brisken {
 namespace {
 
 constexpr float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+std::pair<bool, float> DepthOf(const TouchArea& area) {
+    return {area.node.GetLayer() != Layer::Canvas, area.node.Position().z};
+}
+
+TouchArea* LastInTree(const std::vector<TouchArea*>& areas) {
+    TouchArea* last = nullptr;
+    for (const Component* component : detail::ActiveComponents()) {
+        if (const auto found = std::ranges::find(areas, component); found != areas.end()) last = *found;
+    }
+    return last;
 }
 
 }  // namespace
@@ -25,23 +38,23 @@ bool TouchArea::Contains(Vec2 worldPoint) const {
     return halfArea > 0 && std::abs(Cross(offset, up)) <= halfArea && std::abs(Cross(across, offset)) <= halfArea;
 }
 
+void TouchArea::OnEnable() {
+    TouchAreaList::Get().areas.push_back(this);
+}
+
+void TouchArea::OnDisable() {
+    std::erase(TouchAreaList::Get().areas, this);
+}
+
 Ref<TouchArea> TouchArea::Under(Vec2 worldPoint) {
-    TouchArea* nearest = nullptr;
-    std::pair<bool, float> nearestDepth;
-    const auto consider = [&](detail::NodeData& object) {
-        if (!LAYERS_2D.Has(object.layer)) return;
-        for (Component* component : object.components) {
-            auto* area = dynamic_cast<TouchArea*>(component);
-            if (!area || !area->IsLive() || !area->Contains(worldPoint)) continue;
-            const std::pair depth{object.layer != Layer::Canvas, object.Pose().position.z};
-            if (!nearest || depth <= nearestDepth) {
-                nearest = area;
-                nearestDepth = depth;
-            }
-        }
-    };
-    for (detail::NodeData* root : World::Get().Roots()) root->Walk(false, consider);
-    return nearest;
+    std::vector<TouchArea*> nearest;
+    for (TouchArea* area : TouchAreaList::Get().areas) {
+        if (!LAYERS_2D.Has(area->node.GetLayer()) || !area->Contains(worldPoint)) continue;
+        if (!nearest.empty() && DepthOf(*area) < DepthOf(*nearest.front())) nearest.clear();
+        if (nearest.empty() || DepthOf(*area) == DepthOf(*nearest.front())) nearest.push_back(area);
+    }
+    if (nearest.size() > 1) return LastInTree(nearest);
+    return nearest.empty() ? nullptr : nearest.front();
 }
 
 Ref<TouchArea> TouchArea::UnderScreenPoint(Vec2 screenPoint) {

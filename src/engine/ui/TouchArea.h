@@ -17,6 +17,9 @@ public:
     static Ref<TouchArea> Under(Vec2 worldPoint);
     // The same for a pixel, seen through the 2D camera.
     static Ref<TouchArea> UnderScreenPoint(Vec2 screenPoint);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace brisken

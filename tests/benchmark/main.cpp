@@ -1,0 +1,152 @@
+// Plays the title, the racket selection and a match, and prints how long their frames took.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "benchmark/FrameMeter.h"
+#include "data/GameDataParams.h"
+#include "data/GameSaveData.h"
+#include "driver/Bot.h"
+#include "driver/Driver.h"
+#include "engine/render/Renderer.h"
+#include "frame/SceneManager.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace brisken;
+using Json = nlohmann::ordered_json;
+
+constexpr int HEAVIEST_STAGE = 7;
+constexpr int MATCH_LENGTH = 3;  // in menus' lengths: time for the opening banner and several points
+
+struct Options {
+    int frames = 480;
+    int stage = HEAVIEST_STAGE;
+};
+
+// By the kernel's own record, so that loading the program and its libraries counts.
+double MillisecondsSinceProcessStart() {
+    constexpr int FIELDS_BEFORE_START_TIME = 19;  // after the program's name
+    std::ifstream stat("/proc/self/stat");
+    std::string skipped;
+    std::getline(stat, skipped, ')');
+    for (int i = 0; i < FIELDS_BEFORE_START_TIME; ++i) stat >> skipped;
+    double startTicks = 0;
+    if (!(stat >> startTicks)) throw std::runtime_error("cannot read /proc/self/stat");
+
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6 - startTicks * 1e3 / sysconf(_SC_CLK_TCK);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+Json Describe(const FrameMeter::Figures& figures) {
+    return {{"frame_ms_p50", Rounded(figures.frameMedian)},
+            {"frame_ms_p99", Rounded(figures.frameP99)},
+            {"logic_ms_p50", Rounded(figures.logicMedian)},
+            {"logic_ms_p99", Rounded(figures.logicP99)},
+            {"draw_calls", figures.drawCalls}};
+}
+
+// Every frame of the splash and the loading picture is drawn on the way.
+double StartUp(Driver& driver) {
+    driver.Run("set DEFINE_FIRST_HELP_TITLE 1\nset DEFINE_FIRST_HELP_RACKETSELECT 1");
+    while (screen_reader::SceneName() != "TITLE") driver.Step();
+    Renderer::Get().Finish();
+    return MillisecondsSinceProcessStart();
+}
+
+FrameMeter::Figures MeasureTitle(Driver& driver, FrameMeter& meter, const Options& options) {
+    driver.DismissPopups();
+    return meter.Measure(options.frames, [](int) {});
+}
+
+// Flicks the list to its far end and back.
+FrameMeter::Figures MeasureRacketSelection(Driver& driver, FrameMeter& meter, const Options& options) {
+    constexpr int FINGER = 0, FLICK_PERIOD = 40, FLICK_FRAMES = 24, FLICKS_EACH_WAY = 6;
+    constexpr Vec2 RIGHT{680, 445}, LEFT{70, 445};
+
+    driver.Tap("ClickSingleButton");
+    driver.WaitForScene("RACKET_SELECT");
+    const FrameMeter::Figures figures = meter.Measure(options.frames, [&](int frame) {
+        const int step = frame % FLICK_PERIOD;
+        const bool isReturning = frame / FLICK_PERIOD / FLICKS_EACH_WAY % 2 == 1;
+        const float share = static_cast<float>(step) / FLICK_FRAMES;
+        const Vec2 point = math::Lerp(RIGHT, LEFT, isReturning ? 1 - share : share);
+        if (step == 0) {
+            driver.FingerDown(FINGER, point);
+        } else if (step < FLICK_FRAMES) {
+            driver.FingerMove(FINGER, point);
+        } else if (step == FLICK_FRAMES) {
+            driver.FingerUp(FINGER);
+        }
+    });
+    driver.FingerUp(FINGER);
+    return figures;
+}
+
+FrameMeter::Figures MeasureRally(Driver& driver, FrameMeter& meter, const Options& options) {
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MULTI);
+    GameSaveData::SetMemberNum(2);
+    GameSaveData::SetPlayerNum(1);
+    GameSaveData::SetCpuNum(1);
+    GameSaveData::SetSelectDeskNo(options.stage);
+    SceneManager::Instance()->NextScene(SceneType::MAIN_GAME);
+    driver.WaitForScene("MAIN_GAME");
+    Bot bot;
+    return meter.Measure(options.frames * MATCH_LENGTH, [&bot](int) { bot.Play(); });
+}
+
+Json Run(const Options& options) {
+    const TempFolder folder;
+    Driver driver({.dataFolder = folder.Path()});
+    FrameMeter meter(driver);
+    const double startUp = StartUp(driver);
+
+    Json scenes;
+    scenes["title"] = Describe(MeasureTitle(driver, meter, options));
+    scenes["racket_select"] = Describe(MeasureRacketSelection(driver, meter, options));
+    scenes["rally"] = Describe(MeasureRally(driver, meter, options));
+    return {{"fill_ms", Rounded(meter.YardstickMedian())},
+            {"startup_ms", std::round(startUp)},
+            {"peak_rss_mb", std::round(PeakMegabytes())},
+            {"scenes", scenes}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Plays three scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
+        ->check(CLI::Range(1, 100'000))
+        ->capture_default_str();
+    app.add_option("--stage", options.stage, "The match's stage")
+        ->check(CLI::Range(0, GameDataParams::DESK_NUM - 1))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        fmt::print("{}\n", Run(options).dump(2));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brisken-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
