@@ -15,7 +15,9 @@ constexpr uint8_t MESH = 0, SPRITE = 255;
 struct Edge {
     float angle;
 
-    float Distance(int x, int y) const { return (x - SIDE / 2.1f) * std::cos(angle) + (y - SIDE / 2.1f) * std::sin(angle); }
+    float Distance(int x, int y) const {
+        return (x - SIDE / 2.1f) * std::cos(angle) + (y - SIDE / 2.1f) * std::sin(angle);
+    }
     float Ideal(int x, int y) const { return 255 * std::clamp(Distance(x, y) + 0.5f, 0.f, 1.f); }
 
     Image Draw(uint8_t alpha, int width = SIDE, int height = SIDE) const {

@@ -124,7 +124,8 @@ private:
         for (int first = 0; first < count; first += sizeof(uint64_t)) {
             uint64_t eight;
             std::memcpy(&eight, &found[first], sizeof eight);
-            for (eight = (eight | eight >> 1) & 0x0101010101010101; eight != 0; eight &= eight - 1) visit(first + std::countr_zero(eight) / 8);
+            for (eight = (eight | eight >> 1) & 0x0101010101010101; eight != 0; eight &= eight - 1)
+                visit(first + std::countr_zero(eight) / 8);
         }
     }
 

@@ -104,7 +104,8 @@ struct Renderer::Pass {
         };
         DrawList::Area area;
         for (const DrawList::Batch& batch : list.Batches()) {
-            if (batch.mesh && batch.area.IsVisible()) area.Include(DrawList::Area{onScreen(batch.area.min), onScreen(batch.area.max)});
+            if (batch.mesh && batch.area.IsVisible())
+                area.Include(DrawList::Area{onScreen(batch.area.min), onScreen(batch.area.max)});
         }
         return area;
     }
