@@ -1,7 +1,9 @@
 #include "menus/MenuTest.h"
 
+#include "data/GameDataParams.h"
 #include "engine/ui/Sprite.h"
 #include "menus/HelpPanel.h"
+#include "menus/area/AreaPreview.h"
 #include "menus/area/Scene_AreaSelect.h"
 
 namespace brisken {
@@ -64,6 +66,23 @@ TEST_F(AreaSelectTest, TheBackKeyTurnsTheHelpWaitsForTheLoadingPanelAndOtherwise
     EXPECT_TRUE(showsPage());
     Play("until scene MAIN_GAME");
     EXPECT_FALSE(showsPage());
+}
+
+TEST_F(AreaSelectTest, ThePreviewHasPicturesForEveryCourseAndSlidesThemInAfterItsWait) {
+    Enter();
+    const Node root = Instantiate(AreaPreview::TEMPLATE, FindByType<Scene_AreaSelect>()->node);
+    const Ref<AreaPreview> preview = root.Get<AreaPreview>();
+    for (int course = 0; course < std::ssize(GameDataParams::arraySingleModeCourtNo); ++course) {
+        preview->ShowAreaPreview(course, 0.5f);
+        StepSeconds(0.4f);
+        EXPECT_EQ(preview->areaTable->node.LocalPosition().x, 150);
+        EXPECT_EQ(preview->areaName->color.a, 0);
+        StepSeconds(0.5f);
+        for (const auto& part : {preview->areaTable, preview->areaName, preview->areaNameFrame, preview->areaText}) {
+            EXPECT_EQ(part->node.LocalPosition().x, 0);
+            EXPECT_EQ(part->color.a, 1);
+        }
+    }
 }
 
 }  // namespace

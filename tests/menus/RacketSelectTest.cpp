@@ -5,6 +5,7 @@
 #include "menus/racket/ParamGauge.h"
 #include "menus/racket/RacketSelectButton.h"
 #include "menus/racket/RacketSelectManager.h"
+#include "menus/racket/Scene_RacketSelect.h"
 
 namespace brisken {
 namespace {
@@ -48,6 +49,25 @@ TEST_F(RacketSelectTest, ALockedRacketIsStoredInItsFirstColourAndNeverReachesAMa
     Play("tap ClickRacket(18)\nuntil text \"解放されます\"\nwait 0.6\nback");
     EXPECT_EQ(SettledScene(), "RACKET_SELECT");
     Play("tap ClickRacket(18)\ntap \"ガチャへ\"\nuntil scene GACHA");
+}
+
+// No button is wired to it.
+TEST_F(RacketSelectTest, TheDirectStartRefusesALockedRacketAndOtherwiseLeadsIntoAMatch) {
+    EnterAlone();
+    const Ref<Scene_RacketSelect> screen = FindByType<Scene_RacketSelect>();
+    Play("tap ClickRacket(18)");
+    screen->ClickStartButton();
+    Play("until text \"解放されていないラケット\" 1\nwait 0.6\nback\ntap ClickRacket(1)");
+
+    screen->ClickStartButton();
+    Play("back");
+    EXPECT_EQ(SettledScene(), "RACKET_SELECT");
+    Play("tap ClickStart\nuntil scene MAIN_GAME");
+
+    // The screen switched itself off for the start, and must come back to life.
+    GoTo(SceneType::RACKET_SELECT);
+    Play("tap ClickRacket(2)");
+    EXPECT_EQ(Stored(), Choice(2, 0));
 }
 
 TEST_F(RacketSelectTest, ADragPicksNothingAndEveryRacketCanBeReachedAndShown) {

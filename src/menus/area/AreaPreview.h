@@ -6,11 +6,14 @@ namespace brisken {
 
 class Sprite;
 
-// Slides in an area's illustration, name and caption. No screen has one, so its pictures are not drawn yet.
+// Slides in a course's illustration, name and caption. No screen shows one.
 class AreaPreview : public Component {
 public:
-    Ref<Sprite> areaTable, areaName, areaNameFrame, areaText;
+    static constexpr char TEMPLATE[] = "AreaPreview";
 
+    Ref<Sprite> areaTable, areaName, areaNameFrame, areaText;  // each rests at its parent's origin
+
+    // `num` is the course, from 0.
     void ShowAreaPreview(int num, float waitTime);
 };
 

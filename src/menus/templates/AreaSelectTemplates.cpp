@@ -4,6 +4,7 @@
 #include "frame/kit/Kit.h"
 #include "frame/scroll/ScrollManager.h"
 #include "menus/Thumbnail.h"
+#include "menus/area/AreaPreview.h"
 #include "menus/area/AreaSelectButton.h"
 #include "menus/area/Scene_AreaSelect.h"
 #include "menus/templates/MenuParts.h"
@@ -104,10 +105,22 @@ void BuildAreaSelect(Node root) {
     AddDebugButton(root, {-280, -366}, "All", {screen, &Scene_AreaSelect::DebugAreaOpen});
 }
 
+void BuildAreaPreview(Node root) {
+    const auto addPart = [root](float y, const char* picture = "") {
+        return AddSprite(root.AddChild("Place", {0, y}), picture, {.color = kit::WHITE.WithAlpha(0)});
+    };
+    const auto preview = root.Add<AreaPreview>();
+    preview->areaTable = addPart(40);
+    preview->areaNameFrame = addPart(-140, "area_name_frame");
+    preview->areaName = addPart(-140);
+    preview->areaText = addPart(-218);
+}
+
 }  // namespace
 
 void RegisterAreaSelectTemplates() {
     Templates::Register("Scene_AreaSelect", BuildAreaSelect);
+    Templates::Register(AreaPreview::TEMPLATE, BuildAreaPreview);
 }
 
 }  // namespace brisken
