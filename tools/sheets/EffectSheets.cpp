@@ -11,6 +11,7 @@
 #include "frame/widgets/UiSlicedController.h"
 #include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
+#include "rally/field/LandingMark.h"
 #include "rally/templates/DeskRig.h"
 #include "rally/templates/effects/EffectTemplates.h"
 #include "rally/templates/rackets/RacketTemplates.h"
@@ -79,16 +80,16 @@ public:
     }
 
     void ShootMarks() {
-        const auto [mark, ring] = AddLandingMark(field);
-        mark->node.SetActive(true);
-        mark->node.Translate({-0.4f, 0, 0});
+        const auto landing = AddLandingMark(field);
+        landing->mark->node.SetActive(true);
+        landing->mark->node.Translate({-0.4f, 0, 0});
         ball->node.SetPosition(IN_THE_AIR);
         for (const float pitch : {100.f, 280.f}) {
-            ring->SetColor(pitch < 180 ? Color{1, 0, 0} : Color{0, 1, 0});
+            landing->ring->SetColor(pitch < 180 ? Color{1, 0, 0} : Color{0, 1, 0});
             ball->node.SetEuler({pitch, 0, 0});
             sheet.Shoot("landing mark");
         }
-        mark->node.SetActive(false);
+        landing->mark->node.SetActive(false);
     }
 
     void ShootOpponent() {

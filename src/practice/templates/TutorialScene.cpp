@@ -8,18 +8,11 @@
 #include "practice/tutorial/TutorialManager.h"
 #include "practice/tutorial/TutorialRacket.h"
 #include "rally/Geometry.h"
-#include "rally/field/DeskScript.h"
 #include "rally/templates/DeskRig.h"
 #include "rally/templates/effects/EffectTemplates.h"
 
 namespace brisken::practice_templates {
 namespace {
-
-// A feed lands 11/24 of this width to the right. Any wider, and the waiting racket returns it with no help from the
-// player.
-constexpr float SERVICE_COURT_WIDTH = 0.3f;
-// Where the feeder holds the shuttle.
-constexpr float FEED_START_X = -0.67f;
 
 constexpr float TALK_Z = -100, FRONT_Z = -200;
 
@@ -27,7 +20,6 @@ Ref<TutorialManager> AddPracticeDesk(Node root) {
     const DeskRig rig = AddDeskRig(root);
     AddClassroom(rig);
     AddCourtAndNet(rig);
-    for (const auto& court : rig.desk->serviceCourtSize) court->size.x = SERVICE_COURT_WIDTH;
 
     const auto tutorial = rig.field.Add<TutorialManager>();
     tutorial->deskScript = rig.desk;
@@ -41,9 +33,8 @@ Ref<TutorialManager> AddPracticeDesk(Node root) {
     tutorial->forecastDropPosMark = AddLandingMark(rig.field);
 
     tutorial->ball = AddShuttle<TutorialBall>(rig);
-    tutorial->ball->node.Translate({FEED_START_X, 0, 0});
     for (int side : {0, 1}) tutorial->arrayRacket[side] = AddRacket<TutorialRacket>(rig, side, tutorial->ball);
-    tutorial->arrayRacket[TutorialManager::CPU_RACKET_NO]->playType = Racket::PlayType::Cpu;
+    tutorial->arrayRacket[TutorialManager::CPU_RACKET_NO]->MakeFeeder();
     return tutorial;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "frame/AudioManager.h"
 #include "practice/tutorial/TutorialManager.h"
 #include "practice/tutorial/TutorialRacket.h"
 
@@ -59,19 +58,11 @@ void TutorialBall::JudgeCollisionEnter(const Collision& col, Node rootEffect, bo
 
     const std::string& tag = col.node.Tag();
     const bool isDesk = tag == GameDataParams::TAG_DESK, isProp = tag == GameDataParams::TAG_OUTER_OBJECT;
-    if (tag == GameDataParams::TAG_NET) {
-        AudioManager::Instance()->SePlay(Se::SE_TURN_OVER);
-        CreateCrashEffect(rootEffect);
-    }
+    if (tag == GameDataParams::TAG_NET) PlayNetTouch(rootEffect);
     if (isDesk && (isNet || isTouchUnderNet)) return Fail();
     if (boundDelayTime > 0) return;
 
-    if ((isDesk && !isToss) || isProp) {
-        boundDelayTime = BOUND_DELAY;
-        AudioManager::Instance()->SePlay(Se::BALL_BOUND);
-        if (isDesk) CreateBoundEffect(rootEffect);
-        if (isProp) CreateCrashEffect(rootEffect);
-    }
+    PlayBounce(tag, rootEffect);
     if (isPointConfirmed) return;
     if (tutorial->ServeRacket()->IsServe() && tutorial->ServeRacket()->IsToss()) return Fail();
     if (!isShotServe) return;

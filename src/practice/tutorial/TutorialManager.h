@@ -6,18 +6,19 @@
 #include "frame/SingletonCustom.h"
 #include "practice/tutorial/TutorialPhase.h"
 #include "rally/field/CourtBoxes.h"
+#include "rally/field/ServeHighlights.h"
 
 namespace brisken {
 
 class Animator;
 class Camera;
 class DeskScript;
+class LandingMark;
 class Sprite;
 class Text;
 class TutorialBall;
 class TutorialRacket;
 class UiSlicedController;
-class UiSpriteController;
 
 // Runs the tutorial: the navigator's script, the practice phases between her lines, and the desk's camera.
 // It sits on the field, which is the camera rig's parent. Positions are in the world; sides are racket numbers.
@@ -35,9 +36,8 @@ public:
     std::array<Ref<TutorialRacket>, 2> arrayRacket;
     Node rootEffect;
     Node surfaceAnchor, netTopAnchor, smashHeightBorder;
-    std::array<Ref<Sprite>, 4> serveCourt;  // 0 and 2 light up for a serve from the right, 1 and 3 from the left
-    std::array<Ref<UiSpriteController>, 2> forecastDropPosMark;  // the mark, and the ring that turns on it
-    float forecastDropPosMarkRotSpeed = 80;
+    ServeHighlights serveCourt;
+    Ref<LandingMark> forecastDropPosMark;
 
     Node cameraAnchor;
     Ref<Camera> stageCamera;
@@ -116,13 +116,9 @@ private:
 
     void StartAttempt(int serverNo, bool oneMore);
     void SendRacketsHome();
-    std::vector<Ref<Sprite>> LitServeCourts() const;
 
     void FollowRally();
     void FollowServe(bool isPromptly);
-    bool IsFollowingServe() const;
-    float RallyPitch(float pitch) const;
-    float ShuttleLift(float headroom) const;
     float CameraMoveRate() const;
     float CameraTurnRate() const;
     void ClampCameraPos();
@@ -134,7 +130,6 @@ private:
 
     int serveRacketNo = MAIN_PLAYER_RACKET_NO;
     Ref<TutorialRacket> receivedRacket;  // the one that struck last
-    float forecastDropPosMarkDefAlpha = 1;
 
     Vec3 cameraLocalPosDef;
     Vec3 cameraLocalRotDef;  // Euler angles

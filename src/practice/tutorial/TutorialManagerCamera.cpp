@@ -1,31 +1,19 @@
 #include <algorithm>
 
-#include "data/GameSaveData.h"
 #include "engine/core/Time.h"
-#include "engine/physics/RigidBody.h"
-#include "frame/CalcManager.h"
 #include "frame/PlacementExtensions.h"
 #include "practice/tutorial/TutorialBall.h"
 #include "practice/tutorial/TutorialManager.h"
 #include "practice/tutorial/TutorialRacket.h"
+#include "rally/field/DeskCamera.h"
+#include "rally/field/DeskScript.h"
 
 namespace brisken {
 namespace {
 
-constexpr float CAMERA_SERVE_POS_CONTROL = 0.75f;  // steps back from the default
-constexpr float FARTHEST_BACK = 1;
-constexpr float CAMERA_SERVE_ROT_CONTROL = -7;  // yaw for a serve from the right
-constexpr float LOWEST_PITCH = 10;
+using namespace desk_camera;
+
 constexpr float STEEPEST_LIFT_TO_PULL_BACK = 25;
-
-bool IsFromRight(const Racket& server) {
-    return server.GetServePosType() == Racket::ServePosType::RIGHT;
-}
-
-Vec3 SignedAngles(Node node) {
-    const Vec3 angles = node.Euler();
-    return {math::DeltaAngle(0, angles.x), math::DeltaAngle(0, angles.y), 0};
-}
 
 }  // namespace
 
@@ -38,11 +26,6 @@ float TutorialManager::CameraTurnRate() const {
     return CAMERA_MOVE_SPEED * CAMERA_ROT_SPEED_CORR * Time::Delta();
 }
 
-// Once a person has drawn back to serve, the view holds still for the swing.
-bool TutorialManager::IsFollowingServe() const {
-    return !ServeRacket()->IsToss() || GameSaveData::IsPlayerCpu(serveRacketNo);
-}
-
 void TutorialManager::UpdateCameraPos(bool isPromptly) {
     if (IsWaitBasicMove()) return;
     if (IsTutorialTalk()) {
@@ -53,7 +36,7 @@ void TutorialManager::UpdateCameraPos(bool isPromptly) {
 
     if (!ServeRacket()->IsServe()) {
         FollowRally();
-    } else if (IsFollowingServe()) {
+    } else if (FollowsServe(*ServeRacket())) {
         FollowServe(isPromptly);
     }
     ClampCameraPos();
@@ -69,12 +52,10 @@ void TutorialManager::FollowRally() {
         MoveRightReceivePos();
     }
 
-    const float nearest = node.ToWorld(cameraLocalPosDef).z, farthest = nearest - FARTHEST_BACK;
-    const Racket::ShotType shot = receivedRacket->GetShotType();
-    const bool isLob = shot == Racket::ShotType::HIGH_CLEAR || shot == Racket::ShotType::MISS;
-    const bool isDeep = std::abs(ball->ForecastDropPos().z - SurfacePos().z) > 0.7f * CourtSize()[0]->size.z;
-    if (isLob && isDeep && ShuttleLift(10) <= STEEPEST_LIFT_TO_PULL_BACK) {
-        SetPositionZ(cameraAnchor, math::Lerp(now.z, farthest, 1.3f * rate));
+    const float nearest = node.ToWorld(cameraLocalPosDef).z, farthest = nearest - CAMERA_RALLY_POS_CONTROL;
+    if (IsDeepLob(*receivedRacket, *ball, *deskScript) &&
+        ShuttleLift(cameraAnchor, cameraLocalRotDef.x, *ball) <= STEEPEST_LIFT_TO_PULL_BACK) {
+        SetPositionZ(cameraAnchor, math::Lerp(now.z, farthest, PULL_BACK_HASTE * rate));
     } else {
         const float behindRacket = arrayRacket[MAIN_PLAYER_RACKET_NO]->node.Position().z + cameraRacketDistance;
         SetPositionZ(cameraAnchor, math::Lerp(now.z, math::Clamp(behindRacket, farthest, nearest), rate));
@@ -86,7 +67,7 @@ void TutorialManager::FollowServe(bool isPromptly) {
     const Node followed = player->IsServe() ? ball->node : player->node;
     const float reach = CourtSize()[0]->size.x * (player->IsServe() ? 0.275f : 0.25f);
     const float followedX = math::Clamp(followed.LocalPosition().x, -reach, reach);
-    const float targetX = followedX + (IsFromRight(*ServeRacket()) ? 0.6f : -0.1f);
+    const float targetX = followedX + ServeOffset(*ServeRacket());
 
     Vec3 position = cameraAnchor.LocalPosition();
     if (isPromptly) {
@@ -112,34 +93,15 @@ void TutorialManager::UpdateCameraRot(bool isPromptly) {
     }
 
     if (!ServeRacket()->IsServe()) {
-        angles = {RallyPitch(angles.x), math::Lerp(angles.y, 0, CameraTurnRate()), 0};
-    } else if (IsFollowingServe()) {
-        const float yaw = IsFromRight(*ServeRacket()) ? CAMERA_SERVE_ROT_CONTROL : -CAMERA_SERVE_ROT_CONTROL;
-        angles.y = math::Lerp(angles.y, yaw, isPromptly ? 1 : CameraTurnRate());
+        const PitchRates rates{
+            .rising = CameraMoveRate(), .falling = CameraMoveRate() / 2, .atBackLine = CameraTurnRate() / 2};
+        angles.x = RallyPitch(cameraAnchor, cameraLocalRotDef.x, *ball, *deskScript, rates);
+        angles.y = math::Lerp(angles.y, 0, CameraTurnRate());
+    } else if (FollowsServe(*ServeRacket())) {
+        angles.y = math::Lerp(angles.y, ServeYaw(*ServeRacket()), isPromptly ? 1 : CameraTurnRate());
     }
     cameraAnchor.SetLocalEuler(angles);
     ClampCameraPitch();
-}
-
-// The view tips up after a rising shuttle, and settles back as it falls or nears a back line.
-float TutorialManager::RallyPitch(float pitch) const {
-    const float restPitch = cameraLocalRotDef.x;
-    const float depth = CourtSize()[1 - receivedRacket->RacketNo()]->size.z;
-    if (std::abs(ball->node.Position().z - SurfacePos().z) > 0.8f * depth) {
-        return math::Lerp(pitch, restPitch, CameraTurnRate() / 2);
-    }
-
-    const float rise = ball->Rigid()->velocity.y;
-    const float lift = ShuttleLift(10);
-    if (rise > 0 || lift == restPitch - LOWEST_PITCH) pitch = math::Lerp(pitch, restPitch - lift, CameraMoveRate());
-    if (rise < 0) pitch = math::Lerp(pitch, restPitch - ShuttleLift(5), CameraMoveRate() / 2);
-    return pitch;
-}
-
-// How far to tip up, which begins when the shuttle is `headroom` degrees below the rig's level.
-float TutorialManager::ShuttleLift(float headroom) const {
-    const float elevation = CalcManager::Rot(ball->node.Position() - cameraAnchor.Position(), CalcManager::AXIS::X);
-    return math::Clamp(elevation + headroom, 0, cameraLocalRotDef.x - LOWEST_PITCH);
 }
 
 void TutorialManager::OnLateUpdate() {
@@ -148,14 +110,11 @@ void TutorialManager::OnLateUpdate() {
 }
 
 void TutorialManager::ClampCameraPos() {
-    const Vec3 now = cameraAnchor.LocalPosition();
-    const float aside = 0.3f * CourtSize()[0]->size.x;
-    cameraAnchor.SetLocalPosition({math::Clamp(now.x, -aside, aside), cameraLocalPosDef.y,
-                                   math::Clamp(now.z, cameraLocalPosDef.z - FARTHEST_BACK, cameraLocalPosDef.z)});
+    cameraAnchor.SetLocalPosition(KeptInRange(cameraAnchor.LocalPosition(), cameraLocalPosDef, *deskScript));
 }
 
 void TutorialManager::ClampCameraPitch() {
-    SetLocalEulerAnglesX(cameraAnchor, math::Clamp(SignedAngles(cameraAnchor).x, LOWEST_PITCH, cameraLocalRotDef.x));
+    SetLocalEulerAnglesX(cameraAnchor, KeptInPitchRange(SignedAngles(cameraAnchor).x, cameraLocalRotDef.x));
 }
 
 }  // namespace brisken

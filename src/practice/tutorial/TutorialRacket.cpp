@@ -27,6 +27,13 @@ constexpr Feed LOW_FEED{0.65f, 0.6f};
 
 }  // namespace
 
+// It tosses down the middle. From the right, its feeds would reach the waiting racket, which would then return them
+// with no help from the player.
+void TutorialRacket::MakeFeeder() {
+    playType = PlayType::Cpu;
+    servePosType = ServePosType::FULL;
+}
+
 void TutorialRacket::Init(float netTopPos, Vec3 surfaceLocalPos, CourtBoxes deskCourtSize) {
     Racket::Init(netTopPos, surfaceLocalPos, deskCourtSize);
     isReceiveEnable = isToss = isServe = isGrip = false;

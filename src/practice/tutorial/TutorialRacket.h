@@ -11,6 +11,7 @@ class TutorialRacket : public Racket {
 public:
     Ref<TutorialBall> TargetBall;
 
+    void MakeFeeder();
     void Init(float netTopPos, Vec3 surfaceLocalPos, CourtBoxes deskCourtSize);
     void SettingsCallBack();
     void StartSettings(bool isOneMoreToss, Ref<Racket> serveRacket);

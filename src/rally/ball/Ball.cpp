@@ -135,21 +135,27 @@ void Ball::JudgeCollisionEnter(const Collision& contact, Node rootEffect, bool /
     const std::string& tag = contact.node.Tag();
     const bool isDesk = tag == GameDataParams::TAG_DESK, isProp = tag == GameDataParams::TAG_OUTER_OBJECT;
     if (isDesk || isProp) rigid->velocity *= 0.5f;
-    if (tag == GameDataParams::TAG_NET) {
-        AudioManager::Instance()->SePlay(Se::SE_TURN_OVER);
-        CreateCrashEffect(rootEffect);
-    }
+    if (tag == GameDataParams::TAG_NET) PlayNetTouch(rootEffect);
     if (boundDelayTime > 0) return;
 
-    if ((isDesk && !isToss) || isProp) {
-        boundDelayTime = BOUND_DELAY;
-        AudioManager::Instance()->SePlay(Se::BALL_BOUND);
-        if (isDesk) CreateBoundEffect(rootEffect);
-        if (isProp) CreateCrashEffect(rootEffect);
-    }
+    PlayBounce(tag, rootEffect);
     if (!IsInPlay()) return;
     if (isProp) OutArea(false);
     if (isDesk) JudgeLanding(checkInMyCourt, checkInEnemyCourt);
+}
+
+void Ball::PlayNetTouch(Node rootEffect) {
+    AudioManager::Instance()->SePlay(Se::SE_TURN_OVER);
+    CreateCrashEffect(rootEffect);
+}
+
+void Ball::PlayBounce(std::string_view tag, Node rootEffect) {
+    const bool isDesk = tag == GameDataParams::TAG_DESK && !isToss, isProp = tag == GameDataParams::TAG_OUTER_OBJECT;
+    if (!isDesk && !isProp) return;
+    boundDelayTime = BOUND_DELAY;
+    AudioManager::Instance()->SePlay(Se::BALL_BOUND);
+    if (isDesk) CreateBoundEffect(rootEffect);
+    if (isProp) CreateCrashEffect(rootEffect);
 }
 
 void Ball::JudgeLanding(bool isInOwnCourt, bool isInOtherCourt) {

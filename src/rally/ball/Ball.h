@@ -99,6 +99,9 @@ protected:
     static constexpr float BOUND_DELAY = 0.1f;
 
     void HideShotEffects();
+    // A contact's sound and effect. Only the desk and the props count as a bounce.
+    void PlayNetTouch(Node rootEffect);
+    void PlayBounce(std::string_view tag, Node rootEffect);
 
     float ballRad = 0.05f, ballSize = 0.1f;
     Vec3 defPos;

@@ -22,6 +22,9 @@ public:
     const CourtBoxes& CourtSize() const { return courtSize; }
     const CourtBoxes& ServiceCourtSize() const { return serviceCourtSize; }
 
+    // How far beyond a line a thing of that size still counts as in.
+    static constexpr float LineMargin(float size) { return 0.45f * size; }
+
     // Positions are in the world, and sides are racket numbers. The margin widens a court everywhere but at the net.
     bool IsInCourt(Vec3 pos, int side, float margin) const;
     bool IsNearNet(Vec3 pos, int side) const;

@@ -1,39 +1,23 @@
 #include "engine/core/Time.h"
-#include "engine/physics/RigidBody.h"
-#include "frame/CalcManager.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
 #include "rally/MainRacketManager.h"
 #include "rally/ball/Ball.h"
+#include "rally/field/DeskCamera.h"
+#include "rally/field/DeskScript.h"
 #include "rally/field/MainFieldManager.h"
 #include "rally/racket/MainRacket.h"
 
 namespace brisken {
 namespace {
 
+using namespace desk_camera;
+
 constexpr Vec3 CAMERA_DEFAULT_ROT_CPU_BATTLE{30, 0, 0};
 constexpr Vec3 CAMERA_DEFAULT_ROT_PLAYER_BATTLE{90, 0, 0};
 constexpr Vec3 MULTI_CAMERA_LOCAL_POS{0, 14, 0};
 constexpr float CAMERA_MOVE_SPEED = 2;  // shares of the remaining way a second
 constexpr float CAMERA_ROT_SPEED = 4;
-constexpr float CAMERA_SERVE_POS_CONTROL = 0.75f;  // steps back from the default
-constexpr float CAMERA_RALLY_POS_CONTROL = 1;
-constexpr float CAMERA_SERVE_ROT_CONTROL = -7;  // yaw for a serve from the right
-constexpr float LOWEST_PITCH = 10;
-
-// Once a person has drawn back to serve, the view holds still for the swing.
-bool FollowsServe(const Racket& server) {
-    return !server.IsToss() || GameSaveData::IsPlayerCpu(server.RacketNo());
-}
-
-bool IsFromRight(const Racket& server) {
-    return server.GetServePosType() == Racket::ServePosType::RIGHT;
-}
-
-Vec3 SignedAngles(Node node) {
-    const Vec3 angles = node.Euler();
-    return {math::DeltaAngle(0, angles.x), math::DeltaAngle(0, angles.y), 0};
-}
 
 }  // namespace
 
@@ -61,7 +45,7 @@ void MainFieldManager::UpdateCameraPos(bool isPromptly) {
     } else if (FollowsServe(*server)) {
         AimCameraAtServe();
     }
-    cameraMoveLocalPos = KeptInCameraRange(cameraMoveLocalPos);
+    cameraMoveLocalPos = KeptInRange(cameraMoveLocalPos, cameraLocalPosDef, *deskScript);
 
     const Vec3 now = cameraAnchor.LocalPosition();
     const Vec3 share = isPromptly ? math::ONE : cameraMoveSpeed * Time::Delta();
@@ -78,28 +62,20 @@ void MainFieldManager::AimCameraAtRally() {
     cameraMoveLocalPos.z = frame.ToLocal({0, 0, nearRacket.z + cameraRacketDistance}).z;
     cameraMoveSpeed = Vec3(CAMERA_MOVE_SPEED);
 
-    const Racket::ShotType shot = receivedRacket->GetShotType();
-    const bool isLob = shot == Racket::ShotType::HIGH_CLEAR || shot == Racket::ShotType::MISS;
-    if (isLob && std::abs(ball->ForecastDropPos().z - SurfacePos().z) > 0.7f * CourtSize().z) {
+    if (IsDeepLob(*receivedRacket, *ball, *deskScript)) {
         cameraMoveLocalPos.z = cameraLocalPosDef.z - CAMERA_RALLY_POS_CONTROL;
-        cameraMoveSpeed.z *= 1.3f;
+        cameraMoveSpeed.z *= PULL_BACK_HASTE;
     }
 }
 
 void MainFieldManager::AimCameraAtServe() {
     const auto rackets = CAC::MRM();
     const Node followed = rackets->ServeRacketNo() == 0 ? CAC::Ball()->node : rackets->ArrayRacket()[0]->node;
-    cameraMoveLocalPos.x = followed.LocalPosition().x + (IsFromRight(*rackets->ServeRacket()) ? 0.6f : -0.1f);
+    cameraMoveLocalPos.x = followed.LocalPosition().x + ServeOffset(*rackets->ServeRacket());
     cameraMoveLocalPos.z = cameraLocalPosDef.z - CAMERA_SERVE_POS_CONTROL;
 
     const Vec3 way = cameraMoveLocalPos - cameraAnchor.LocalPosition();
     cameraMoveSpeed = {math::Clamp(2 * std::abs(way.x), 1, 2), 0, math::Clamp(2 * std::abs(way.z), 1, 2)};
-}
-
-Vec3 MainFieldManager::KeptInCameraRange(Vec3 localPos) const {
-    const float aside = 0.3f * CourtSize().x;
-    return {math::Clamp(localPos.x, -aside, aside), cameraLocalPosDef.y,
-            math::Clamp(localPos.z, cameraLocalPosDef.z - CAMERA_RALLY_POS_CONTROL, cameraLocalPosDef.z)};
 }
 
 void MainFieldManager::UpdateCameraRot(bool isPromptly) {
@@ -115,39 +91,19 @@ void MainFieldManager::UpdateCameraRot(bool isPromptly) {
     const float share = CAMERA_ROT_SPEED * Time::Delta();
     const auto server = CAC::MRM()->ServeRacket();
     if (!server->IsServe()) {
-        angles = {RallyPitch(angles.x), math::Lerp(angles.y, cameraLocalRotDef.y, share), 0};
+        angles.x = RallyPitch(cameraAnchor, cameraLocalRotDef.x, *CAC::Ball(), *deskScript,
+                              {.rising = share, .falling = share / 2, .atBackLine = share / 2});
+        angles.y = math::Lerp(angles.y, cameraLocalRotDef.y, share);
     } else if (FollowsServe(*server)) {
-        const float yaw = IsFromRight(*server) ? CAMERA_SERVE_ROT_CONTROL : -CAMERA_SERVE_ROT_CONTROL;
-        angles.y = math::Lerp(angles.y, yaw, isPromptly ? 1 : share);
+        angles.y = math::Lerp(angles.y, ServeYaw(*server), isPromptly ? 1 : share);
     }
-    angles.x = math::Clamp(angles.x, LOWEST_PITCH, cameraLocalRotDef.x);
+    angles.x = KeptInPitchRange(angles.x, cameraLocalRotDef.x);
     cameraAnchor.SetEuler(angles);
 }
 
-// The view tips up after a rising shuttle, and settles back as it falls or nears a back line.
-float MainFieldManager::RallyPitch(float pitch) const {
-    const float restPitch = cameraLocalRotDef.x;
-    const float quick = CAMERA_ROT_SPEED * Time::Delta(), slow = quick / 2;
-    const auto ball = CAC::Ball();
-    if (std::abs(ball->node.Position().z - SurfacePos().z) > 0.8f * CourtSize().z)
-        return math::Lerp(pitch, restPitch, slow);
-
-    const float rise = ball->Rigid()->velocity.y;
-    const float lift = ShuttleLift(10);
-    if (rise > 0 || lift == restPitch - LOWEST_PITCH) pitch = math::Lerp(pitch, restPitch - lift, quick);
-    if (rise < 0) pitch = math::Lerp(pitch, restPitch - ShuttleLift(5), slow);
-    return pitch;
-}
-
-// How far to tip up, which begins when the shuttle is `headroom` degrees below the rig's level.
-float MainFieldManager::ShuttleLift(float headroom) const {
-    const float elevation =
-        CalcManager::Rot(CAC::Ball()->node.Position() - cameraAnchor.Position(), CalcManager::AXIS::X);
-    return math::Clamp(elevation + headroom, 0, cameraLocalRotDef.x - LOWEST_PITCH);
-}
-
 void MainFieldManager::OnLateUpdate() {
-    if (!CAC::MGM()->IsTwoPersonMatch()) cameraAnchor.SetLocalPosition(KeptInCameraRange(cameraAnchor.LocalPosition()));
+    if (CAC::MGM()->IsTwoPersonMatch()) return;
+    cameraAnchor.SetLocalPosition(KeptInRange(cameraAnchor.LocalPosition(), cameraLocalPosDef, *deskScript));
 }
 
 }  // namespace brisken

@@ -1,17 +1,13 @@
 #include "rally/field/MainFieldManager.h"
 
-#include <algorithm>
-
-#include "data/ColorPalet.h"
 #include "data/ResourceName.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
 #include "frame/CalcManager.h"
-#include "frame/widgets/UiSpriteController.h"
 #include "rally/CAC.h"
 #include "rally/MainRacketManager.h"
 #include "rally/ball/Ball.h"
 #include "rally/field/DeskScript.h"
+#include "rally/field/LandingMark.h"
 #include "rally/field/RandomIndex.h"
 #include "rally/field/ServeTarget.h"
 #include "rally/field/StageListManager.h"
@@ -25,12 +21,8 @@ using CalcManager::CheckRange;
 using GameDataParams::DeskType;
 using ServePosType = Racket::ServePosType;
 
-constexpr float SERVE_COURT_COLOR_ALPHA = 0.6f;
-constexpr float SERVE_COURT_CHANGE_COLOR_TIME = 1.5f;
-constexpr float MARK_RING_TURN_SPEED = 80;
-
 float LineMargin(float size) {
-    return 0.45f * (size < 0 ? CAC::Ball()->BallSize() : size);
+    return DeskScript::LineMargin(size < 0 ? CAC::Ball()->BallSize() : size);
 }
 
 // Which way along z that side lies from the net.
@@ -60,7 +52,6 @@ void MainFieldManager::Init() {
     cameraLocalPosDef = cameraAnchor.LocalPosition();
     cameraLocalRotDef = cameraAnchor.Euler();
     cameraRacketDistance = cameraAnchor.Position().z - receivedRacket->node.Position().z;
-    if (forecastDropPosMark[0]) forecastDropPosMarkDefAlpha = forecastDropPosMark[0]->ColorA();
 }
 
 void MainFieldManager::OnUpdate() {
@@ -163,40 +154,17 @@ Vec3 MainFieldManager::GetServeTargetPos(int racketNo, Vec3 /*ballPos*/, ServePo
 }
 
 void MainFieldManager::ChangeServeCourtColor() {
-    const auto server = CAC::MRM()->ServeRacket();
-    const ServePosType side = server->GetServePosType();
-    if (!server->IsServe() || (side != ServePosType::RIGHT && side != ServePosType::LEFT)) return;
-
-    for (size_t i = side == ServePosType::RIGHT ? 0 : 1; i < serveCourt.size(); i += 2) {
-        Tween::ColorTo(serveCourt[i]->node, {ALPHA = SERVE_COURT_COLOR_ALPHA, TIME = SERVE_COURT_CHANGE_COLOR_TIME,
-                                             EASE_TYPE = Ease::easeInOutQuad, LOOP_TYPE = LoopType::pingPong});
-    }
+    PulseServeHighlights(serveCourt, *CAC::MRM()->ServeRacket());
 }
 
 void MainFieldManager::StopChengeServeCourtColor() {
-    for (const auto& highlight : serveCourt) {
-        Tween::Stop(highlight->node);
-        highlight->SetAlpha(0);
-    }
+    StopServeHighlights(serveCourt);
 }
 
 void MainFieldManager::ShowForecastDropPosMark(bool show) {
-    const auto [mark, ring] = forecastDropPosMark;
-    if (!mark || !ring) return;
-    mark->node.SetActive(show);
-    if (!show) return;
-
-    const auto ball = CAC::Ball();
-    const Vec3 dropPos = ball->ForecastDropPos();
-    mark->node.SetPosition({dropPos.x, mark->node.Position().y, dropPos.z});
-    const float height = ball->node.LocalPosition().y - SurfaceLocalPos().y;
-    mark->SetScale(1 + 1.5f * std::min(height / 6, 1.f));
-    mark->SetColorA(forecastDropPosMarkDefAlpha);
-
-    // The ring takes the colour of the court it is in, or else of the side that hit the shuttle out.
-    const bool isGreen = CheckInCourt(dropPos, 0) || (!CheckInCourt(dropPos, 1) && receivedRacket->RacketNo() == 0);
-    ring->SetColor(isGreen ? ColorPalet::green : ColorPalet::red);
-    ring->node.Rotate({0, 0, -MARK_RING_TURN_SPEED * Time::Delta()});
+    if (!forecastDropPosMark) return;
+    if (!show) return forecastDropPosMark->Hide();
+    forecastDropPosMark->Follow(*CAC::Ball(), *deskScript, receivedRacket->RacketNo());
 }
 
 }  // namespace brisken

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <array>
-
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "frame/SingletonCustom.h"
+#include "rally/field/ServeHighlights.h"
 #include "rally/racket/Racket.h"
 
 namespace brisken {
 
 class DeskScript;
+class LandingMark;
 class MainRacket;
 class MeshRenderer;
 class Sprite;
 class StageScript;
-class UiSpriteController;
 
 // The field of a match. It builds the stage, answers the rules' questions about where a point lies, and moves the
 // camera and the marks on the desk. Positions are in the world; sides are racket numbers.
@@ -24,12 +23,12 @@ public:
     Ref<Camera> stageCamera;
     Node deskSurfaceAnchor;
     Ref<Sprite> courtSprite;
-    std::array<Ref<Sprite>, 4> serveCourt;  // 0 and 2 light up for a serve from the right, 1 and 3 from the left
+    ServeHighlights serveCourt;
     Ref<MeshRenderer> renderFloor;
     CourtBoxes arrayBoxColAreaObj;
     Node smashHeightBorder;
     Ref<DeskScript> deskScript;
-    std::array<Ref<UiSpriteController>, 2> forecastDropPosMark;  // the mark, and the ring that turns on it
+    Ref<LandingMark> forecastDropPosMark;
 
     void Init();
 
@@ -80,16 +79,12 @@ private:
 
     void AimCameraAtRally();
     void AimCameraAtServe();
-    float RallyPitch(float pitch) const;
-    float ShuttleLift(float headroom) const;
-    Vec3 KeptInCameraRange(Vec3 localPos) const;
 
     Vec3 cameraLocalPosDef;
     Vec3 cameraLocalRotDef;  // Euler angles
     float cameraRacketDistance = 0;
     Vec3 cameraMoveLocalPos;
-    Vec3 cameraMoveSpeed;  // shares of the remaining way a second
-    float forecastDropPosMarkDefAlpha = 1;
+    Vec3 cameraMoveSpeed;            // shares of the remaining way a second
     Ref<MainRacket> receivedRacket;  // the one whose shot is in the air
 
     Ref<StageScript> stageScript;

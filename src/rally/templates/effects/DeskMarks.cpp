@@ -1,5 +1,6 @@
 #include "frame/widgets/UiSlicedController.h"
 #include "rally/Geometry.h"
+#include "rally/field/LandingMark.h"
 #include "rally/templates/effects/EffectParts.h"
 #include "rally/templates/effects/EffectTemplates.h"
 
@@ -26,16 +27,20 @@ Ref<UiSlicedController> AddRacketShadow(Node field) {
     return shadow;
 }
 
-std::array<Ref<UiSpriteController>, 2> AddLandingMark(Node field) {
+Ref<LandingMark> AddLandingMark(Node field) {
     const auto mark = AddUiSprite(field, "landing_mark", {.at = {0, MARK_HEIGHT}, .size = Vec2(0.17f)});
     LayFlat(mark->GetSprite(), effects::MARK);
     const auto ring = AddUiSprite(mark->node, "landing_ring", {.size = Vec2(0.52f)});
     ring->GetSprite()->renderQueue = effects::RING;
     mark->node.SetActive(false);
-    return {mark, ring};
+
+    const auto landing = mark->node.Add<LandingMark>();
+    landing->mark = mark;
+    landing->ring = ring;
+    return landing;
 }
 
-std::array<Ref<Sprite>, 4> AddServeHighlights(Node field) {
+ServeHighlights AddServeHighlights(Node field) {
     constexpr Vec2 SIZE{COURT_WIDTH / 2, COURT_DEPTH};
     const auto quarter = [&](float x, float z) {
         const auto highlight = AddSprite(
