@@ -1,5 +1,6 @@
 #include "frame/AudioManager.h"
 
+#include "data/GameDataParams.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
@@ -110,6 +111,15 @@ void AudioManager::BgmPlay(Bgm index, bool loop, float setTime, float volume, fl
 void AudioManager::BgmStop(Bgm index, bool fade) {
     Bank(BGM).Stop(No(index), fade);
 }
+void AudioManager::PlayMusic(Bgm index) {
+    BgmPlay(index, true, 0, GameDataParams::BGM_VOLUME);
+}
+
+void AudioManager::ChangeMusic(Bgm index) {
+    BgmStop();
+    PlayMusic(index);
+}
+
 bool AudioManager::IsBgmPlaying(Bgm index) const {
     return Bank(BGM).IsPlaying(No(index));
 }

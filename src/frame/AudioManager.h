@@ -59,6 +59,9 @@ public:
     void BgmPlay(Bgm index, bool loop = false, float setTime = 0, float volume = 1, float pitch = 1, float delay = 0);
     void BgmStop(Bgm index = Bgm::MAX_NUM, bool fade = true);
     bool IsBgmPlaying(Bgm index) const;
+    // A screen's music: looped, at the game's volume. The second fades out what is playing first.
+    void PlayMusic(Bgm index);
+    void ChangeMusic(Bgm index);
     // These two act on the track started last. It restarts looping, at full volume.
     void BgmVolumeChange(float volume = 1);
     void RestartPlay();

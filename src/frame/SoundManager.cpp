@@ -98,7 +98,7 @@ void SoundManager::ClickVoiceBtn() {
 
 void SoundManager::TurnSoundOn() {
     AudioManager::Instance()->SetSoundFlg(true);
-    AudioManager::Instance()->BgmPlay(MusicOfLiveScene(), true, 0, GameDataParams::BGM_VOLUME);
+    AudioManager::Instance()->PlayMusic(MusicOfLiveScene());
 }
 
 void SoundManager::RefreshTextures() {

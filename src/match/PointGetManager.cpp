@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -84,7 +83,7 @@ void PointGetManager::CompleteVideoAd(bool success) {
         PointGetProduction::Instance()->Play(VIDEO_POINT);
     }
     const auto audio = AudioManager::Instance();
-    if (audio->IsSound()) audio->BgmPlay(Bgm::MENU, true, 0, GameDataParams::BGM_VOLUME);
+    if (audio->IsSound()) audio->PlayMusic(Bgm::MENU);
 }
 
 void PointGetManager::UpdatePoint(int value) {

@@ -166,7 +166,7 @@ void Result::CompleteVideoAd(bool success) {
         PointGetProduction::Instance()->Play(PointGetManager::VIDEO_POINT);
     }
     const auto audio = AudioManager::Instance();
-    if (audio->IsSound()) audio->BgmPlay(Bgm::MAIN_GAME, true, 0, GameDataParams::BGM_VOLUME);
+    if (audio->IsSound()) audio->PlayMusic(Bgm::MAIN_GAME);
 }
 
 }  // namespace brisken

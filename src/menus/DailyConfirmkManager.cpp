@@ -23,7 +23,7 @@ constexpr TimeSpan Milliseconds(int64_t count) {
 bool DailyConfirmkManager::IsDayPasses() {
     const int stored = std::max(strings::ParseInt(Prefs::GetString(PREF_OPERATION_TIME)).value_or(0), 0);
     mOperationTimeOld = Milliseconds(stored);
-    mStandardTime = GetStandardTime();
+    LoadStandardTime();
     Trace(fmt::format("保存された端末稼働時間 = {}", stored));
     Trace("保存された基準時間 = " + mStandardTime.Format(DATE_PATTERN));
 

@@ -28,6 +28,7 @@ private:
     bool HasRestarted() const { return mOperationTime < mOperationTimeOld; }
     bool IsDayPassesSinceRestart() const;
     bool IsDayPassesByUptime();
+    void LoadStandardTime() { mStandardTime = GetStandardTime(); }
     void SaveStandardTime(DateTime time);
     void SaveOperationTime(int milliseconds);
     void Trace(const std::string& line) const;

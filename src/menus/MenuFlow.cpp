@@ -1,6 +1,5 @@
 #include "menus/MenuFlow.h"
 
-#include "data/GameDataParams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "frame/AudioManager.h"
@@ -8,15 +7,9 @@
 
 namespace brisken::menu {
 
-void PlayMusic() {
-    AudioManager::Instance()->BgmPlay(Bgm::MENU, true, 0, GameDataParams::BGM_VOLUME);
-}
-
 void Enter() {
-    if (SceneManager::Instance()->CheckPrevScene(SceneType::MAIN_GAME)) {
-        AudioManager::Instance()->BgmStop();
-        PlayMusic();
-    }
+    if (SceneManager::Instance()->CheckPrevScene(SceneType::MAIN_GAME))
+        AudioManager::Instance()->ChangeMusic(Bgm::MENU);
     AdManager::Instance()->ShowFullScreen();
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
 }
@@ -32,8 +25,11 @@ void MoveOnto(Node marker, Node cell, Vec3 localPosition) {
     marker.SetLocalScale(math::ONE);
 }
 
-void LogRefusedPress() {
-    Log::Info("IsActive() : layer " + std::to_string(SceneManager::Instance()->LayerCount()));
+bool TakesPress(bool isActive) {
+    if (isActive) return true;
+    const Ref<Component> top = SceneManager::Instance()->GetNowLayerCloseCallBack().Id().target;
+    Log::Info("IsActive() : " + (top ? top->node.Name() : ""));
+    return false;
 }
 
 void ShowLoadingPanel(Action onStart, bool showBanner) {

@@ -7,16 +7,14 @@ namespace brisken::menu {
 
 inline constexpr char BLANK_PAGE[] = "BlankPage";  // a template
 
-// Starts once the music that is playing has ended.
-void PlayMusic();
 // What a screen behind the title does on entry: it brings the music back after a match, and asks for its ads.
 void Enter();
 // A button's change of scene, with its sound.
 void GoTo(SceneType scene);
 // Puts a list's selection frame, or a mark, on a cell.
 void MoveOnto(Node marker, Node cell, Vec3 localPosition = {});
-// Notes a press that a screen refuses because another layer is on top.
-void LogRefusedPress();
+// A button's guard: it gives `isActive` back, and logs which layer is on top when it refuses.
+bool TakesPress(bool isActive);
 
 // The panel that stands between a menu and its match. `onStart` follows the touch on its start button.
 void ShowLoadingPanel(Action onStart, bool showBanner);

@@ -23,25 +23,25 @@ void NavigationScene::ReturnScene() {
 }
 
 void NavigationScene::ClickTitleButton() {
-    if (IsActive()) menu::GoTo(SceneType::TITLE);
+    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
 }
 
 void NavigationScene::ClickRacketSelectButton() {
-    if (IsActive()) menu::GoTo(SceneType::RACKET_SELECT);
+    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::RACKET_SELECT);
 }
 
 void NavigationScene::ClickStartButton() {
-    if (IsActive()) PlayButtonSound();
+    if (menu::TakesPress(IsActive())) PlayButtonSound();
 }
 
 void NavigationScene::ClickReturnButton() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     ReturnScene();
     PlayButtonSound();
 }
 
 void Scene_DeskSelect::ClickLockButton(int) {
-    if (IsActive()) PlayButtonSound();
+    if (menu::TakesPress(IsActive())) PlayButtonSound();
 }
 
 }  // namespace brisken

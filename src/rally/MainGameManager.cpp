@@ -84,11 +84,6 @@ void MainGameManager::PrepareCourt(bool isBoss) {
     CAC::MRM()->SetServeSetting(ServePoint());
 }
 
-void MainGameManager::RestartMusic(Bgm track) {
-    AudioManager::Instance()->BgmStop();
-    AudioManager::Instance()->BgmPlay(track, true, 0, GameDataParams::BGM_VOLUME);
-}
-
 void MainGameManager::StoreOneGameMatch() {
     GameSaveData::SetMainGameGameSetting(1);
     GameSaveData::SetMainGameSetSetting(1);
@@ -101,7 +96,7 @@ void MainGameManager::StoreGamePoint(int option) {
 
 void MainGameManager::SetMulitArea() {
     PrepareCourt(false);
-    RestartMusic(Bgm::MAIN_GAME);
+    AudioManager::Instance()->ChangeMusic(Bgm::MAIN_GAME);
     StartRoutine(_ShowGameStart(0));
 }
 
@@ -118,7 +113,7 @@ void MainGameManager::SetTounamentArea() {
 
 void MainGameManager::StartRivalMatch() {
     PrepareCourt(false);
-    RestartMusic(Bgm::MAIN_GAME);
+    AudioManager::Instance()->ChangeMusic(Bgm::MAIN_GAME);
     WaitAfterExec(0.25f, [] { Instantiate("StartProduction_Main", CAC::LM()->RootEffect()).DestroyAfter(INTRO_TIME); });
     WaitAfterExec(INTRO_TIME, {this, &MainGameManager::EndWait});
 }

@@ -65,7 +65,6 @@ private:
     void StartRivalMatch();
     Routine _ShowGameStart(int game);
     void EndWait() { isWait = false; }
-    static void RestartMusic(Bgm track);
     static void StoreOneGameMatch();
     static void StoreGamePoint(int option);
 

@@ -85,7 +85,7 @@ void MainGameManager::SetNormalArea(bool isSuspend, bool nextArea) {
     PrepareCourt(false);
 
     const bool followsBoss = (singleAreaNum - 1) % AREA_BOSS_SEPARATION == 0;
-    if (!nextArea || followsBoss) RestartMusic(Bgm::MAIN_GAME);
+    if (!nextArea || followsBoss) AudioManager::Instance()->ChangeMusic(Bgm::MAIN_GAME);
     WaitAfterExec(INTRO_TIME, {this, &MainGameManager::EndWait});
 }
 
@@ -97,7 +97,7 @@ void MainGameManager::SetBossArea(bool isSuspend) {
 
     instanceBossEffect = Instantiate("EffectBoss", Opponent()->RootModel());
     instanceBossEffect.SetLocalPosition({0, Opponent()->SizeRacketCol().y / 2, 0});
-    RestartMusic(Bgm::BOSS);
+    AudioManager::Instance()->ChangeMusic(Bgm::BOSS);
     WaitAfterExec(BOSS_INTRO_TIME, {this, &MainGameManager::EndWait});
 }
 

@@ -24,11 +24,6 @@ protected:
 
     static SceneManager& Slots() { return *SceneManager::Instance(); }
 
-    void GoTo(SceneType scene) {
-        Slots().NextScene(scene);
-        driver->WaitUntil([scene] { return Slots().CheckNowScene(scene); });
-    }
-
     // Counts its calls in `calls`, under its name.
     Action Note(std::string name) {
         return [this, name] { calls.push_back(name); };

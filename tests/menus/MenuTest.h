@@ -2,7 +2,6 @@
 
 #include "data/GameSaveData.h"
 #include "engine/storage/Prefs.h"
-#include "frame/SceneManager.h"
 #include "support/GameTest.h"
 
 namespace brisken {
@@ -30,11 +29,6 @@ protected:
         Step();
         Restart();
         driver->DismissPopups();
-    }
-
-    void GoTo(SceneType scene) {
-        SceneManager::Instance()->NextScene(scene);
-        driver->WaitUntil([scene] { return SceneManager::Instance()->CheckNowScene(scene); });
     }
 
     // Checks that nothing is about to change it.

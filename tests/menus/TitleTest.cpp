@@ -7,7 +7,7 @@
 #include "frame/widgets/UiSpriteController.h"
 #include "menus/Scene_Help.h"
 #include "menus/title/Scene_Title.h"
-#include "practice/MiniGameCoolDown.h"
+#include "practice/minigame/Scene_MiniGame.h"
 
 namespace brisken {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(TitleTest, TheReleaseGiftIsOverAfterItsDate) {
 
 TEST_F(TitleTest, BadgesShowWhatIsReady) {
     const auto playedAgo = [](double hours) {
-        Prefs::SetDate(MiniGameCoolDown::PREF_MINIGAME_SAVE_TIME, Time::Now().AddHours(-hours));
+        Prefs::SetDate(Scene_MiniGame::PREF_MINIGAME_SAVE_TIME, Time::Now().AddHours(-hours));
     };
     GameSaveData::SetHavePoint(499);
     playedAgo(4.9);
@@ -106,7 +106,7 @@ TEST_F(TitleTest, BadgesShowWhatIsReady) {
     EXPECT_TRUE(Title().gachaIcon->node.IsActive());
     EXPECT_TRUE(Title().miniGameIcon->node.IsActive());
 
-    Prefs::SetString(MiniGameCoolDown::PREF_MINIGAME_SAVE_TIME, "yesterday");
+    Prefs::SetString(Scene_MiniGame::PREF_MINIGAME_SAVE_TIME, "yesterday");
     EXPECT_TRUE(Scene_Title::MiniGameCheckTime());
 }
 

@@ -8,17 +8,16 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
-#include "practice/PracticeTest.h"
 #include "practice/minigame/MiniGameManager.h"
 #include "practice/minigame/Scene_MiniGame.h"
+#include "support/GameTest.h"
 
 namespace brisken {
 namespace {
 
-using MiniGameCoolDown::PREF_MINIGAME_SAVE_TIME;
 using PlayState = MiniGameManager::PlayState;
 
-class RouletteTest : public PracticeTest {
+class RouletteTest : public GameTest {
 protected:
     static MiniGameManager& Game() { return *FindByType<MiniGameManager>(); }
 
@@ -28,7 +27,7 @@ protected:
     }
 
     void StartGame() {
-        Prefs::DeleteKey(PREF_MINIGAME_SAVE_TIME);
+        Prefs::DeleteKey(Scene_MiniGame::PREF_MINIGAME_SAVE_TIME);
         GoTo(SceneType::MINI_GAME);
         driver->Tap("ClickStartButton");
         driver->WaitUntil([] { return Game().GetPlayState() == PlayState::ROULETTE; });
@@ -126,7 +125,7 @@ TEST_F(RouletteTest, TheStartPressBeginsFiveHoursThatOutlastARestart) {
 
 TEST_F(RouletteTest, ADamagedMomentDoesNotLockTheGame) {
     for (const char* damaged : {"", "soon", "99999999999999999999999", "-1"}) {
-        Prefs::SetString(PREF_MINIGAME_SAVE_TIME, damaged);
+        Prefs::SetString(Scene_MiniGame::PREF_MINIGAME_SAVE_TIME, damaged);
         EXPECT_TRUE(Scene_MiniGame::CheckTime()) << damaged;
     }
 }

@@ -3,11 +3,12 @@
 #include "data/GameSaveData.h"
 #include "driver/Bot.h"
 #include "engine/physics/RigidBody.h"
-#include "practice/PracticeTest.h"
 #include "practice/tutorial/TutorialBall.h"
 #include "practice/tutorial/TutorialManager.h"
 #include "practice/tutorial/TutorialRacket.h"
 #include "rally/Geometry.h"
+#include "rally/field/LandingMark.h"
+#include "support/GameTest.h"
 
 namespace brisken {
 namespace {
@@ -27,7 +28,7 @@ constexpr Lesson SHOT_LESSONS[] = {
     {Phase::HIGH_CLEAR, ShotType::HIGH_CLEAR, ShotType::DROP, "ばっちりですね！"},
 };
 
-class TutorialTest : public PracticeTest {
+class TutorialTest : public GameTest {
 protected:
     void Enter() {
         GoTo(SceneType::TUTORIAL);
@@ -124,6 +125,22 @@ TEST_F(TutorialTest, OnlySidewaysMovementPassesTheFirstPhase) {
     EXPECT_TRUE(screen_reader::ShowsText("移動はばっちりですね"));
 }
 
+TEST_F(TutorialTest, AServeGoesWhereItIsSwungAndLandsInTheLitQuarter) {
+    Enter();
+    Reach(Phase::SERVE);
+    const auto landingX = [this](float sideways) {
+        Tutorial().SetServe(true);
+        StepSeconds(1);
+        driver->Drag({500 - sideways, 340}, {500 + sideways, 640}, 15);
+        EXPECT_TRUE(Shuttle().IsInPlay());
+        return Shuttle().ForecastDropPos().x;
+    };
+    const float straight = landingX(0), across = landingX(-70);
+    EXPECT_LT(straight, 0);
+    EXPECT_LT(across, straight - 0.3f);
+    EXPECT_GT(across, -geometry::COURT_WIDTH / 2);
+}
+
 TEST_F(TutorialTest, EveryWayOfFailingBringsExactlyOneNewAttempt) {
     Enter();
     // The flight that the player's stroke is swapped for, in the field's frame.
@@ -165,7 +182,7 @@ TEST_F(TutorialTest, AMissedFeedOrTheWrongShotIsFedAgain) {
         Reach(lesson.phase);
         const bool isHigh = lesson.phase <= Phase::SMASH;
         EXPECT_NEAR(Shuttle().ForecastDropPos().z, (isHigh ? -0.8f : -0.65f) * geometry::COURT_DEPTH, 0.01f);
-        EXPECT_NEAR(Shuttle().ForecastDropPos().x, Tutorial().ServiceCourtSize()[0]->size.x * 11 / 24, 0.01f);
+        EXPECT_NEAR(Shuttle().ForecastDropPos().x, geometry::COURT_WIDTH / 24, 0.01f);
 
         // A racket that is left where it waits must not play the lesson by itself.
         ExpectOneRetry();
@@ -177,6 +194,29 @@ TEST_F(TutorialTest, AMissedFeedOrTheWrongShotIsFedAgain) {
         ExpectOneRetry();
         Tutorial().CallNextTutorial();
     }
+}
+
+TEST_F(TutorialTest, TheCameraStepsBackForTheServeFollowsAFeedAndComesHomeForTheTalk) {
+    Enter();
+    const Node rig = Tutorial().cameraAnchor, mark = Tutorial().forecastDropPosMark->node;
+    Reach(Phase::SERVE);
+    EXPECT_NEAR(rig.LocalPosition().z, geometry::CAMERA_RIG.z - 0.75f, 0.01f);
+    EXPECT_NEAR(rig.Euler().y, 353, 0.1f);
+    EXPECT_FALSE(mark.IsActive());
+
+    Tutorial().CallNextTutorial();
+    StepSeconds(4);
+    EXPECT_LT(math::Distance(rig.LocalPosition(), geometry::CAMERA_RIG), 0.01f);
+
+    Reach(Phase::NORMAL);
+    const float waitingX = rig.LocalPosition().x;
+    StepSeconds(0.5f);
+    EXPECT_LT(rig.LocalPosition().x, waitingX / 2);
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_FLOAT_EQ(mark.Position().z, Shuttle().ForecastDropPos().z);
+    driver->WaitUntil([] { return Shuttle().IsPointConfirmed(); });
+    Step();
+    EXPECT_FALSE(mark.IsActive());
 }
 
 TEST_F(TutorialTest, TheBackKeyDoesNothingAndSkippingReturnsToTheTitleItCameFrom) {

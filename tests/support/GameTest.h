@@ -8,6 +8,7 @@
 #include "driver/Driver.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "frame/SceneManager.h"
 #include "support/TempFolder.h"
 
 namespace brisken {
@@ -37,6 +38,12 @@ protected:
         EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
         driver.emplace(options);
         driver->WaitForScene("TITLE");
+    }
+
+    // Straight there, without the way that a player would take.
+    void GoTo(SceneType scene) {
+        SceneManager::Instance()->NextScene(scene);
+        driver->WaitUntil([scene] { return SceneManager::Instance()->CheckNowScene(scene); });
     }
 
     // Script commands, one a line.

@@ -46,6 +46,10 @@ bool Scene_AreaSelect::IsActive() {
     return SceneManager::Instance()->IsTopLayer({this, &Scene_AreaSelect::LayerEnd});
 }
 
+bool Scene_AreaSelect::IsOpen() {
+    return menu::TakesPress(IsActive()) && !isEndScene;
+}
+
 void Scene_AreaSelect::LayerEnd(LayerCloseType) {
     if (help->IsShown()) {
         help->CloseHelp();
@@ -124,7 +128,7 @@ void Scene_AreaSelect::ClickStartButton() {
 }
 
 void Scene_AreaSelect::ClickHelpButton() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     help->Open();
     PlayButtonSound();
 }

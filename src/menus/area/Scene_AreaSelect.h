@@ -50,7 +50,7 @@ public:
     void OnUpdate() override;
 
 private:
-    bool IsOpen() { return IsActive() && !isEndScene; }
+    bool IsOpen();
     void TurnPage(int step);
     void StartCallBack();
 

@@ -45,7 +45,7 @@ bool CourtSelectManager::IsActive() {
 }
 
 bool CourtSelectManager::IsOpen() {
-    return IsActive() && !sceneMultiMenu->isEndScene;
+    return menu::TakesPress(IsActive()) && !sceneMultiMenu->isEndScene;
 }
 
 void CourtSelectManager::ClickAreaBtn(int areaNo) {

@@ -69,7 +69,7 @@ void OptionDialog::ToggleBgm() {
         audio->BgmStop();
     } else if (IsOnTitle()) {
         // If the music was off when the title opened, the track started last is another screen's, or there is none.
-        menu::PlayMusic();
+        audio->PlayMusic(Bgm::MENU);
     } else {
         audio->RestartPlay();
     }
@@ -102,10 +102,7 @@ void OptionDialog::ClickDesideBtn() {
 }
 
 void OptionDialog::ClickTutorial() {
-    if (!IsBtnActive()) {
-        menu::LogRefusedPress();
-        return;
-    }
+    if (!menu::TakesPress(IsBtnActive())) return;
     // The scene change empties the layer stack.
     node.Destroy();
     menu::GoTo(SceneType::TUTORIAL);

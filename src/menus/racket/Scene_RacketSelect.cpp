@@ -159,21 +159,21 @@ void Scene_RacketSelect::ReturnScene() {
 }
 
 void Scene_RacketSelect::ClickTitleButton() {
-    if (IsActive()) menu::GoTo(SceneType::TITLE);
+    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
 }
 
 void Scene_RacketSelect::ClickReturnButton() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     Scene_MultiMenu::SetDeskSelectFlg(false);
     menu::GoTo(SceneType::MULTI_MENU);
 }
 
 void Scene_RacketSelect::ClickAreaSelectButton() {
-    if (IsActive() && AcceptsStoredRacket(OWN_CHOICE)) menu::GoTo(SceneType::AREA_SELECT);
+    if (menu::TakesPress(IsActive()) && AcceptsStoredRacket(OWN_CHOICE)) menu::GoTo(SceneType::AREA_SELECT);
 }
 
 void Scene_RacketSelect::ClickTableSelectButton() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     if (IsCpuBattle()) {
         if (!AcceptsStoredRacket(0)) return;
         const auto [racketNo, color] = GameDataParams::GetRandomCpuClub(1, GameSaveData::GetCpuStrength()).front();
@@ -184,7 +184,7 @@ void Scene_RacketSelect::ClickTableSelectButton() {
 }
 
 void Scene_RacketSelect::ClickStartButton() {
-    if (!IsActive() || !AcceptsStoredRacket(OWN_CHOICE)) return;
+    if (!menu::TakesPress(IsActive()) || !AcceptsStoredRacket(OWN_CHOICE)) return;
     menu::ShowLoadingPanel({this, &Scene_RacketSelect::StartCallBack}, true);
     PlayButtonSound();
 }
@@ -214,7 +214,7 @@ void Scene_RacketSelect::CompleteVideoAd(bool success) {
         GameSaveData::AddHavePoint(GameDataParams::VIDEO_AD_POINT);
         PointGetProduction::Instance()->Play(GameDataParams::VIDEO_AD_POINT);
     }
-    if (AudioManager::Instance()->IsSound()) menu::PlayMusic();
+    if (AudioManager::Instance()->IsSound()) AudioManager::Instance()->PlayMusic(Bgm::MENU);
     RefreshPoints();
 }
 
@@ -226,7 +226,7 @@ void Scene_RacketSelect::RefreshPoints() {
 }
 
 void Scene_RacketSelect::ClickHelpButton() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     help->Open();
     PlayButtonSound();
 }
@@ -237,7 +237,7 @@ void Scene_RacketSelect::ClickCloseHelpButton() {
 }
 
 void Scene_RacketSelect::ClickAbilityHelpButton() {
-    if (IsActive()) PlayButtonSound();
+    if (menu::TakesPress(IsActive())) PlayButtonSound();
 }
 
 void Scene_RacketSelect::ShowCollaboObj(int racketNo) {
@@ -245,7 +245,7 @@ void Scene_RacketSelect::ShowCollaboObj(int racketNo) {
 }
 
 void Scene_RacketSelect::ClickCollabo(int no) {
-    if (IsActive() && no == 0)
+    if (menu::TakesPress(IsActive()) && no == 0)
         Platform::OpenUrl(HouseAdManager::Instance()->GetAppUrl(HouseAdManager::HouseAdType::YARVIK));
 }
 

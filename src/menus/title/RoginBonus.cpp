@@ -52,24 +52,52 @@ void SetRoginCount(int count) {
     Prefs::SetInt(RoginBonus::DEFINE_ROGIN_COUNT, count);
 }
 
-void SetDate(int year, int month, int day) {
+void AddRoginCount() {
+    SetRoginCount(GetRoginCount() + 1);
+}
+
+int GetLastRoginYear() {
+    return Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_YEAR);
+}
+
+int GetLastRoginMonth() {
+    return Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_MONTH);
+}
+
+int GetLastRoginDay() {
+    return Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_DAY);
+}
+
+void SetLastRoginYear(int year) {
     Prefs::SetInt(RoginBonus::DEFINE_ROGIN_BONUS_YEAR, year);
+}
+
+void SetLastRoginMonth(int month) {
     Prefs::SetInt(RoginBonus::DEFINE_ROGIN_BONUS_MONTH, month);
+}
+
+void SetLastRoginDay(int day) {
     Prefs::SetInt(RoginBonus::DEFINE_ROGIN_BONUS_DAY, day);
+}
+
+void SetDate(DateTime date) {
+    SetLastRoginYear(date.Year());
+    SetLastRoginMonth(date.Month());
+    SetLastRoginDay(date.Day());
 }
 
 void RecetRoginData() {
     SetRoginCount(0);
-    SetDate(0, 0, 0);
+    SetLastRoginYear(0);
+    SetLastRoginMonth(0);
+    SetLastRoginDay(0);
     Log::Info("reset");
 }
 
 // Also starts the calendar afresh when the month has changed.
 bool CheckRoginToday(DateTime today) {
-    if (Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_MONTH) == today.Month() &&
-        Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_YEAR) == today.Year()) {
-        return Prefs::GetInt(RoginBonus::DEFINE_ROGIN_BONUS_DAY) == today.Day();
-    }
+    if (GetLastRoginYear() == today.Year() && GetLastRoginMonth() == today.Month())
+        return GetLastRoginDay() == today.Day();
     RecetRoginData();
     return false;
 }
@@ -138,7 +166,7 @@ void RoginBonus::CallbackTime(ReturnData data) {
         callBackEndProcess();
         return;
     }
-    SetDate(today.Year(), today.Month(), today.Day());
+    SetDate(today);
     OpenListDialog(today.Month());
     callBackOpenDialog();
 }
@@ -153,8 +181,8 @@ void RoginBonus::OpenListDialog(int month) {
 }
 
 void RoginBonus::GiveRoginBonus() {
-    const int count = GetRoginCount() + 1;
-    SetRoginCount(count);
+    AddRoginCount();
+    const int count = GetRoginCount();
     saveGetPoint = bonusPointList[count - 1].point;
     GameSaveData::AddHavePoint(saveGetPoint);
     Log::Info(fmt::format("login: {}", count));

@@ -14,7 +14,7 @@
 #include "menus/options/OptionButton.h"
 #include "online/screens/OnlineFlags.h"
 #include "platform/Platform.h"
-#include "practice/MiniGameCoolDown.h"
+#include "practice/minigame/Scene_MiniGame.h"
 #include "promotion/AdManager.h"
 #include "promotion/HouseAdManager.h"
 #include "promotion/PostShare.h"
@@ -43,7 +43,7 @@ void Scene_Title::OnEnable() {
     if (init) isFirstShow = false;
 
     AudioManager::Instance()->BgmStop();
-    if (AudioManager::Instance()->IsSound()) menu::PlayMusic();
+    if (AudioManager::Instance()->IsSound()) AudioManager::Instance()->PlayMusic(Bgm::MENU);
     if (!std::exchange(isImmediatelyStartup, false)) AdManager::Instance()->ShowFullScreen();
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
     CharacterManager::Instance()->Hide();
@@ -81,11 +81,11 @@ void Scene_Title::ShowHavePoint() {
 }
 
 bool Scene_Title::MiniGameCheckTime() {
-    return MiniGameCoolDown::HasPassed();
+    return Scene_MiniGame::CheckTime();
 }
 
 DateTime Scene_Title::MiniGameGetSaveTime() {
-    return MiniGameCoolDown::LastStart();
+    return Scene_MiniGame::GetSaveTime();
 }
 
 bool Scene_Title::IsActive() {
@@ -108,15 +108,9 @@ void Scene_Title::QuitGame() {
     Log::Info("ゲーム終了");
 }
 
-bool Scene_Title::TakesPress() {
-    if (IsActive()) return true;
-    menu::LogRefusedPress();
-    return false;
-}
-
 // A new player reads the help before the first mode.
 void Scene_Title::StartMode(Action action) {
-    if (!TakesPress()) return;
+    if (!menu::TakesPress(IsActive())) return;
     Scene_Help::Instance()->ShowHelp(std::move(action), true);
     PlayButtonSound();
 }
@@ -146,19 +140,19 @@ void Scene_Title::ClickPleasureBtn() {
 }
 
 void Scene_Title::ClickRankingBtn() {
-    if (!TakesPress()) return;
+    if (!menu::TakesPress(IsActive())) return;
     Prefs::SetInt(OnlineFlags::DEFINE_OPEN_RANKING, 1);
     menu::GoTo(SceneType::ONLINE_BATTLE);
 }
 
 void Scene_Title::ClickHelpButton() {
-    if (!TakesPress()) return;
+    if (!menu::TakesPress(IsActive())) return;
     Scene_Help::Instance()->ShowHelp({}, false);
     PlayButtonSound();
 }
 
 void Scene_Title::ClickTormundButton() {
-    if (!TakesPress()) return;
+    if (!menu::TakesPress(IsActive())) return;
     Platform::OpenUrl(Platform::GetSettings().seriesPageUrl);
     PlayButtonSound();
 }

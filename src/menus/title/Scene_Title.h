@@ -83,7 +83,6 @@ public:
 private:
     void Init();
     void ShowHavePoint();
-    bool TakesPress();
     void StartMode(Action action);
     void ClickSingle();
     void ClickMulti();
@@ -107,11 +106,11 @@ private:
     void AnimationLogo();
     void AnimationChara();
     void ShowChara(int no, bool isFade, float fadeTime);
-    Routine PlayTitleCall(int no, float delay);
+    Routine _PlayTitleCall(int no, float delay);
     void ShakeTormundButton();
     void TormundButtonShakeEnd();
     void ShowTormundCheck();
-    Routine LinesObjScaling(float delay);
+    Routine _LinesObjScaling(float delay);
 
     void TopShow();
     void BottomShow();

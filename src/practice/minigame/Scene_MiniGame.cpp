@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "data/GameDataParams.h"
 #include "data/PrefsDate.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -10,6 +9,7 @@
 #include "frame/GlobalCameraManager.h"
 #include "frame/SceneManager.h"
 #include "match/CharacterManager.h"
+#include "menus/MenuFlow.h"
 #include "practice/minigame/MiniGameManager.h"
 #include "practice/minigame/MiniGameResult.h"
 #include "promotion/AdManager.h"
@@ -17,21 +17,24 @@
 namespace brisken {
 namespace {
 
-using namespace MiniGameCoolDown;
-
 constexpr float START_PAUSE = 0.5f;
 constexpr float COUNTDOWN_INTERVAL = 1;
 
 }  // namespace
 
+DateTime Scene_MiniGame::GetSaveTime() {
+    return Prefs::GetDate(PREF_MINIGAME_SAVE_TIME, *DateTime::FromParts(2000, 1, 1, 16, 32, 0, DateTime::Kind::Local));
+}
+
+bool Scene_MiniGame::CheckTime() {
+    return (Time::Now() - GetSaveTime()).TotalSeconds() >= PREF_MINIGAME_TIME_SPAN;
+}
+
 void Scene_MiniGame::Resume() {
     OpenLayer();
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
     const auto audio = AudioManager::Instance();
-    if (!audio->IsBgmPlaying(Bgm::MINIGAME)) {
-        audio->BgmStop();
-        audio->BgmPlay(Bgm::MINIGAME, true, 0, GameDataParams::BGM_VOLUME);
-    }
+    if (!audio->IsBgmPlaying(Bgm::MINIGAME)) audio->ChangeMusic(Bgm::MINIGAME);
     GlobalCameraManager::Instance()->SetCameraGlobalRect(miniGameManager->GetCamera());
     miniGameManager->Init();
     ResetScene();
@@ -99,7 +102,7 @@ void Scene_MiniGame::ClickStartButton() {
 }
 
 void Scene_MiniGame::ClickReturnBtn() {
-    if (!IsActive()) return;
+    if (!menu::TakesPress(IsActive())) return;
     ReturnScene();
     PlayButtonSound();
 }

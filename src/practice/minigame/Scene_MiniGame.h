@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "frame/LayerClose.h"
 #include "frame/StateBaseClass.h"
-#include "practice/MiniGameCoolDown.h"
 
 namespace brisken {
 
@@ -13,6 +13,9 @@ class Text;
 // The roulette's screen: the start dialog with its cool-down, one spin, and the result.
 class Scene_MiniGame : public StateBaseClass {
 public:
+    static constexpr char PREF_MINIGAME_SAVE_TIME[] = "PREF_MINIGAME_SAVE_TIME";
+    static constexpr double PREF_MINIGAME_TIME_SPAN = 18000;  // seconds between two plays, by the device's clock
+
     bool isCanReturn = true;  // by the back key
     Node startDialog, startCharaAnchor;
     Node timeCheckDialog;  // covers the start button during the cool-down
@@ -20,8 +23,10 @@ public:
     Ref<MiniGameResult> miniGameResult;
     Ref<MiniGameManager> miniGameManager;
 
-    static bool CheckTime() { return MiniGameCoolDown::HasPassed(); }
-    static DateTime GetSaveTime() { return MiniGameCoolDown::LastStart(); }
+    // The cool-down is over.
+    static bool CheckTime();
+    // The last start press; long ago for a player who has never played.
+    static DateTime GetSaveTime();
 
     void ClickStartButton();
     void ClickReturnBtn();

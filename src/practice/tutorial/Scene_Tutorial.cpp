@@ -1,6 +1,5 @@
 #include "practice/tutorial/Scene_Tutorial.h"
 
-#include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "frame/AudioManager.h"
 #include "frame/SceneManager.h"
@@ -13,10 +12,7 @@ void Scene_Tutorial::OnEnable() {
     OpenLayer();
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);
     const auto audio = AudioManager::Instance();
-    if (!audio->IsBgmPlaying(Bgm::MAIN_GAME)) {
-        audio->BgmStop();
-        audio->BgmPlay(Bgm::MAIN_GAME, true, 0, GameDataParams::BGM_VOLUME);
-    }
+    if (!audio->IsBgmPlaying(Bgm::MAIN_GAME)) audio->ChangeMusic(Bgm::MAIN_GAME);
     GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::TUTORIAL);
     TutorialManager::Instance()->Init();
 }
