@@ -2,6 +2,7 @@
 
 #include "data/GameDataParams.h"
 #include "engine/ui/Sprite.h"
+#include "frame/scroll/ScrollManager.h"
 #include "menus/HelpPanel.h"
 #include "menus/area/AreaPreview.h"
 #include "menus/area/Scene_AreaSelect.h"
@@ -43,6 +44,9 @@ TEST_F(AreaSelectTest, ASavedAreaThatHasNoButtonReadsAsTheFirst) {
 TEST_F(AreaSelectTest, TheBackKeyTurnsTheHelpWaitsForTheLoadingPanelAndOtherwiseLeaves) {
     Prefs::DeleteKey(Scene_AreaSelect::DEFINE_FIRST_HELP_AREASELECT);
     Enter();
+    Play("drag 600 900 200 900 10\nwait 1");
+    EXPECT_EQ(FindByType<Scene_AreaSelect>()->scrollManager->GetNowAnchorNo(), 0) << "it turned behind the help";
+    Help().Open();  // back to its first page, which the drag may have turned
     Play("back\nwait 1");
     EXPECT_TRUE(Help().IsShown());
 

@@ -84,6 +84,18 @@ TEST_F(LoginBonusTest, TheTitleAndTheCalendarAreLockedUntilThePointsAreShown) {
     EXPECT_TRUE(ShowsText("ゲットしました"));
 }
 
+TEST_F(LoginBonusTest, ClosingTheCalendarTwiceEndsItOnce) {
+    Play("until text \"ゲットしました\"\nwait 1.5\ntap \"とじる\"\nwait 0.5");
+    const Ref<RoginBonus> bonus = FindByType<RoginBonus>();
+    int ends = 0;
+    bonus->AddCallBackEndProcess([&ends] { ++ends; });
+    for (int press = 0; press < 2; ++press) {
+        bonus->CloseListDialog();
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(LoginBonusTest, AReplyThatComesWhileTheTitleIsAwayWaitsForItsReturn) {
     SceneManager::Instance()->NextScene(SceneType::DESK_SELECT);
     Play("until scene DESK_SELECT\nwait 5");
