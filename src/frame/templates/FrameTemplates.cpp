@@ -41,7 +41,7 @@ void AddDialog(Node main) {
                                    .color = kit::WHITE,
                                    .weight = FontWeight::ExtraBold,
                                    .pivot = pivots::TOP,
-                                   .lineSpacing = 1.28f,
+                                   .lineSpacing = 1.2f,
                                    .characterSize = 8});
     const auto wholeButton = kit::PictureButton(
         frame, {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {dialog, &DM::ClickDialogButton}});

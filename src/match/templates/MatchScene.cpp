@@ -97,7 +97,7 @@ void AddModeRoots(Ref<LayoutManager> layout) {
 
     layout->scoreBoard = AddScoreBoard(single, "cpu");
     AddPauseButton(layout, single);
-    layout->loseText = AddSprite(single, "banner_lose", {.at = {0, 40}})->node;
+    layout->loseText = AddSprite(single, "banner_lose", {.at = {0, 40}, .scale = 0.95f})->node;
     layout->loseText.SetActive(false);
 
     BuildMultiRoot(layout, multi);
@@ -158,7 +158,7 @@ Ref<Balloon> AddBalloons(Node hud) {
 void AddBanners(Ref<LayoutManager> layout) {
     const Node banners = layout->node.AddChild("Banners", {0, 0, BANNER_Z});
     const auto add = [&](const char* picture, float y) {
-        const Node banner = AddSprite(banners, picture, {.at = {0, y}, .color = kit::WHITE.WithAlpha(0)})->node;
+        const Node banner = AddSprite(banners, picture, {.at = {0, y}, .color = kit::WHITE.WithAlpha(0), .scale = 0.95f})->node;
         banner.SetActive(false);
         return banner;
     };
