@@ -164,14 +164,7 @@ def chalkboard():
         + box(-10, 1272, WIDTH + 20, 18, 0, WOOD_LIT, 4)
         + grain(5, 1300, 1330, 9, INK, 0.15)
     )
-    tray = (
-        "".join(
-            box(x, 1257, length, 14, 5, colour, 2.5)
-            for x, length, colour in ((10, 52, WHITE), (72, 40, PINK))
-        )
-        + box(892, 1240, 92, 32, 8, "#4A68B0", 3.5)
-        + box(888, 1230, 100, 18, 7, ORANGE_LIT, 3.5)
-    )
+    tray = box(170, 1257, 62, 14, 5, WHITE, 2.5) + box(246, 1257, 44, 14, 5, PINK, 2.5)
     return (
         box(0, 0, WIDTH, HEIGHT, 0, fade("#3A705F", BOARD, "#274E43"))
         + smears

@@ -276,9 +276,9 @@ def draw_points():
     label = box(-92, 26, 184, 42, 21, ORANGE, 4, WHITE) + text(0, 56, "ポイントGET!", 25, WHITE, 6)
     put("pointget_2", 192, 144, disc + at(0, -18, coin(), 1.15) + label + sparkle(44, -52, 14, WHITE, 3))
     put("points_heap", 340, 190, coin_heap() + sparkles((-134, -30, 20), (130, -46, 16), (-76, -70, 11), (148, 20, 10)))
-    # The dark cloud lifts it off the dialog, whose buttons are orange too.
-    cloud_behind = blurred(box(-340, -130, 680, 240, 110, INK, opacity=0.8), 22)
-    put("points_ribbon", 800, 380, cloud_behind + ribbon(640, 124, ORANGE) + at(-222, 0, coin(), 1.7) + at(0, -76, letters("ポイントゲット！", 38, LEAF)))
+    # The board lifts it off the dialog, whose buttons are orange too.
+    board = box(-346, -132, 692, 244, 30, WOOD, 5) + box(-332, -118, 664, 216, 20, BOARD, 3)
+    put("points_ribbon", 700, 280, board + ribbon(640, 124, ORANGE) + at(-222, 0, coin(), 1.7) + at(0, -76, letters("ポイントゲット！", 38, LEAF)))
     centred("navigator", "gloom_cloud", 90, 90, blurred(circle(0, 0, 28, WHITE), 7))
 
 
