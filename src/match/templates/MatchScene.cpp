@@ -158,7 +158,8 @@ Ref<Balloon> AddBalloons(Node hud) {
 void AddBanners(Ref<LayoutManager> layout) {
     const Node banners = layout->node.AddChild("Banners", {0, 0, BANNER_Z});
     const auto add = [&](const char* picture, float y) {
-        const Node banner = AddSprite(banners, picture, {.at = {0, y}, .color = kit::WHITE.WithAlpha(0), .scale = 0.95f})->node;
+        const Node banner =
+            AddSprite(banners, picture, {.at = {0, y}, .color = kit::WHITE.WithAlpha(0), .scale = 0.95f})->node;
         banner.SetActive(false);
         return banner;
     };
