@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <typeinfo>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
 namespace brisken {
 
+// GetInParents without its casts, which would be a third of a rally's logic: every step asks this of every collider.
+// The game is one binary, so a type has one type_info.
 Ref<RigidBody> Collider::Body() const {
-    return node.GetInParents<RigidBody>();
+    static_assert(std::is_final_v<RigidBody>);
+    for (Node above = node; above; above = above.Parent()) {
+        for (Component* component : above.Components()) {
+            if (&typeid(*component) == &typeid(RigidBody)) return static_cast<RigidBody*>(component);
+        }
+    }
+    return {};
 }
 
 Bounds Collider::WorldBounds() const {

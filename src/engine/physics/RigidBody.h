@@ -8,7 +8,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Moves its object by physics. Writing the object's pose moves the body there and keeps its velocity.
 // Fields may change at any time.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     enum Constraint {
         FREE = 0,
