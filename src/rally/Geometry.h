@@ -44,9 +44,12 @@ inline constexpr Vec3 RACKET_BOX_SIZE{0.45f, 0.06f, 0.8f};
 inline constexpr Vec3 RACKET_BOX_CENTER{0, 0, -0.7f};
 inline constexpr float RACKET_SHADOW_SCALE = 0.005f;
 
-// In a side's own frame. The serve point is also the CPU's home, and lies behind the spot where serves land.
+// In a side's own frame. The serve point lies behind the spot where serves land.
 inline constexpr Vec3 RACKET_START{0, 7.3f, -2.5f};
 inline constexpr Vec3 SERVE_POINT{0, 7.3f, -2.9f};
+// Where the CPU waits between shots. It can only return what lands in front of it, so from mid-court a deep shot tests
+// its speed; from further back even the weak ones reach most.
+inline constexpr Vec3 CPU_HOME{0, 7.3f, -2};
 
 // Covers the whole view within 50 of the camera.
 inline constexpr float TOUCH_PLANE_SIZE = 40;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -27,6 +28,16 @@ protected:
         Choose(Mode::MULTI);
         GameSaveData::SetCpuStrength(strengthOption);
         Enter();
+        return PlayPoints(fmt::format("strength option {}", strengthOption), pointCount);
+    }
+
+    float PlayInArea(int area, int pointCount) {
+        EnterArea(area);
+        GameSaveData::SetGamePoint(GameDataParams::GAME_POINT.back());
+        return PlayPoints(fmt::format("area {}", area), pointCount);
+    }
+
+    float PlayPoints(std::string_view opponent, int pointCount) {
         const size_t firstPoint = umpire->points.size(), firstShot = umpire->shots.size();
         for (int i = 0; i < pointCount; ++i) {
             PlayPoint();
@@ -35,7 +46,7 @@ protected:
         const auto won = std::count_if(umpire->points.begin() + firstPoint, umpire->points.end(),
                                        [](const Umpire::Point& point) { return point.winner == 0; });
         const float share = static_cast<float>(won) / pointCount;
-        fmt::print("strength option {}: the bot wins {:.1f} % of the points, {:.1f} shots a point\n", strengthOption,
+        fmt::print("{}: the bot wins {:.1f} % of the points, {:.1f} shots a point\n", opponent,
                    100 * share, static_cast<float>(umpire->shots.size() - firstShot) / pointCount);
         return share;
     }
@@ -89,8 +100,28 @@ TEST_F(LongPlayTest, EveryPointIsFairlyDecidedAndStrongerOpponentsWinMore) {
 
     ExpectFairRulings();
     ExpectTrueForecasts();
-    const float againstWeak = (shares[0] + shares[1]) / 2, againstStrong = (shares[3] + shares[4]) / 2;
-    EXPECT_LT(againstStrong, againstWeak - 0.1f);
+    // The two at either end are too close for so short a run to rank.
+    EXPECT_LT(shares[2], (shares[0] + shares[1]) / 2 - 0.05f);
+    EXPECT_LT(shares[3], shares[2] - 0.2f);
+    EXPECT_LT(shares[4], shares[2] - 0.2f);
+}
+
+// They are fast enough to reach all of these, so one that lands was swung through. The first two hold light rackets,
+// which are swung fastest; the last is there early, with the shuttle falling into its box.
+TEST_F(LongPlayTest, TheLastBossesMeetPlainShots) {
+    SetBots({{}});
+    for (int area : {45, 50, 55}) {
+        const size_t firstShot = umpire ? umpire->shots.size() : 0;
+        EXPECT_LT(PlayInArea(area, PointsPerStrength() / 2), 0.45f) << area;
+        int played = 0, landed = 0;
+        for (const Umpire::Shot& shot : std::span(umpire->shots).subspan(firstShot)) {
+            if (shot.side != 0 || shot.type == ShotType::SMASH || shot.type == ShotType::MISS) continue;
+            ++played;
+            landed += shot.landing.has_value();
+        }
+        fmt::print("{} of {} plain shots landed\n", landed, played);
+        EXPECT_LE(landed * 150, played) << area;
+    }
 }
 
 TEST_F(LongPlayTest, TheBotNearlyAlwaysBeatsTheFirstArea) {

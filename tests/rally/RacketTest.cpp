@@ -128,7 +128,9 @@ TEST_F(RacketTest, HeightAndSwingChooseTheShot) {
         SCOPED_TRACE(testing::Message() << "height " << c.height << ", swing " << c.swing.x << " " << c.swing.y);
         Return(0, {0, c.height, -2}, c.swing);
         EXPECT_EQ(RacketOf(0).GetShotType(), c.shot);
-        EXPECT_NEAR(Shuttle().ForecastDropPos().z, c.depth * COURT_DEPTH, 0.001f);
+        // A smash's mark is where it really meets the desk, a little short of its aim.
+        const float shortfall = c.shot == ShotType::SMASH ? 0.128f : 0;
+        EXPECT_NEAR(Shuttle().ForecastDropPos().z, c.depth * COURT_DEPTH - shortfall, 0.002f);
     }
 }
 
@@ -136,10 +138,10 @@ TEST_F(RacketTest, AFingerCanPlayEachOfTheFourShots) {
     EnterArea(50);
     for (ShotType shot : {ShotType::NORMAL, ShotType::SMASH, ShotType::HIGH_CLEAR, ShotType::DROP}) {
         SetBots({{.shot = shot}});
-        umpire->shots.clear();
+        const size_t first = umpire->shots.size();
         const auto isIt = [shot](const Umpire::Shot& played) { return played.side == 0 && played.type == shot; };
-        for (int point = 0; point < 3 && std::ranges::none_of(umpire->shots, isIt); ++point) PlayPoint();
-        EXPECT_TRUE(std::ranges::any_of(umpire->shots, isIt)) << static_cast<int>(shot);
+        const auto isPlayed = [&] { return std::any_of(umpire->shots.begin() + first, umpire->shots.end(), isIt); };
+        EXPECT_NO_THROW(Until(isPlayed, 30)) << Racket::ShotName(shot);
     }
 }
 

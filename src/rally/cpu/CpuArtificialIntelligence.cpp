@@ -8,6 +8,7 @@
 #include "online/client/ZedovNetwork.h"
 #include "rally/CAC.h"
 #include "rally/Chance.h"
+#include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
 #include "rally/field/MainFieldManager.h"
 
@@ -77,7 +78,7 @@ void CpuArtificialIntelligence::InitAction() {
     for (int side : {PLAYER_NO, CPU_NO}) {
         netPos[side] = CAC::MFM()->Net().Position() + Vec3(courtSizeList[side]->center.x, 0, 0);
     }
-    standbyPos = RacketPos();
+    standbyPos = myRacket->node.Parent().ToWorld(geometry::CPU_HOME);
     standbyPos.x = netPos[CPU_NO].x;
     serveStandbyPos = standbyPos;
     RestartMove();

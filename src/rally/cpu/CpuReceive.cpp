@@ -253,7 +253,10 @@ Vec3 CpuArtificialIntelligence::KeptOffNet(Vec3 position) const {
 }
 
 void CpuArtificialIntelligence::Receive() {
-    moveTime += Time::Delta() * receiveSpeed;
+    // No step is longer than the hit box is deep, or a light racket's quick swing would jump over the shuttle.
+    const float depth = myRacket->SizeRacketCol().z;
+    const float longestStep = depth / std::max(math::Distance(moveStartPos, receiveAfterPos), depth);
+    moveTime += std::min(Time::Delta() * receiveSpeed, longestStep);
     PlaceAlong(receiveAfterPos, moveTime);
     if (myRacket->IsReceiveEnable()) return;
 

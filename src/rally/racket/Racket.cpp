@@ -21,7 +21,6 @@ constexpr float TOUCH_RAY_LENGTH = 50;
 constexpr float NET_CLEARANCE = 0.7f;
 // A second's worth of the share that a frame leaves between racket and finger: a sixth at 60 frames a second.
 constexpr float DRAG_LAG = 10;
-constexpr float SWING_SCALE = 10;
 
 }  // namespace
 

@@ -296,8 +296,11 @@ protected:
     bool isShowGizmos = true;
 
 private:
+    static constexpr float SWING_SCALE = 10;  // from a way covered to a swing speed
+
     void MeasureModel();
     void UpdateGrip();
+    bool IsShuttleInBox(Vec3 center) const;  // the current hit box, moved there
     bool HitsAlongLog();
     Routine SuperShotSlowMotion();
 

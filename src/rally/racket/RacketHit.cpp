@@ -25,10 +25,13 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
     if (shuttle->node.LocalPosition().y > BALL_HEIGHT_MAX) return;
     if (isReceiveReverberation) return Log::Info("isReceiveReverberation");
 
+    const bool isCpu = playType == PlayType::Cpu;
     hitAreaData = CreateHitAreaData(hitColPoint, node.LocalPosition());
-    const float growth = math::Length(vecPrevMove) + 1;
+    // The CPU moves after its log is written, and often meets the shuttle in the first frame of its swing.
+    const float unloggedSwing = SWING_SCALE * math::Distance(node.LocalPosition(), arrayCheckPointLog.back());
+    const float growth = std::max(math::Length(vecPrevMove), isCpu ? unloggedSwing : 0) + 1;
     const float height =
-        hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) * (playType == PlayType::Cpu ? CPU_HEIGHT_GROWTH : 1);
+        hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) * (isCpu ? CPU_HEIGHT_GROWTH : 1);
     hitAreaData.pos.y += (height - hitAreaData.size.y) / 2;
     hitAreaData.size.y = height;
     hitAreaData.size.x *= std::min(growth, MAX_WIDTH_GROWTH);
@@ -37,18 +40,21 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
     const Vec3 halfSize = hitAreaData.size / 2.f;
     ballHitData = Physics::BoxCast(hitAreaData.pos, halfSize, node.Rotation(), checkPoint.Forward() * ForwardZ(),
                                    CHECK_LENGTH, checkLayer);
-    if (ballHitData || !Physics::OverlapBox(node.Position(), halfSize, node.Rotation(), checkLayer).empty() ||
-        HitsAlongLog()) {
+    // A cast ignores what is inside the box from the start. A person's log finds such a shuttle; the CPU's cannot.
+    if (ballHitData || IsShuttleInBox(node.Position()) || (isCpu && IsShuttleInBox(hitAreaData.pos)) || HitsAlongLog()) {
         StartRoutine(_ShotReceive(rigid));
     }
 }
 
+bool Racket::IsShuttleInBox(Vec3 center) const {
+    return !Physics::OverlapBox(center, hitAreaData.size / 2.f, node.Rotation(), checkLayer).empty();
+}
+
 // Catches a swing that jumped past the shuttle between two frames. The log is not turned into the far side's frame:
-// there it tests mirrored places, which is part of what makes the CPU beatable.
+// there it tests mirrored places, so the CPU has to meet the shuttle with the box itself.
 bool Racket::HitsAlongLog() {
     for (int i = LOG_LENGTH - 1; i >= 0; --i) {
-        const Vec3 logged = node.Parent().Position() + arrayCheckPointLog[i];
-        const bool overlaps = !Physics::OverlapBox(logged, hitAreaData.size / 2.f, node.Rotation(), checkLayer).empty();
+        const bool overlaps = IsShuttleInBox(node.Parent().Position() + arrayCheckPointLog[i]);
         if (!overlaps) hitAreaData = CheckHitArrayCheckPointLog(i);
         if (overlaps || hitAreaData.hit) {
             PublishHitArea(hitAreaData);

@@ -141,7 +141,8 @@ void Racket::CalcInitialVelocity(Vec3 targetPos, Ref<Ball> ball, Vec3 surfacePos
     ball->Rigid()->velocity = direction * launch.speed;
 
     // Range does not grow in step with speed, and the receiver may only hit a shuttle that is forecast to land in.
-    if (shotType == ShotType::SMASH && smashPower != 1) {
+    // So flat a flight also meets the desk a frame short of the solver's point, and the CPU times its swing by this.
+    if (shotType == ShotType::SMASH) {
         ball->Rigid()->velocity *= smashPower;
         const Vec3 landing = FlyDownTo(*ball->Rigid(), surfacePos.y + ball->BallSize() / 2);
         ball->SetForecastDropPos({landing.x, surfacePos.y, landing.z});
