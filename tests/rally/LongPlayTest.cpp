@@ -46,8 +46,8 @@ protected:
         const auto won = std::count_if(umpire->points.begin() + firstPoint, umpire->points.end(),
                                        [](const Umpire::Point& point) { return point.winner == 0; });
         const float share = static_cast<float>(won) / pointCount;
-        fmt::print("{}: the bot wins {:.1f} % of the points, {:.1f} shots a point\n", opponent,
-                   100 * share, static_cast<float>(umpire->shots.size() - firstShot) / pointCount);
+        fmt::print("{}: the bot wins {:.1f} % of the points, {:.1f} shots a point\n", opponent, 100 * share,
+                   static_cast<float>(umpire->shots.size() - firstShot) / pointCount);
         return share;
     }
 

@@ -30,8 +30,7 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
     // The CPU moves after its log is written, and often meets the shuttle in the first frame of its swing.
     const float unloggedSwing = SWING_SCALE * math::Distance(node.LocalPosition(), arrayCheckPointLog.back());
     const float growth = std::max(math::Length(vecPrevMove), isCpu ? unloggedSwing : 0) + 1;
-    const float height =
-        hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) * (isCpu ? CPU_HEIGHT_GROWTH : 1);
+    const float height = hitAreaData.size.y * std::min(growth, MAX_HEIGHT_GROWTH) * (isCpu ? CPU_HEIGHT_GROWTH : 1);
     hitAreaData.pos.y += (height - hitAreaData.size.y) / 2;
     hitAreaData.size.y = height;
     hitAreaData.size.x *= std::min(growth, MAX_WIDTH_GROWTH);
@@ -41,7 +40,8 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
     ballHitData = Physics::BoxCast(hitAreaData.pos, halfSize, node.Rotation(), checkPoint.Forward() * ForwardZ(),
                                    CHECK_LENGTH, checkLayer);
     // A cast ignores what is inside the box from the start. A person's log finds such a shuttle; the CPU's cannot.
-    if (ballHitData || IsShuttleInBox(node.Position()) || (isCpu && IsShuttleInBox(hitAreaData.pos)) || HitsAlongLog()) {
+    if (ballHitData || IsShuttleInBox(node.Position()) || (isCpu && IsShuttleInBox(hitAreaData.pos)) ||
+        HitsAlongLog()) {
         StartRoutine(_ShotReceive(rigid));
     }
 }
