@@ -4,9 +4,9 @@
 
 #include "app/GameScenes.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Guarded.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 
 namespace brisken {
 namespace {

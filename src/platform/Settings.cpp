@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
 
 namespace brisken {
 namespace {
@@ -36,28 +37,22 @@ constexpr Field FIELDS[] = {
     {"generateKeyPassword", &Settings::generateKeyPassword},
 };
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
-
 // A broken line is named by its number and not quoted, since it may hold a key.
 void ReadFile(const std::string& path, Settings& settings) {
     std::ifstream file(path);
     int number = 0;
     for (std::string text; std::getline(file, text);) {
         ++number;
-        const std::string_view line = Trimmed(text);
+        const std::string_view line = strings::Trim(text);
         if (line.empty() || line.front() == '#') continue;
 
         const size_t equals = line.find('=');
-        const auto field = std::ranges::find(FIELDS, Trimmed(line.substr(0, equals)), &Field::name);
+        const auto field = std::ranges::find(FIELDS, strings::Trim(line.substr(0, equals)), &Field::name);
         if (equals == line.npos || field == std::end(FIELDS)) {
             throw std::runtime_error(fmt::format("{}, line {}: expected \"name = value\" with a name from {}", path,
                                                  number, Assets::Path(FILE_NAME)));
         }
-        settings.*field->member = Trimmed(line.substr(equals + 1));
+        settings.*field->member = strings::Trim(line.substr(equals + 1));
     }
     if (!file.eof()) throw std::runtime_error(fmt::format("cannot read {}", path));
 }

@@ -20,10 +20,6 @@ constexpr int OWN_FINGER = 100;  // clear of the numbers that scripts and bots u
 constexpr int STILL_FRAMES = 8;
 constexpr int RESTLESS_FRAMES = 90;
 
-int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * Time::FRAME_RATE));
-}
-
 bool IsTweened(Node node) {
     for (; node; node = node.Parent()) {
         if (Tween::Count(node) > 0) return true;
@@ -80,11 +76,11 @@ void Driver::ThrowOnFault() {
 }
 
 void Driver::Wait(float seconds) {
-    Step(FramesIn(seconds));
+    Step(Time::FramesIn(seconds));
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what) {
-    for (int left = FramesIn(seconds); screen_reader::IsFading() || !condition(); --left) {
+    for (int left = Time::FramesIn(seconds); screen_reader::IsFading() || !condition(); --left) {
         if (left <= 0) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
         Step();
     }
@@ -109,7 +105,7 @@ void Driver::TapCaption(std::string_view caption) {
 
 void Driver::TapButton(const ButtonTest& isWanted, const std::string& what) {
     Arrival arrival;
-    for (const int64_t end = Time::Frame() + FramesIn(PATIENCE); Time::Frame() < end; Step()) {
+    for (const int64_t end = Time::Frame() + Time::FramesIn(PATIENCE); Time::Frame() < end; Step()) {
         const auto views = screen_reader::TappableButtons();
         const auto view = std::ranges::find_if(views, isWanted);
         if (view == views.end()) {
@@ -123,7 +119,7 @@ void Driver::TapButton(const ButtonTest& isWanted, const std::string& what) {
 
 // False when the button slipped from under the finger.
 bool Driver::Click(const screen_reader::ButtonView& view) {
-    const int framesToClick = std::max(FramesIn(view.button->scaleTime), 1);
+    const int framesToClick = std::max(Time::FramesIn(view.button->scaleTime), 1);
     TapAt(view.center);
     if (!view.button || view.button->IsAtRest()) return false;
     Step(framesToClick);

@@ -62,7 +62,7 @@ int ScriptLine::TakeInt() {
 
 float ScriptLine::TakeFloat() {
     const std::string word = TakeWord();
-    if (const auto number = strings::ParseFloat(word); number && std::isfinite(*number)) return *number;
+    if (const auto number = strings::ParseFloat(word)) return *number;
     throw DriveError(fmt::format("{} is not a number", word));
 }
 

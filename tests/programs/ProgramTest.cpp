@@ -61,7 +61,7 @@ TEST_F(ProgramTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
         {"touch file && brisken --data-dir file/below", "data folder file/below"},
         {"mkdir odd && printf '# mine\\nadLinkBase\\n' > odd/settings.ini && brisken --data-dir odd",
          "odd/settings.ini, line 2"},
-        {"mkdir bin && cp \"$(command -v brisken)\" bin && bin/brisken", "share/brisken"},
+        {"mkdir bin && cp \"$(command -v brisken)\" bin && bin/brisken", "share/games/brisken"},
         {"brisken-drive --size 750", "--size"},
         {"brisken-drive --clock noon", "--clock"},
         {"brisken-drive missing.drive", "missing.drive"},
@@ -85,6 +85,16 @@ TEST_F(ProgramTest, TheGameRunsSilentKeepsASecondOneOutAndEndsCleanly) {
     EXPECT_THAT(outcome.err, HasSubstr("another game is already running"));
     EXPECT_EQ(outcome.out, "second 1\nfirst 0\n");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+TEST_F(ProgramTest, InstalledIntoTheHomeFolderItRunsAndLeavesThePlayersFilesAlone) {
+    const Outcome outcome = Run(fmt::format(
+        "export {} HOME=\"$PWD\"; unset XDG_DATA_HOME; data=.local/share/brisken; mkdir -p $data; "
+        "echo '# mine' >$data/settings.ini; {} --prefix ~/.local >/dev/null || exit; ls $data; cat $data/settings.ini; "
+        ".local/bin/brisken 2>log & until [ -s log ]; do sleep 0.05; done; kill $!; wait $!",
+        NO_DESKTOP, INSTALL_COMMAND));
+    EXPECT_EQ(outcome.out, "settings.ini\n# mine\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err << Read("log");
 }
 
 TEST_F(ProgramTest, ASeedAndAScriptRepeatARunExactly) {

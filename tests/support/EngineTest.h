@@ -18,7 +18,7 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Step();
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds * Time::FRAME_RATE))); }
+    void StepSeconds(float seconds) { Step(Time::FramesIn(seconds)); }
 
     TempFolder dataFolder;
     Engine engine{

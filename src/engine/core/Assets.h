@@ -12,7 +12,7 @@ class Assets : public Service<Assets> {
 public:
     explicit Assets(std::string folder) : folder(std::move(folder)) {}
 
-    // ../share/brisken seen from the running program, in a build folder as in an installation.
+    // ../share/games/brisken seen from the running program, in a build folder as in an installation.
     static std::string DefaultFolder();
 
     static std::string Path(std::string_view name) { return Get().folder + "/" + std::string(name); }

@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -30,10 +31,7 @@ char32_t TakeCharacter(std::string_view& text) {
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    const size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(BLANKS) + 1 - first);
+    text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number number{};
@@ -70,6 +68,12 @@ std::string Substring(std::string_view text, int first, int count) {
     const std::u32string characters = Decode(text);
     if (first < 0 || static_cast<size_t>(first) >= characters.size()) return {};
     return Encode(std::u32string_view(characters).substr(first, count < 0 ? characters.size() : count));
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -13,6 +13,7 @@ std::string Encode(std::u32string_view text);
 int Length(std::string_view text);
 std::string Substring(std::string_view text, int first, int count = -1);
 
+std::string_view Trim(std::string_view text);  // of spaces, tabs and line ends
 // An empty text gives one empty field.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);

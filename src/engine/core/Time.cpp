@@ -1,8 +1,13 @@
 #include "engine/core/Time.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace brisken {
+
+int Time::FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * FRAME_RATE));
+}
 
 DateTime Time::UtcNow() {
     if (const auto& start = Get().calendarStart) {

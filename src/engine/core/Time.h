@@ -13,6 +13,10 @@ class Time : public Service<Time> {
 public:
     static constexpr int FRAME_RATE = 60;
     static constexpr float FRAME_SECONDS = 1.f / FRAME_RATE;
+    // Seconds of slack that keep a wait of a whole number of frames from lasting one more.
+    static constexpr double ROUNDING = 1e-5;
+
+    static int FramesIn(float seconds);  // to the nearest frame
 
     // With a start, the calendar begins there and moves with the frames; otherwise it is the device's.
     explicit Time(std::optional<DateTime> calendarStart) : calendarStart(calendarStart) {}

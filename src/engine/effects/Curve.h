@@ -25,7 +25,6 @@ struct Keyframes {
     Keyframes(std::initializer_list<Key> keys) : keys(keys) {}
 
     bool IsEmpty() const { return keys.empty(); }
-    float Duration() const { return keys.empty() ? 0 : keys.back().time; }
 
     T Evaluate(float time, T whenEmpty = {}) const {
         if (keys.empty()) return whenEmpty;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/World.h"
 
 namespace brisken {
 namespace {

@@ -6,12 +6,6 @@
 #include "engine/scene/World.h"
 
 namespace brisken {
-namespace {
-
-// Keeps a wait of a whole number of frames from lasting one more through rounding.
-constexpr double ROUNDING = 1e-5;
-
-}  // namespace
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.node.IsActive()) {
@@ -41,7 +35,7 @@ bool Scheduler::IsRunning(RoutineId id) const {
 }
 
 void Scheduler::CallAfter(Node node, Ref<Component> owner, float seconds, Action action) {
-    calls.push_back({node, owner, Time::Frame(), Time::Elapsed() + seconds - ROUNDING, std::move(action)});
+    calls.push_back({node, owner, Time::Frame(), Time::Elapsed() + seconds - Time::ROUNDING, std::move(action)});
 }
 
 bool Scheduler::Call::Matches(const Component& component, const Action* wanted) const {
@@ -98,7 +92,7 @@ void Scheduler::Resume(Running& running) {
     }
     const double now = running.wait->kind == Wait::Kind::RealSeconds ? Time::UnscaledElapsed() : Time::Elapsed();
     running.sinceFrame = Time::Frame();
-    running.dueTime = now + running.wait->seconds - ROUNDING;
+    running.dueTime = now + running.wait->seconds - Time::ROUNDING;
 }
 
 void Scheduler::MakeDueCalls() {

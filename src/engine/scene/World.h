@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/NodeData.h"
@@ -12,18 +12,6 @@
 #include "engine/scene/SlotTable.h"
 
 namespace brisken {
-
-// Runs one callback of the game. A failure costs that callback alone, and gives false.
-template <class Callback>
-bool Guarded(Callback&& callback) {
-    try {
-        callback();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Fault(error.what());
-        return false;
-    }
-}
 
 // Owns the objects and their components and takes them through their lives. For the engine and its tools; the game
 // uses Node, Component and Instantiate.

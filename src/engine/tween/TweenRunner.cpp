@@ -1,14 +1,12 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
 
 namespace brisken {
-namespace {
-
-constexpr double ROUNDING = 1e-5;
-
-}  // namespace
 
 Tween::Kind TweenRunner::Entry::GetKind() const {
     switch (operation) {
@@ -68,7 +66,7 @@ void TweenRunner::Advance(Entry& entry) {
     if (delta == 0) return;
     // The frame of the request does not count: its time had passed before the tween was asked for.
     if (std::exchange(entry.isClockRunning, true)) entry.elapsed += delta;
-    if (entry.elapsed < -ROUNDING) return;
+    if (entry.elapsed < -Time::ROUNDING) return;
 
     if (!entry.motion.apply) {
         entry.elapsed = 0;
@@ -79,7 +77,7 @@ void TweenRunner::Advance(Entry& entry) {
         entry.duration = bySpeed ? entry.motion.distance / *params.speed : params.time;
     }
 
-    const bool isLegOver = entry.elapsed >= entry.duration - ROUNDING;
+    const bool isLegOver = entry.elapsed >= entry.duration - Time::ROUNDING;
     const float fraction = isLegOver ? 1 : static_cast<float>(entry.elapsed / entry.duration);
     if (!entry.isEnded) entry.motion.apply(EaseValue(params.ease, entry.isReversed ? 1 - fraction : fraction));
     if (isLegOver && !entry.isEnded) FinishLeg(entry);

@@ -9,13 +9,6 @@
 #include "engine/ui/TouchArea.h"
 
 namespace brisken {
-namespace {
-
-int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * Time::FRAME_RATE));
-}
-
-}  // namespace
 
 bool Button::IsAtRest() const {
     return state == State::Rest;
@@ -31,7 +24,7 @@ void Button::OnUpdate() {
         case State::Held: FollowFinger(); break;
         case State::Shrinking:
             MoveGrowthTowards(0);
-            if (stateFrames < FramesIn(scaleTime)) break;
+            if (stateFrames < Time::FramesIn(scaleTime)) break;
             SetGrowth(0);
             if (IsCovered()) return ComeToRest();
             ShowPicture(pressedPicture);
@@ -40,7 +33,7 @@ void Button::OnUpdate() {
             onClick();
             break;
         case State::Waiting:
-            if (stateFrames >= FramesIn(pressedWaitTime)) ComeToRest();
+            if (stateFrames >= Time::FramesIn(pressedWaitTime)) ComeToRest();
             break;
     }
 }
@@ -100,7 +93,7 @@ bool Button::IsCovered() const {
 }
 
 void Button::MoveGrowthTowards(float goal) {
-    const float step = 1.f / std::max(FramesIn(scaleTime), 1);
+    const float step = 1.f / std::max(Time::FramesIn(scaleTime), 1);
     SetGrowth(math::Clamp(goal, growth - step, growth + step));
 }
 

@@ -29,6 +29,10 @@ Vec2 SizeThatFitsDesktop() {
 }
 
 GlSurface::Options SurfaceOptions(const std::string& title, bool fullscreen) {
+    // SDL would otherwise ask the whole desktop to stop compositing, and swallow the press that brings the focus back.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
     const Vec2 size = SizeThatFitsDesktop();
     // Rounded so that it is never narrower than the layout, which would leave a band above and below.
     return {.visible = true,

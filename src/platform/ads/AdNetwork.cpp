@@ -1,6 +1,8 @@
 #include "platform/ads/AdNetwork.h"
 
-#include "engine/scene/World.h"
+#include <utility>
+
+#include "engine/core/Guarded.h"
 
 namespace brisken {
 
