@@ -52,6 +52,8 @@ void Bot::Play() {
         Lift();
         return;
     }
+    // A server's racket goes back to its place only once it has been let go of.
+    if (!isTouching && racket->IsServe() && racket->IsGrip()) return;
     if (!isTouching) hand = racket->node.LocalPosition();
     if (racket->IsServe()) {
         Serve();

@@ -53,8 +53,9 @@ public:
     void DismissPopups();
     // From anywhere to an uncovered title, by touch alone.
     void GoHome();
-    // Closes whatever is in the way and taps the first of the `route`'s buttons that shows, until the condition holds.
-    void FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, std::string_view what);
+    // From anywhere through the menus into a match, with the first racket.
+    void StartRun();
+    void StartLocalMatch(int people);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
@@ -78,6 +79,10 @@ private:
 
     void TapButton(const ButtonTest& isWanted, const std::string& what);
     bool Click(const screen_reader::ButtonView& view);
+    // Closes whatever is in the way and taps the first of the `route`'s buttons that shows, until the condition holds.
+    void FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, std::string_view what);
+    void FindWayToScene(std::span<const std::string_view> route, std::string_view scene);
+    void ChooseFirstRacket();
     static void ThrowOnFault();
 
     Game game;

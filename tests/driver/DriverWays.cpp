@@ -15,6 +15,7 @@ using screen_reader::ButtonView;
 
 constexpr int FRAMES_A_ROUND = 10;
 constexpr int MAX_ROUNDS = 400;
+constexpr int MAX_TRIES = 20;
 
 constexpr std::string_view CLOSE_BUTTONS[] = {
     "ClickCloseGetPointDialog",
@@ -35,6 +36,9 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
 };
 constexpr std::string_view WAY_HOME[] = {"ClickTitleButton", "ClickTitleBtn", "ClickReturnButton", "ClickReturnBtn",
                                          "ClickPause"};
+
+constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
+constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton", "ClickCpuStrengthDecisionButton", "ClickDecisionBtn", "ClickDecisionButton", "ClickTableSelectButton", "ClickRacketSelectButton"};
 
 const ButtonView* FirstOf(std::span<const std::string_view> names, const std::vector<ButtonView>& views) {
     for (const std::string_view name : names) {
@@ -80,6 +84,10 @@ void Driver::FindWay(std::span<const std::string_view> route, const std::functio
     throw DriveError(fmt::format("found no way to {}", what));
 }
 
+void Driver::FindWayToScene(std::span<const std::string_view> route, std::string_view scene) {
+    FindWay(route, [scene] { return screen_reader::SceneName() == scene; }, scene);
+}
+
 void Driver::DismissPopups() {
     WaitForScene("TITLE");
     FindWay({}, IsTitleClear, "close the title's popups");
@@ -88,6 +96,38 @@ void Driver::DismissPopups() {
 void Driver::GoHome() {
     FindWay(
         WAY_HOME, [] { return IsTitleClear() && screen_reader::FindButton("ClickSingleButton"); }, "the title");
+}
+
+// Everybody owns that one.
+void Driver::ChooseFirstRacket() {
+    FindWay({}, [] { return screen_reader::FindButton("ClickRacket").has_value(); }, "the rackets");
+    const float y = screen_reader::FindButton("ClickRacket")->center.y;
+    for (int swipe = 0; swipe < MAX_TRIES && !screen_reader::FindButton("ClickRacket(0)"); ++swipe) {
+        Drag({100, y}, {650, y}, FRAMES_A_ROUND);
+        Wait(1);
+    }
+    Tap("ClickRacket(0)");
+}
+
+void Driver::StartRun() {
+    GoHome();
+    // A suspended run is resumed without the menus.
+    FindWay(WAY_INTO_RUN, [] { return screen_reader::SceneName() != "TITLE"; }, "a run");
+    if (screen_reader::SceneName() == "RACKET_SELECT") ChooseFirstRacket();
+    FindWayToScene(WAY_INTO_RUN, "MAIN_GAME");
+}
+
+void Driver::StartLocalMatch(int people) {
+    GoHome();
+    FindWayToScene(WAY_INTO_LOCAL_MATCH, "MULTI_MENU");
+    Tap(fmt::format("ClickModeButton({})", people - 1));
+    FindWayToScene(WAY_INTO_LOCAL_MATCH, "RACKET_SELECT");
+    ChooseFirstRacket();
+    for (int tries = 0; people == 2 && tries < MAX_TRIES && screen_reader::ShowsText("のラケットを選択"); ++tries) {
+        ChooseFirstRacket();
+        Tap("ClickDecisionButton");
+    }
+    FindWayToScene(WAY_INTO_LOCAL_MATCH, "MAIN_GAME");
 }
 
 }  // namespace brisken

@@ -29,6 +29,7 @@ constexpr std::pair<Antic, int> PERCENTAGES[] = {
 constexpr int SECOND_FINGER = 101;
 constexpr int LONGEST_DRAG_FRAMES = 30;
 constexpr int LONGEST_REST_FRAMES = 30;
+constexpr int ANTICS_PER_ERRAND = 250;
 constexpr int SECOND = Time::FRAME_RATE;
 constexpr int LONGEST_MATCH_SPELL = 150 * SECOND, LONGEST_TUTORIAL_SPELL = 200 * SECOND;
 constexpr int LONGEST_STANDSTILL = 30 * SECOND;
@@ -77,6 +78,7 @@ void Monkey::Play(float seconds) {
     endFrame = Time::Frame() + std::lround(seconds * SECOND);
     while (HasTime()) {
         LookAround();
+        if (Chance(ANTICS_PER_ERRAND)) RunErrand();
         if (IsMatchUncovered() && Chance(3)) PlayMatch();
         if (screen_reader::SceneName() == "TUTORIAL" && Chance(4)) PlayTutorial();
         DoAntic();
@@ -133,6 +135,15 @@ Vec2 Monkey::AnyPoint() {
 Vec2 Monkey::AnyButton() {
     const auto buttons = screen_reader::TappableButtons();
     return buttons.empty() ? AnyPoint() : buttons[whim.Range(0, static_cast<int>(buttons.size()))].center;
+}
+
+// By chance alone it would seldom get through all the menus that lead to a match.
+void Monkey::RunErrand() {
+    if (Chance(2)) {
+        driver.StartRun();
+    } else {
+        driver.StartLocalMatch(whim.Range(1, 3));
+    }
 }
 
 // To win or to lose, with a pause now and then. Whatever was done to the match before, it must go on.

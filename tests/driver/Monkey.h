@@ -11,8 +11,8 @@ namespace brisken {
 
 class Driver;
 
-// Plays at random. To get everywhere, it favours the buttons that it has tapped least, and at the desk it hands over to
-// bots for a while. It throws DriveError when it finds the game stuck.
+// Plays at random. To get everywhere, it favours the buttons that it has tapped least, now and then heads
+// straight for a match, and at the desk hands over to bots for a while. It throws DriveError when it finds the game stuck.
 class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed) : driver(driver), whim(RandomStream(seed).Next()) {}
@@ -28,6 +28,7 @@ private:
     void TapNovelButton();
     Vec2 AnyPoint();
     Vec2 AnyButton();
+    void RunErrand();
     void PlayMatch();
     void PlayTutorial();
     bool Chance(int oneIn) { return whim.Range(0, oneIn) == 0; }

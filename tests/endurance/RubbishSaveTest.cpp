@@ -26,14 +26,7 @@ const PrefValue RUBBISH[] = {
     "2147483646,29,29,0,0",
 };
 
-constexpr std::string_view INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
-constexpr std::string_view INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",
-                                                 "ClickDecisionBtn",       "ClickDecisionButton",
-                                                 "ClickTableSelectButton", "ClickRacketSelectButton"};
-
-void PlayAPoint(Driver& driver, std::span<const std::string_view> route) {
-    driver.FindWay(
-        route, [] { return screen_reader::SceneName() == "MAIN_GAME"; }, "a match");
+void PlayAPoint(Driver& driver) {
     driver.Run("bot serve");
     driver.WaitUntil([] { return CAC::MGM()->IsPointCnt(); }, Driver::PATIENCE, "a point");
     driver.Run("wait 3\nbot off\nhome");
@@ -41,9 +34,10 @@ void PlayAPoint(Driver& driver, std::span<const std::string_view> route) {
 
 // From the start through a point of each kind of match. Nothing goes to disk.
 void Tour(Driver& driver) {
-    driver.GoHome();
-    PlayAPoint(driver, INTO_RUN);
-    PlayAPoint(driver, INTO_LOCAL_MATCH);
+    driver.StartRun();
+    PlayAPoint(driver);
+    driver.StartLocalMatch(1);
+    PlayAPoint(driver);
     driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
 }
 
