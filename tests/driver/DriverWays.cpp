@@ -38,7 +38,9 @@ constexpr std::string_view WAY_HOME[] = {"ClickTitleButton", "ClickTitleBtn", "C
                                          "ClickPause"};
 
 constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
-constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton", "ClickCpuStrengthDecisionButton", "ClickDecisionBtn", "ClickDecisionButton", "ClickTableSelectButton", "ClickRacketSelectButton"};
+constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",
+                                                     "ClickDecisionBtn",       "ClickDecisionButton",
+                                                     "ClickTableSelectButton", "ClickRacketSelectButton"};
 
 const ButtonView* FirstOf(std::span<const std::string_view> names, const std::vector<ButtonView>& views) {
     for (const std::string_view name : names) {
@@ -85,7 +87,8 @@ void Driver::FindWay(std::span<const std::string_view> route, const std::functio
 }
 
 void Driver::FindWayToScene(std::span<const std::string_view> route, std::string_view scene) {
-    FindWay(route, [scene] { return screen_reader::SceneName() == scene; }, scene);
+    FindWay(
+        route, [scene] { return screen_reader::SceneName() == scene; }, scene);
 }
 
 void Driver::DismissPopups() {
@@ -100,7 +103,8 @@ void Driver::GoHome() {
 
 // Everybody owns that one.
 void Driver::ChooseFirstRacket() {
-    FindWay({}, [] { return screen_reader::FindButton("ClickRacket").has_value(); }, "the rackets");
+    FindWay(
+        {}, [] { return screen_reader::FindButton("ClickRacket").has_value(); }, "the rackets");
     const float y = screen_reader::FindButton("ClickRacket")->center.y;
     for (int swipe = 0; swipe < MAX_TRIES && !screen_reader::FindButton("ClickRacket(0)"); ++swipe) {
         Drag({100, y}, {650, y}, FRAMES_A_ROUND);
@@ -112,7 +116,8 @@ void Driver::ChooseFirstRacket() {
 void Driver::StartRun() {
     GoHome();
     // A suspended run is resumed without the menus.
-    FindWay(WAY_INTO_RUN, [] { return screen_reader::SceneName() != "TITLE"; }, "a run");
+    FindWay(
+        WAY_INTO_RUN, [] { return screen_reader::SceneName() != "TITLE"; }, "a run");
     if (screen_reader::SceneName() == "RACKET_SELECT") ChooseFirstRacket();
     FindWayToScene(WAY_INTO_RUN, "MAIN_GAME");
 }

@@ -12,7 +12,8 @@ namespace brisken {
 class Driver;
 
 // Plays at random. To get everywhere, it favours the buttons that it has tapped least, now and then heads
-// straight for a match, and at the desk hands over to bots for a while. It throws DriveError when it finds the game stuck.
+// straight for a match, and at the desk hands over to bots for a while. It throws DriveError when it finds the game
+// stuck.
 class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed) : driver(driver), whim(RandomStream(seed).Next()) {}
