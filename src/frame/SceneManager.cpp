@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameDataParams.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Image.h"
@@ -103,6 +104,13 @@ bool SceneManager::IsTopLayer(const LayerClose& handler) const {
 void SceneManager::CloseComplete(const LayerClose& handler) {
     const auto entry = std::find(mLayerCloseList.rbegin(), mLayerCloseList.rend(), handler);
     if (entry != mLayerCloseList.rend()) mLayerCloseList.erase(std::next(entry).base());
+}
+
+bool TakesPress(bool isActive) {
+    if (isActive) return true;
+    const Ref<Component> top = SceneManager::Instance()->GetNowLayerCloseCallBack().Id().target;
+    Log::Info("IsActive() : " + (top ? top->node.Name() : ""));
+    return false;
 }
 
 }  // namespace brisken

@@ -90,4 +90,7 @@ private:
 
 using SceneType = SceneManager::SceneType;
 
+// A button's guard: it gives `isActive` back, and logs which layer is on top when it refuses.
+bool TakesPress(bool isActive);
+
 }  // namespace brisken

@@ -124,7 +124,7 @@ bool PauseManager::IsActive() {
 }
 
 void PauseManager::ClickCloseButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     ClosePause();
     PlayButtonSound();
 }
@@ -134,26 +134,26 @@ void PauseManager::ClickSoundButton() {
 }
 
 void PauseManager::ClickHelpButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     AdManager::Instance()->HideRectangle(AdManager::RECTANGLE_BOTTOM, true);
     Scene_Help::Instance()->ShowHelp({}, false);
     PlayButtonSound();
 }
 
 void PauseManager::ClickRetryButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     LeaveFor(SceneManager::Instance()->GetNowScene());
     PlayButtonSound();
 }
 
 void PauseManager::ClickChallengeButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     LeaveFor(SceneType::CHALLENGE_SELECT);
     PlayButtonSound();
 }
 
 void PauseManager::ClickTitleButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     PlayButtonSound();
     if (CheckSelectGameMode(MainGameMode::CHALLENGE)) {
         SceneManager::Instance()->NextScene(SceneType::TITLE);
@@ -166,7 +166,7 @@ void PauseManager::ClickTitleButton() {
 }
 
 void PauseManager::ClickInterruptionButton() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     PlayButtonSound();
     if (CAC::MGM()->IsSuspendTiming()) {
         Ask("ゲームを中断して\nタイトルに戻ります", 600, {this, &PauseManager::SuspendRun});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/GameSaveData.h"
+#include "devtools/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/effects/ParticleSystem.h"
@@ -54,9 +55,10 @@ void PointGetProduction::ResetProduction() {
     getEffect->Clear();
 }
 
-// A developer's preview. It pays nothing.
+// A developer's preview. It pays nothing, so a player at a keyboard must not stumble on it.
 void PointGetProduction::OnUpdate() {
-    if (Input::WasKeyPressed(Key{'S'})) Play(Random::Range(10, 3000), false, [] { Log::Info("ポイント獲得演出"); });
+    if (!Input::WasKeyPressed(Key{'S'}) || !DebugManager::Instance()->IsDebug()) return;
+    Play(Random::Range(10, 3000), false, [] { Log::Info("ポイント獲得演出"); });
 }
 
 }  // namespace brisken

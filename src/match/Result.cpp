@@ -111,7 +111,7 @@ bool Result::IsActive() {
 }
 
 void Result::NextScene(SceneType type) {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     SceneManager::Instance()->NextScene(type);
     AdManager::Instance()->ShowNativeAd(AdManager::NATIVE_BOTTOM, false, true);
     PlayButtonSound();
@@ -138,13 +138,13 @@ void Result::ClickReturnBtn() {
 }
 
 void Result::ClickTwitter() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     PostShare::ToTwitter("", "");
     PlayButtonSound();
 }
 
 void Result::ClickLINE() {
-    if (!IsActive()) return;
+    if (!TakesPress(IsActive())) return;
     PostShare::ToLINE("");
     PlayButtonSound();
 }

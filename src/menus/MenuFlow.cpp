@@ -1,6 +1,5 @@
 #include "menus/MenuFlow.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "frame/AudioManager.h"
 #include "promotion/AdManager.h"
@@ -23,13 +22,6 @@ void MoveOnto(Node marker, Node cell, Vec3 localPosition) {
     marker.SetParent(cell, false);
     marker.SetLocalPosition(localPosition);
     marker.SetLocalScale(math::ONE);
-}
-
-bool TakesPress(bool isActive) {
-    if (isActive) return true;
-    const Ref<Component> top = SceneManager::Instance()->GetNowLayerCloseCallBack().Id().target;
-    Log::Info("IsActive() : " + (top ? top->node.Name() : ""));
-    return false;
 }
 
 void ShowLoadingPanel(Action onStart, bool showBanner) {

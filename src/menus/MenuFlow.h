@@ -13,8 +13,6 @@ void Enter();
 void GoTo(SceneType scene);
 // Puts a list's selection frame, or a mark, on a cell.
 void MoveOnto(Node marker, Node cell, Vec3 localPosition = {});
-// A button's guard: it gives `isActive` back, and logs which layer is on top when it refuses.
-bool TakesPress(bool isActive);
 
 // The panel that stands between a menu and its match. `onStart` follows the touch on its start button.
 void ShowLoadingPanel(Action onStart, bool showBanner);

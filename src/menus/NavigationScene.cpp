@@ -23,25 +23,25 @@ void NavigationScene::ReturnScene() {
 }
 
 void NavigationScene::ClickTitleButton() {
-    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
+    if (TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
 }
 
 void NavigationScene::ClickRacketSelectButton() {
-    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::RACKET_SELECT);
+    if (TakesPress(IsActive())) menu::GoTo(SceneType::RACKET_SELECT);
 }
 
 void NavigationScene::ClickStartButton() {
-    if (menu::TakesPress(IsActive())) PlayButtonSound();
+    if (TakesPress(IsActive())) PlayButtonSound();
 }
 
 void NavigationScene::ClickReturnButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     ReturnScene();
     PlayButtonSound();
 }
 
 void Scene_DeskSelect::ClickLockButton(int) {
-    if (menu::TakesPress(IsActive())) PlayButtonSound();
+    if (TakesPress(IsActive())) PlayButtonSound();
 }
 
 }  // namespace brisken

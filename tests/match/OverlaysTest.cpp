@@ -1,5 +1,7 @@
 #include <set>
 
+#include "devtools/DebugManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "frame/widgets/UiButtonController.h"
 #include "match/AudienceManager.h"
@@ -24,6 +26,16 @@ protected:
         Enter(Mode::SINGLE);
     }
 };
+
+TEST_F(OverlaysTest, ThePopupsPreviewKeyWorksOnlyForDevelopers) {
+    for (const bool isDebug : {false, true}) {
+        DebugManager::Instance()->SetDebug(isDebug);
+        Input::Get().KeyDown(Key{'S'});
+        Input::Get().KeyUp(Key{'S'});
+        StepSeconds(1.5f);
+        EXPECT_EQ(PointGetProduction::Instance()->pointAnchor.LocalPosition().x == 0, isDebug);
+    }
+}
 
 TEST_F(OverlaysTest, ThePopupPaysOnlyWhenAskedAndCallsBackOnlyItsLatestCaller) {
     const auto popup = PointGetProduction::Instance();

@@ -47,7 +47,7 @@ bool Scene_AreaSelect::IsActive() {
 }
 
 bool Scene_AreaSelect::IsOpen() {
-    return menu::TakesPress(IsActive()) && !isEndScene;
+    return TakesPress(IsActive()) && !isEndScene;
 }
 
 void Scene_AreaSelect::LayerEnd(LayerCloseType) {
@@ -128,7 +128,7 @@ void Scene_AreaSelect::ClickStartButton() {
 }
 
 void Scene_AreaSelect::ClickHelpButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     help->Open();
     PlayButtonSound();
 }

@@ -45,7 +45,7 @@ bool CourtSelectManager::IsActive() {
 }
 
 bool CourtSelectManager::IsOpen() {
-    return menu::TakesPress(IsActive()) && !sceneMultiMenu->isEndScene;
+    return TakesPress(IsActive()) && !sceneMultiMenu->isEndScene;
 }
 
 void CourtSelectManager::ClickAreaBtn(int areaNo) {

@@ -106,7 +106,7 @@ void Scene_MultiMenu::ReturnScene() {
 }
 
 void Scene_MultiMenu::ClickTableSelectButton(int no) {
-    if (!menu::TakesPress(IsActive()) || isEndScene) return;
+    if (!TakesPress(IsActive()) || isEndScene) return;
     const int stageNum = StageListManager::Instance()->GetStageNum();
     Prefs::SetInt(PREF_SETTING_COURT, no);
     GameSaveData::SetSelectDeskNo(no < stageNum ? no : Random::Range(0, stageNum));
@@ -121,21 +121,21 @@ void Scene_MultiMenu::StartCallBack() {
 }
 
 void Scene_MultiMenu::ClickTitleButton() {
-    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
+    if (TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
 }
 
 void Scene_MultiMenu::ClickRacketSelectButton() {
-    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::RACKET_SELECT);
+    if (TakesPress(IsActive())) menu::GoTo(SceneType::RACKET_SELECT);
 }
 
 void Scene_MultiMenu::ClickReturnButton() {
-    if (!menu::TakesPress(IsActive()) || isEndScene) return;
+    if (!TakesPress(IsActive()) || isEndScene) return;
     ReturnScene();
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::ClickStartButton() {
-    if (menu::TakesPress(IsActive())) PlayButtonSound();
+    if (TakesPress(IsActive())) PlayButtonSound();
 }
 
 }  // namespace brisken

@@ -70,31 +70,31 @@ void Scene_MultiMenu::SetCpuStrengthNo(int no) {
 }
 
 void Scene_MultiMenu::ClickModeButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     SetModeNo(no);
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::ClickPointButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     SetPointNo(no);
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::ClickSetButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     SetSetNo(no);
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::ClickGameButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     SetGameNo(no);
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::OpenCpuStrengthDialog() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     cpuStrengthDialog.SetActive(true);
     ClickCpuStrengthSelectButton(originStrengthNo);
     cpuStrengthText->SetText(fmt::format("現在は「<color=#FFFF00>{}</color>」に\n設定されています",
@@ -102,20 +102,20 @@ void Scene_MultiMenu::OpenCpuStrengthDialog() {
 }
 
 void Scene_MultiMenu::ClickCpuStrengthSelectButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     newStrengthNo = no;
     menu::MoveOnto(cpuStrengthSelectFrame, cpuStrengthAnchor.at(no));
     PlayButtonSound();
 }
 
 void Scene_MultiMenu::ClickCpuStrengthDecisionButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     SetCpuStrengthNo(newStrengthNo);
     CloseCpuStrengthDialog();
 }
 
 void Scene_MultiMenu::CloseCpuStrengthDialog() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     cpuStrengthDialog.SetActive(false);
     PlayButtonSound();
 }

@@ -102,7 +102,7 @@ void OptionDialog::ClickDesideBtn() {
 }
 
 void OptionDialog::ClickTutorial() {
-    if (!menu::TakesPress(IsBtnActive())) return;
+    if (!TakesPress(IsBtnActive())) return;
     // The scene change empties the layer stack.
     node.Destroy();
     menu::GoTo(SceneType::TUTORIAL);

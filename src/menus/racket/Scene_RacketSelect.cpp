@@ -159,21 +159,21 @@ void Scene_RacketSelect::ReturnScene() {
 }
 
 void Scene_RacketSelect::ClickTitleButton() {
-    if (menu::TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
+    if (TakesPress(IsActive())) menu::GoTo(SceneType::TITLE);
 }
 
 void Scene_RacketSelect::ClickReturnButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     Scene_MultiMenu::SetDeskSelectFlg(false);
     menu::GoTo(SceneType::MULTI_MENU);
 }
 
 void Scene_RacketSelect::ClickAreaSelectButton() {
-    if (menu::TakesPress(IsActive()) && AcceptsStoredRacket(OWN_CHOICE)) menu::GoTo(SceneType::AREA_SELECT);
+    if (TakesPress(IsActive()) && AcceptsStoredRacket(OWN_CHOICE)) menu::GoTo(SceneType::AREA_SELECT);
 }
 
 void Scene_RacketSelect::ClickTableSelectButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     if (IsCpuBattle()) {
         if (!AcceptsStoredRacket(0)) return;
         const auto [racketNo, color] = GameDataParams::GetRandomCpuClub(1, GameSaveData::GetCpuStrength()).front();
@@ -184,7 +184,7 @@ void Scene_RacketSelect::ClickTableSelectButton() {
 }
 
 void Scene_RacketSelect::ClickStartButton() {
-    if (!menu::TakesPress(IsActive()) || !AcceptsStoredRacket(OWN_CHOICE)) return;
+    if (!TakesPress(IsActive()) || !AcceptsStoredRacket(OWN_CHOICE)) return;
     menu::ShowLoadingPanel({this, &Scene_RacketSelect::StartCallBack}, true);
     PlayButtonSound();
 }
@@ -226,7 +226,7 @@ void Scene_RacketSelect::RefreshPoints() {
 }
 
 void Scene_RacketSelect::ClickHelpButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     help->Open();
     PlayButtonSound();
 }
@@ -237,7 +237,7 @@ void Scene_RacketSelect::ClickCloseHelpButton() {
 }
 
 void Scene_RacketSelect::ClickAbilityHelpButton() {
-    if (menu::TakesPress(IsActive())) PlayButtonSound();
+    if (TakesPress(IsActive())) PlayButtonSound();
 }
 
 void Scene_RacketSelect::ShowCollaboObj(int racketNo) {
@@ -245,7 +245,7 @@ void Scene_RacketSelect::ShowCollaboObj(int racketNo) {
 }
 
 void Scene_RacketSelect::ClickCollabo(int no) {
-    if (menu::TakesPress(IsActive()) && no == 0)
+    if (TakesPress(IsActive()) && no == 0)
         Platform::OpenUrl(HouseAdManager::Instance()->GetAppUrl(HouseAdManager::HouseAdType::YARVIK));
 }
 

@@ -88,7 +88,7 @@ void Scene_RacketSelect::SetDecisionEnabled(bool canDecide) {
 }
 
 void Scene_RacketSelect::ClickRacketSelectButton(int no, int racketNo) {
-    if (!menu::TakesPress(IsActive()) || scrollManager->IsButtonInvalid()) return;
+    if (!TakesPress(IsActive()) || scrollManager->IsButtonInvalid()) return;
     if (!IsAllPlayerDecision() || IsCpuBattle()) {
         const bool unlock = selectButton[no]->IsUnlock();
         if (unlock || racketNo != racketSelectManager->GetSelectRacketNo()) {
@@ -155,7 +155,7 @@ void Scene_RacketSelect::OpenDialogSeleCanNotUseRacket() {
 }
 
 void Scene_RacketSelect::ClickDecisionButton() {
-    if (!menu::TakesPress(IsActive()) || !isSelectRacketPen[nowPlayerNo] || !AcceptsStoredRacket(nowPlayerNo)) return;
+    if (!TakesPress(IsActive()) || !isSelectRacketPen[nowPlayerNo] || !AcceptsStoredRacket(nowPlayerNo)) return;
     isDecisionPlayer[nowPlayerNo] = true;
     playerButton[nowPlayerNo]->SetColorA(1);
     if (IsAllPlayerDecision()) {
@@ -168,7 +168,7 @@ void Scene_RacketSelect::ClickDecisionButton() {
 }
 
 void Scene_RacketSelect::ClickPlayerButton(int no) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     isDecisionPlayer[no] = false;
     playerButton[no]->SetColorA(DIMMED);
     ShowChoosing(true);

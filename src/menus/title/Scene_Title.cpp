@@ -110,7 +110,7 @@ void Scene_Title::QuitGame() {
 
 // A new player reads the help before the first mode.
 void Scene_Title::StartMode(Action action) {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     Scene_Help::Instance()->ShowHelp(std::move(action), true);
     PlayButtonSound();
 }
@@ -140,19 +140,19 @@ void Scene_Title::ClickPleasureBtn() {
 }
 
 void Scene_Title::ClickRankingBtn() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     Prefs::SetInt(OnlineFlags::DEFINE_OPEN_RANKING, 1);
     menu::GoTo(SceneType::ONLINE_BATTLE);
 }
 
 void Scene_Title::ClickHelpButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     Scene_Help::Instance()->ShowHelp({}, false);
     PlayButtonSound();
 }
 
 void Scene_Title::ClickTormundButton() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     Platform::OpenUrl(Platform::GetSettings().seriesPageUrl);
     PlayButtonSound();
 }

@@ -9,7 +9,6 @@
 #include "frame/GlobalCameraManager.h"
 #include "frame/SceneManager.h"
 #include "match/CharacterManager.h"
-#include "menus/MenuFlow.h"
 #include "practice/minigame/MiniGameManager.h"
 #include "practice/minigame/MiniGameResult.h"
 #include "promotion/AdManager.h"
@@ -102,7 +101,7 @@ void Scene_MiniGame::ClickStartButton() {
 }
 
 void Scene_MiniGame::ClickReturnBtn() {
-    if (!menu::TakesPress(IsActive())) return;
+    if (!TakesPress(IsActive())) return;
     ReturnScene();
     PlayButtonSound();
 }
