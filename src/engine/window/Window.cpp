@@ -130,10 +130,4 @@ bool Window::SetClipboardText(const std::string& text) {
     return Exists() && SDL_SetClipboardText(text.c_str()) == 0;
 }
 
-std::string Window::ClipboardText() {
-    if (!Exists()) return {};
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
 }  // namespace brisken

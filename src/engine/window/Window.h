@@ -28,7 +28,6 @@ public:
     // Both give false when they fail, and in a run without a window.
     static bool OpenUrl(const std::string& url);
     static bool SetClipboardText(const std::string& text);
-    static std::string ClipboardText();
 
 private:
     void RunFrames(int count, const std::function<void(bool draw)>& step);
