@@ -97,6 +97,7 @@ void Driver::DismissPopups() {
 }
 
 void Driver::GoHome() {
+    Step(FRAMES_A_ROUND);  // a button that was just released has yet to click
     FindWay(
         WAY_HOME, [] { return IsTitleClear() && screen_reader::FindButton("ClickSingleButton"); }, "the title");
 }

@@ -22,7 +22,7 @@ namespace brisken {
 namespace {
 
 constexpr int KILLS_PER_INSTALLATION = 10, KILLS_PER_DAY = 2;
-constexpr int START_FRAMES = 8 * Time::FRAME_RATE, PLAY_FRAMES = 400 * Time::FRAME_RATE;
+constexpr int START_FRAMES = 8 * Time::FRAME_RATE;
 constexpr int SAVE_FRAMES = Time::FRAME_RATE;  // points that have been shown for this long count as saved
 constexpr int LONGEST_DELAY_MICROSECONDS = 4000;
 
@@ -51,7 +51,11 @@ int EarnedPoints() {
         PrefStore::Get().WaitForDisk();
         words.savedPoints = points;
     });
-    while (true) driver.GetMonkey().Play(60);
+    try {
+        while (true) driver.GetMonkey().Play(60);
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("{}\n{}", error.what(), driver.Dump()));
+    }
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     _exit(EXIT_FAILURE);
@@ -77,8 +81,9 @@ protected:
 
     // While it starts, anywhere in play, or as a payment is on its way to the disk.
     void PlayAndKill(const DriverOptions& options) {
+        const int playFrames = (IsFullEndurance() ? 400 : 60) * Time::FRAME_RATE;
         const int moment = whim.Range(0, 3);
-        const int frame = whim.Range(0, moment == 0 ? START_FRAMES : PLAY_FRAMES);
+        const int frame = whim.Range(0, moment == 0 ? START_FRAMES : playFrames);
         const int payments = moment == 1 ? whim.Range(1, 3) : std::numeric_limits<int>::max();
         new (&words) LastWords{};
 

@@ -41,7 +41,7 @@ void Tour(Driver& driver) {
     driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
 }
 
-class RubbishSaveTest : public testing::TestWithParam<PrefValue> {
+class RubbishSaveTest : public testing::TestWithParam<size_t> {
 protected:
     // A played game's save, and every key that it holds or that the game has looked for.
     void SetUp() override {
@@ -57,7 +57,7 @@ protected:
     void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
         Driver driver({});
         for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
-        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, GetParam());
+        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
         EXPECT_NO_THROW(Tour(driver)) << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key");
     }
 
@@ -72,8 +72,7 @@ TEST_P(RubbishSaveTest, TheTitleAndAMatchAreStillReached) {
     fmt::print("{} preferences, each in turn\n", keys.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Endurance, RubbishSaveTest, testing::ValuesIn(RUBBISH),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Endurance, RubbishSaveTest, testing::Range(size_t{0}, std::size(RUBBISH)));
 
 }  // namespace
 }  // namespace brisken
