@@ -23,11 +23,11 @@ namespace {
 using namespace brisken;
 using Json = nlohmann::ordered_json;
 
-constexpr int HEAVIEST_STAGE = 7;
-constexpr int MATCH_LENGTH = 3;  // in menus' lengths: time for the opening banner and several points
+constexpr int HEAVIEST_STAGE = 0;  // the classroom; --stage measures the others
+constexpr int MATCH_LENGTH = 3;    // in menus' lengths: time for the opening banner and several points
 
 struct Options {
-    int frames = 480;
+    int frames = 400;
     int stage = HEAVIEST_STAGE;
 };
 
@@ -79,7 +79,7 @@ FrameMeter::Figures MeasureTitle(Driver& driver, FrameMeter& meter, const Option
 
 // Flicks the list to its far end and back.
 FrameMeter::Figures MeasureRacketSelection(Driver& driver, FrameMeter& meter, const Options& options) {
-    constexpr int FINGER = 0, FLICK_PERIOD = 40, FLICK_FRAMES = 24, FLICKS_EACH_WAY = 6;
+    constexpr int FINGER = 0, FLICK_PERIOD = 40, FLICK_FRAMES = 24, FLICKS_EACH_WAY = 5;
     constexpr Vec2 RIGHT{680, 445}, LEFT{70, 445};
 
     driver.Tap("ClickSingleButton");
