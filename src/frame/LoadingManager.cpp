@@ -105,7 +105,7 @@ void LoadingManager::StepUncovering() {
     SetCoverAlpha(0);
     mFade->node.SetActive(false);
     STATE_PAUSE();
-    SceneManager::Instance()->CloseComplete({this, &LoadingManager::LayerEnd});
+    if (IsActive()) SceneManager::Instance()->CloseComplete();
 }
 
 void LoadingManager::SetCoverAlpha(float alpha) {

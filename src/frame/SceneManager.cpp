@@ -1,7 +1,5 @@
 #include "frame/SceneManager.h"
 
-#include <algorithm>
-
 #include "data/GameDataParams.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -101,9 +99,8 @@ bool SceneManager::IsTopLayer(const LayerClose& handler) const {
     return !mLayerCloseList.empty() && mLayerCloseList.back() == handler;
 }
 
-void SceneManager::CloseComplete(const LayerClose& handler) {
-    const auto entry = std::find(mLayerCloseList.rbegin(), mLayerCloseList.rend(), handler);
-    if (entry != mLayerCloseList.rend()) mLayerCloseList.erase(std::next(entry).base());
+void SceneManager::CloseComplete() {
+    if (!mLayerCloseList.empty()) mLayerCloseList.pop_back();
 }
 
 bool TakesPress(bool isActive) {

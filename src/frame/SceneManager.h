@@ -73,8 +73,8 @@ public:
     LayerClose GetNowLayerCloseCallBack() const;
     // The test that every screen makes before it takes input: IsTopLayer({this, &Screen::LayerEnd}).
     bool IsTopLayer(const LayerClose& handler) const;
-    // Takes a closed layer's handler off the stack. It is the top one, unless another layer has opened meanwhile.
-    void CloseComplete(const LayerClose& handler);
+    // Pops the top handler, whoever owns it.
+    void CloseComplete();
     int LayerCount() const { return static_cast<int>(mLayerCloseList.size()); }
 
     void OnStart() override;

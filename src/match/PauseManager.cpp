@@ -101,7 +101,7 @@ void PauseManager::ClosePause() {
     // The help brings the banner back, where it would lie under the near player's finger.
     if (isForTwoPeople) AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);
     rootPause.SetActive(false);
-    SceneManager::Instance()->CloseComplete({this, &PauseManager::LayerEnd});
+    SceneManager::Instance()->CloseComplete();
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
 }
 

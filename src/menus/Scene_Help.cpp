@@ -31,7 +31,7 @@ void Scene_Help::CloseHelp(LayerCloseType closeType) {
 
     // The callback may push a layer of its own, which must not be the one that is popped.
     const Ref<SceneManager> scenes = SceneManager::Instance();
-    if (closeType != LayerCloseType::CHANGE_SCENE) scenes->CloseComplete({this, &Scene_Help::CloseHelp});
+    if (closeType != LayerCloseType::CHANGE_SCENE) scenes->CloseComplete();
     std::exchange(closeCallBack, {})();
 
     if (scenes->CheckNowScene(SceneType::MAIN_GAME)) {

@@ -50,7 +50,7 @@ void GrombleCollaboDialog::CloseComplete() {
     dialog.SetActive(false);
     if (directionalLight) directionalLight.SetActive(false);
     isDialogAnimation = false;
-    SceneManager::Instance()->CloseComplete({this, &GrombleCollaboDialog::LayerEnd});
+    SceneManager::Instance()->CloseComplete();
 }
 
 bool GrombleCollaboDialog::IsOpen() const {

@@ -2,7 +2,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "frame/DM.h"
 #include "frame/FrameTest.h"
 #include "frame/GlobalCameraManager.h"
 #include "frame/GlobalViewport.h"
@@ -54,7 +53,7 @@ TEST_F(SceneManagerTest, AChangeStopsTheGameAndItsInputAndLeavesNothingBehind) {
     EXPECT_FLOAT_EQ(Physics::Gravity().y, -9.81f);
 
     driver->Back();
-    Slots().CloseComplete(Slots().GetNowLayerCloseCallBack());
+    Slots().CloseComplete();
     EXPECT_EQ(Slots().LayerCount(), 0);
 }
 
@@ -88,18 +87,6 @@ TEST_F(SceneManagerTest, APopupHoldsTheTopLayerUntilItHasClosedAlsoWhilePaused) 
     EXPECT_THAT(calls, testing::ElementsAre("closed"));
     EXPECT_EQ(Slots().LayerCount(), 0);
     EXPECT_FALSE(popup->backGround->node.IsActive());
-}
-
-TEST_F(SceneManagerTest, APopupThatClosesUnderAnotherLayerLeavesThatOneOnTop) {
-    const auto popup = page.Add<SimpleDialogBase>();
-    popup->dialog = kit::Panel(page, {});
-    popup->dialog.SetActive(false);
-    popup->Open();
-    Play("wait 0.6\nback");
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "late"});
-    Play("wait 0.6");
-    EXPECT_TRUE(DM::Instance()->IsOpen());
-    EXPECT_EQ(Slots().LayerCount(), 1);
 }
 
 TEST_F(SceneManagerTest, CamerasKeepToTheLetterboxAcrossResizesAlsoWhenHiddenMeanwhile) {

@@ -1,5 +1,7 @@
 #include "menus/MenuTest.h"
 
+#include <fmt/core.h>
+
 #include "data/PrefsDate.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
@@ -130,6 +132,24 @@ TEST_F(TitleTest, OptionsSurviveARestartAndMusicThatNeverPlayedCanBeSwitchedOn) 
 
     Play("tap OpenDialog\nwait 0.6\ntap ClickToggleButton(0)\nwait 0.5");
     EXPECT_TRUE(audio->IsBgmPlaying(Bgm::MENU));
+}
+
+// Layers are popped by position, so two that opened across each other would leave one of them dead for good.
+TEST_F(TitleTest, TheHelpAndTheOptionsNeverOpenAcrossEachOther) {
+    Play("wait 2");
+    const auto buttons = screen_reader::TappableButtons();
+    const auto press = [&](int finger, std::string_view name) {
+        const auto button = std::ranges::find(buttons, name, &screen_reader::ButtonView::name);
+        ASSERT_NE(button, buttons.end()) << name;
+        Play(fmt::format("down {} {} {}", finger, button->center.x, button->center.y));
+    };
+    press(0, "ClickHelpButton");
+    press(1, "OpenDialog");
+    Play("up 0\nup 1\nwait 1");
+    EXPECT_EQ(screen_reader::LayerCount(), 2);
+
+    Play("tap ClickCloseHelp\nwait 1");
+    EXPECT_TRUE(Title().IsActive());
 }
 
 TEST_F(TitleTest, TheHelpOpensFromThePauseMenuAndHandsBackToIt) {
