@@ -177,13 +177,20 @@ TEST_F(RenderTest, AHiddenMeshShowsThroughOnlyWhenItsMaterialAsks) {
 
 TEST_F(RenderTest, MeshEdgesAreSmooth) {
     AddBackdrop(BLACK);
-    AddMesh(ui, Painted(shape::Box({400, 400, 1}), WHITE), {.lit = false}, {.turn = {0, 0, 10}});
+    // One stands apart, and two share rows.
+    constexpr int CENTERS[][2] = {{0, 400}, {-180, -200}, {180, -300}};
+    for (const auto& [x, y] : CENTERS)
+        AddMesh(ui, Painted(shape::Box({250, 250, 1}), WHITE), {.lit = false},
+                {.at = Vec3(x, y, 0), .turn = {0, 0, 10}});
     const Image image = CaptureScreen();
-    int greys = 0;
-    for (int y = -100; y < 100; ++y) {
-        for (int x = 150; x < 250; ++x) greys += PixelAt(image, x, y) != BLACK && PixelAt(image, x, y) != WHITE;
+    for (const auto& [centerX, centerY] : CENTERS) {
+        int greys = 0;
+        for (int y = centerY - 100; y < centerY + 100; ++y) {
+            for (int x = centerX + 75; x < centerX + 175; ++x)
+                greys += PixelAt(image, x, y) != BLACK && PixelAt(image, x, y) != WHITE;
+        }
+        EXPECT_GT(greys, 100) << centerY;
     }
-    EXPECT_GT(greys, 100);
 }
 
 TEST_F(RenderTest, AViewportPlacesThePictureAndTheRaysAlike) {

@@ -10,7 +10,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "pixels are handled as words, with red in the low byte");
 
 constexpr int MOST_THREADS = 6;
-constexpr int BAND_ROWS = 112;  // few enough for a band's planes to stay in one core's cache
+constexpr int MAX_BAND_ROWS = 112;  // few enough for a band's planes to stay in one core's cache
 
 constexpr int MIN_CONTRAST = 9;  // of 127
 constexpr int MAX_MARKED_ALPHA = 242;
@@ -182,9 +182,11 @@ const Image& EdgeSmoother::Smooth(const Image& frame) {
     result.width = frame.width;
     result.height = frame.height;
     result.pixels.resize(frame.pixels.size());
-    workers.Run((frame.height + BAND_ROWS - 1) / BAND_ROWS, [&](int number) {
+    // As many for each thread, so that none waits for the others.
+    const int bands = std::min((frame.height / (MOST_THREADS * MAX_BAND_ROWS) + 1) * MOST_THREADS, frame.height);
+    workers.Run(bands, [&](int number) {
         thread_local Band band;  // keeps its memory from frame to frame
-        band.Smooth(frame, number * BAND_ROWS, std::min((number + 1) * BAND_ROWS, frame.height), result);
+        band.Smooth(frame, number * frame.height / bands, (number + 1) * frame.height / bands, result);
     });
     return result;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/GlSurface.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/MeshPainter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/QuadPainter.h"
 #include "engine/render/Screen.h"
@@ -23,6 +24,11 @@ namespace brisken {
 namespace {
 
 constexpr Color LETTERBOX_COLOR = Color::Hex(0x1C3A32);
+
+// A software renderer sets triangles up on the calling thread, and its other threads fill none until it is flushed.
+// Flushing lets both go on at once, but takes time itself: it pays only with this much of each kind of work at hand.
+constexpr float MIN_VIEWS_TO_FILL = 0.3f;
+constexpr int MIN_TRIANGLES_TO_SET_UP = 3000;
 
 PixelRect WholeScreen() {
     return {0, 0, std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
@@ -35,6 +41,29 @@ PixelRect PixelsUnder(const DrawList::Area& area) {
     const glm::ivec2 min(glm::max((area.min + 1.f) / 2.f * screen - MARGIN, 0.f));
     const glm::ivec2 max(glm::min((area.max + 1.f) / 2.f * screen + MARGIN, screen));
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// Joins the areas that share rows of pixels, or nearly do.
+std::vector<DrawList::Area> JoinIntoStrips(std::vector<DrawList::Area> areas) {
+    constexpr float MIN_GAP_PIXELS = 16;
+    const float minGap = 2 * MIN_GAP_PIXELS / WholeScreen().height;
+    std::ranges::sort(areas, {}, [](const DrawList::Area& area) { return area.min.y; });
+    std::vector<DrawList::Area> strips;
+    for (const DrawList::Area& area : areas) {
+        if (strips.empty() || area.min.y > strips.back().max.y + minGap) strips.emplace_back();
+        strips.back().Include(area);
+    }
+    return strips;
+}
+
+float ShareOfView(const DrawList::Area& area) {
+    if (!area.IsVisible()) return 0;
+    const Vec2 size = glm::clamp(area.max, -1.f, 1.f) - glm::clamp(area.min, -1.f, 1.f);
+    return size.x * size.y / 4;
+}
+
+int MeshTriangles(const DrawList::Batch& batch) {
+    return batch.mesh ? static_cast<int>(batch.renderer->mesh->indices.size() / 3) : 0;
 }
 
 void Clear(const PixelRect& area, GLbitfield buffers, Color color = {}) {
@@ -95,19 +124,17 @@ struct Renderer::Pass {
     bool HasMeshes() const {
         return std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.mesh != nullptr; });
     }
-    // As a part of the whole screen.
-    DrawList::Area MeshArea() const {
+    // As parts of the whole screen.
+    void AppendMeshAreas(std::vector<DrawList::Area>& areas) const {
         const PixelRect& pixels = list.view.pixels;
         const Vec2 screen(WholeScreen().width, WholeScreen().height);
         const auto onScreen = [&](Vec2 point) {
             return (Vec2(pixels.x, pixels.y) * 2.f + (point + 1.f) * Vec2(pixels.width, pixels.height)) / screen - 1.f;
         };
-        DrawList::Area area;
         for (const DrawList::Batch& batch : list.Batches()) {
             if (batch.mesh && batch.area.IsVisible())
-                area.Include(DrawList::Area{onScreen(batch.area.min), onScreen(batch.area.max)});
+                areas.push_back({onScreen(batch.area.min), onScreen(batch.area.max)});
         }
-        return area;
     }
     bool Hides(const PixelRect& area) const {
         return (camera->clearsColor || list.IsCovered()) && list.view.pixels.Contains(area);
@@ -196,12 +223,13 @@ void Renderer::DrawScene() {
     if (passes.empty() || !passes.back().Hides(WholeScreen()))
         Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
 
-    DrawList::Area meshArea;
+    std::vector<DrawList::Area> meshAreas;
     for (const Pass& pass : passes | std::views::reverse) {
         DrawPass(pass);
-        meshArea.Include(pass.MeshArea());
+        pass.AppendMeshAreas(meshAreas);
     }
-    device.frame->SmoothEdges(PixelsUnder(meshArea));
+    for (const DrawList::Area& strip : JoinIntoStrips(std::move(meshAreas)))
+        device.frame->SmoothEdges(PixelsUnder(strip));
 }
 
 void Renderer::DrawPass(const Pass& pass) {
@@ -214,7 +242,18 @@ void Renderer::DrawPass(const Pass& pass) {
 
     glViewport(area.x, area.y, area.width, area.height);
     device.quads.Upload(list.Vertices());
+    float viewsToFill = 0;
+    int trianglesLeft = 0;
+    for (const DrawList::Batch& batch : list.Batches()) trianglesLeft += MeshTriangles(batch);
     for (const DrawList::Batch& batch : list.Batches()) {
+        if (device.isSoftware && batch.mesh && viewsToFill >= MIN_VIEWS_TO_FILL &&
+            trianglesLeft >= MIN_TRIANGLES_TO_SET_UP) {
+            glFlush();
+            viewsToFill = 0;
+        }
+        viewsToFill += ShareOfView(batch.area);
+        trianglesLeft -= MeshTriangles(batch);
+
         if (batch.mesh) {
             drawCalls += device.meshes.Draw(batch, list);
         } else {
