@@ -101,11 +101,11 @@ void Magnifier(Sketch& s) {
 }
 
 void ToolBox(Sketch& s) {
-    s.Block({0, 48, 4}, {64, 92, 16}, ACCENT, 1.5f);
+    s.Block({0, 48, 6}, {64, 92, 20}, MAIN_DARK, 1.5f);
     s.Block({0, 48, -3}, {68, 96, 12}, MAIN);
     s.Print(Rectangle({58, 86}), {0, 48, -9.2});
     Sketch underside;
-    Flower(underside, {0, 48, -12.2}, 18, MAIN, WHITE);
+    Flower(underside, {0, 48, -16.2}, 18, MAIN, WHITE);
     s.Add(underside, {.turn = {0, 180, 0}});
 }
 
