@@ -7,7 +7,10 @@
 #include "engine/ui/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/widgets/UiSpriteController.h"
+#include "menus/HelpPanel.h"
 #include "menus/Scene_Help.h"
+#include "menus/area/Scene_AreaSelect.h"
+#include "menus/racket/Scene_RacketSelect.h"
 #include "menus/title/Scene_Title.h"
 #include "practice/minigame/Scene_MiniGame.h"
 
@@ -167,6 +170,26 @@ TEST_F(TitleTest, TheHelpOpensFromThePauseMenuAndHandsBackToIt) {
     EXPECT_FALSE(Scene_Help::Instance()->IsShowHelp());
     Play("tap ClickCloseButton\nwait 1");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The game never sets the language itself; a stored number other than Japanese's swaps the drawn texts.
+TEST_F(TitleTest, AnotherLanguageShowsTheEnglishPictures) {
+    Prefs::SetInt("LanguageNo", 1);
+    LeaveAndReturn();
+    EXPECT_EQ(Title().logoObj.Get<Sprite>()->Picture(), "title_logo_English");
+
+    Play("tap ClickHelpButton");
+    for (int page = 0; page < 6; ++page) {
+        EXPECT_EQ(Scene_Help::Instance()->spriteRenderer->Picture(), fmt::format("help_page_{}_English", page));
+        Play("tap ClickHelp");
+    }
+    const auto firstPage = [](const HelpPanel& help) {
+        return help.helpPage.front().GetInChildren<Sprite>(true)->Picture();
+    };
+    Play("tap ClickSingleButton\nuntil scene RACKET_SELECT\ntap ClickHelpButton");
+    EXPECT_EQ(firstPage(*FindByType<Scene_RacketSelect>()->help), "racket_help_0_English");
+    Play("back\nback\nwait 1\ntap ClickAreaSelectButton\nuntil scene AREA_SELECT\ntap ClickHelpButton");
+    EXPECT_EQ(firstPage(*FindByType<Scene_AreaSelect>()->help), "area_help_0_English");
 }
 
 }  // namespace
