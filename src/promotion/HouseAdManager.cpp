@@ -123,15 +123,15 @@ bool HouseAdManager::IsShowNative() const {
     return adObj->IsShow();
 }
 
-std::string HouseAdManager::GetAppUrl(HouseAdType appType) const {
-    return GetNativeHouseAdData(static_cast<int>(appType)).GetUrl();
-}
-
-void HouseAdManager::OpenRecommendAppStore(HouseAdType appType) {
+std::string HouseAdManager::GetAppUrl(HouseAdType appType) {
     if (appType == HouseAdType::MAX) {
         SettleIconRow();
         appType = static_cast<HouseAdType>(showRecommendAppNo);
     }
+    return GetNativeHouseAdData(static_cast<int>(appType)).GetUrl();
+}
+
+void HouseAdManager::OpenRecommendAppStore(HouseAdType appType) {
     Platform::OpenUrl(GetAppUrl(appType));
 }
 

@@ -55,7 +55,8 @@ public:
     bool IsShowNative() const;
     bool IsLoaded() const { return showRecommendAppNo != RANDOM_ROW && showRecommendNativeNo != RANDOM_ROW; }
 
-    std::string GetAppUrl(HouseAdType appType) const;
+    // MAX gives the recommended title's link.
+    std::string GetAppUrl(HouseAdType appType);
     void OpenRecommendAppStore(HouseAdType appType = HouseAdType::MAX);
 
     // One chance to show the LINE-friend prompt; true when it was taken.

@@ -37,6 +37,10 @@ TEST_F(HouseAdTest, WhateverTheServerSendsGivesAUsableRecommendation) {
     EXPECT_EQ(recommend(-2, 8, ",9,"), "ad_icon_plane");
     EXPECT_EQ(recommend(12, -1, ",9,"), "ad_icon_quillet");
     EXPECT_EQ(text->Picture(), "text_recommend_0");
+    // The panel shows another title than the icon; the recommended title is the icon's.
+    House().OpenRecommendAppStore();
+    EXPECT_THAT(Links(), ElementsAre(EndsWith(".quillet")));
+    EXPECT_EQ(House().GetAppUrl(HouseAdManager::HouseAdType::MAX), Links().back());
 
     // Row 22 has a panel picture but is not for random panels, and row 25 is this game.
     for (const char* list : {",22,", ",12,", ",25,", ",99,", "nonsense"}) {
