@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "frame/AudioManager.h"
@@ -15,6 +15,18 @@ namespace {
 
 using AUDIO_TYPE = AudioManager::AUDIO_TYPE;
 
+// Eight sums side by side, which the compiler can keep in one vector register.
+double Dot(const float* a, const float* b, size_t n) {
+    float sums[8] = {};
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int lane = 0; lane < 8; ++lane) sums[lane] += a[i + lane] * b[i + lane];
+    double dot = 0;
+    for (; i < n; ++i) dot += a[i] * b[i];
+    for (const float sum : sums) dot += sum;
+    return dot;
+}
+
 class AudioManagerTest : public EngineTest {
 protected:
     const AudioSource& Source(std::string_view name) { return *audio->node.FindChild(name).Get<AudioSource>(); }
@@ -23,24 +35,50 @@ protected:
 };
 
 TEST_F(AudioManagerTest, EverySoundHasAnAudibleClipOfItsOwn) {
-    std::vector<std::shared_ptr<AudioClip>> clips;
-    for (int i = 0; i < static_cast<int>(Bgm::MAX_NUM); ++i) clips.push_back(audio->GetBgmClip(Bgm{i}));
-    for (int i = 0; i < static_cast<int>(Se::MAX_NUM); ++i) clips.push_back(audio->GetSeClip(Se{i}));
-    for (int i = 0; i < static_cast<int>(GirlVoice::MAX_NUM); ++i) clips.push_back(audio->GetVoiceClip(GirlVoice{i}));
-    for (int i = 0; i < static_cast<int>(BoyVoice::MAX_NUM); ++i) clips.push_back(audio->GetVoiceClip(BoyVoice{i}));
-    ASSERT_THAT(clips, testing::Each(testing::NotNull()));
+    constexpr size_t COMPARED = 44100;  // a second from the start of each clip
+    struct Decoded {
+        std::string name;
+        std::vector<float> samples;  // the compared ones
+        std::vector<double> energy;  // of the samples before each index
+    };
+    std::vector<Decoded> decoded;
+    const auto load = [&](AUDIO_TYPE type, auto maxNum, auto getClip) {
+        const std::vector<std::string> names = AudioManager::ClipNames(type);
+        ASSERT_EQ(names.size(), static_cast<size_t>(maxNum));
+        for (int i = 0; i < static_cast<int>(maxNum); ++i) {
+            const std::shared_ptr<AudioClip> clip = getClip(decltype(maxNum){i});
+            if (!clip) {
+                ADD_FAILURE() << names[i] << " is missing";
+                continue;
+            }
+            EXPECT_EQ(clip->Name(), names[i]);
+            const std::vector<float> samples = clip->DecodeMono();
+            double energy = 0;
+            for (const float sample : samples) energy += sample * sample;
+            EXPECT_GT(std::sqrt(energy / samples.size()), 0.01) << clip->Name() << " is too quiet";
+
+            const auto end = samples.begin() + static_cast<long>(std::min(samples.size(), COMPARED));
+            Decoded& start = decoded.emplace_back(clip->Name(), std::vector<float>(samples.begin(), end));
+            start.energy.push_back(0);
+            for (const float sample : start.samples) start.energy.push_back(start.energy.back() + sample * sample);
+        }
+    };
+    load(AUDIO_TYPE::BGM, Bgm::MAX_NUM, [&](Bgm i) { return audio->GetBgmClip(i); });
+    load(AUDIO_TYPE::SE, Se::MAX_NUM, [&](Se i) { return audio->GetSeClip(i); });
+    load(AUDIO_TYPE::VOICE_GIRL, GirlVoice::MAX_NUM, [&](GirlVoice i) { return audio->GetVoiceClip(i); });
+    load(AUDIO_TYPE::VOICE_BOY, BoyVoice::MAX_NUM, [&](BoyVoice i) { return audio->GetVoiceClip(i); });
     EXPECT_EQ(audio->GetVoiceClip(GirlVoice{5 + 2 * 21})->Name(), "Girl/CALL_FIRST_21");
 
-    std::map<size_t, std::string> nameBySamples;
-    for (const auto& clip : clips) {
-        const std::vector<float> samples = clip->DecodeMono();
-        double energy = 0;
-        for (const float sample : samples) energy += sample * sample;
-        EXPECT_GT(std::sqrt(energy / samples.size()), 0.01) << clip->Name() << " is too quiet";
-
-        const std::string_view bytes(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
-        const auto [entry, isNew] = nameBySamples.emplace(std::hash<std::string_view>()(bytes), clip->Name());
-        EXPECT_TRUE(isNew) << clip->Name() << " is the same as " << entry->second;
+    // A copy, louder or quieter, re-encoded or with another ending, still follows the other wave closely from the
+    // start. The most alike of the real clips, two smashes that share a layer, reach about 0.45 over their first
+    // second.
+    for (size_t a = 0; a < decoded.size(); ++a) {
+        for (size_t b = a + 1; b < decoded.size(); ++b) {
+            const size_t n = std::min(decoded[a].samples.size(), decoded[b].samples.size());
+            const double product = Dot(decoded[a].samples.data(), decoded[b].samples.data(), n);
+            const double correlation = std::abs(product) / std::sqrt(decoded[a].energy[n] * decoded[b].energy[n]);
+            EXPECT_LT(correlation, 0.9) << decoded[a].name << " sounds the same as " << decoded[b].name;
+        }
     }
 }
 
