@@ -57,7 +57,8 @@ Change RandomPlayer() {
     return player;
 }
 
-// Every player also gets a ranking row, with wins on about a quarter of the month's days.
+// Every player also gets a ranking row, with wins on about a quarter of the month's days, and every day of the month
+// a profile ranking.
 void Populate(Store& store, int players) {
     constexpr int BATCH = 10'000;
     for (int done = 0; done < players; done += BATCH) {
@@ -75,6 +76,15 @@ void Populate(Store& store, int players) {
         }
         Checked(store.SaveAsOperator(rows));
     }
+    std::vector<Change> days;
+    for (int day = 1; day <= DAYS_IN_LONGEST_MONTH; ++day) {
+        Fields& record = days.emplace_back(Change{"ProfileRanking"}).set;
+        record["day"] = fmt::format("{}/{:02}", MONTH, day);
+        for (const Key& key : Schema::Named("ProfileRanking").keys) {
+            if (key.role == KeyRole::Counter) record[key.name] = Below(players);
+        }
+    }
+    Checked(store.SaveAsOperator(days));
 }
 
 // `request` gives the number of records in its answer.
@@ -114,14 +124,18 @@ int main(int argc, char** argv) try {
 
     const std::string me = post(wire::SAVE_PATH, RandomPlayer()).records.at(0).objectId;
     const auto others = [&] { return Query("UserData").NotIn(OBJECT_ID, {me}); };
-    const auto rivals = [&](double ratio) {
+    const auto rivals = [&](double ratio, double window = 0.1) {
         Query query = others().Less("battleChallenged", 20).Equal("noBattle", 0).Descending("loginTime").Limit(50);
-        return query.WithinBox("battleWinPercentage", {ratio - 0.1, 0}, {ratio + 0.1, 0});
+        return query.WithinBox("battleWinPercentage", {ratio - window, 0}, {ratio + window, 0});
     };
     const auto entrants = [&](int limit) { return others().Near("geoPoint", Anywhere()).Limit(limit); };
 
     fmt::print("{} players, {} requests each, in ms\n{:32}{:>8}{:>8}{:>8}{:>8}\n", players, SAMPLES, "", "records",
                "median", "99th", "worst");
+    Measure("status and clock (find and save)", [&] {
+        Record status = post(wire::FIND_PATH, Query("ServerData").Limit(1)).records.at(0);
+        return post(wire::SAVE_PATH, Change{"ServerData", status.objectId, {{"field", 0}}}).records.size();
+    });
     Measure("login (find and save)", [&] {
         find(Query("UserData").Equal(OBJECT_ID, me).Limit(1));
         const Change login{"UserData", me, {{"battleChallenged", 0}, {"loginTime", Date::Now()}}};
@@ -129,10 +143,13 @@ int main(int argc, char** argv) try {
     });
     Measure("take-over code", [&] { return find(Query("UserData").Equal("takeoverId", "noSuchCode").Limit(1)); });
     Measure("rival", [&] { return find(rivals(Between(0, 1))); });
+    Measure("rival of a strong player", [&] { return find(rivals(Between(0.9, 1), 0.3).AtLeast("battleWin", 5)); });
     Measure("rival, when nobody fits", [&] { return find(rivals(5)); });
     Measure("prefectural entrants", [&] { return find(entrants(7).Equal("address", Below(PREFECTURES))); });
     Measure("regional entrant", [&] { return find(entrants(1).Equal("address", Below(PREFECTURES))); });
     Measure("national entrant", [&] { return find(entrants(1).In("address", {7, 8, 9, 10, 11, 12, 13, 18})); });
+    Measure("profile ranking",
+            [&] { return find(Query("ProfileRanking").Equal("day", "2027/01/31").Ascending(CREATE_DATE).Limit(1)); });
     Measure("own daily ranking row",
             [&] { return find(Query("DailyRanking").Equal("userId", me).Equal("month", MONTH).Limit(1)); });
     Measure("daily ranking", [&] {
