@@ -58,6 +58,7 @@ TEST_F(ProgramTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
         {"brisken --data-dir", "--data-dir"},
         {"brisken --backend nonsense", "backend"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$PWD\" brisken", "display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR brisken", "display"},
         {"touch file && brisken --data-dir file/below", "data folder file/below"},
         {"mkdir odd && printf '# mine\\nadLinkBase\\n' > odd/settings.ini && brisken --data-dir odd",
          "odd/settings.ini, line 2"},

@@ -1,5 +1,6 @@
 #include "engine/render/GlSurface.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,19 +18,41 @@ bool IsSoftwareRenderer() {
     return false;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0];
+}
+
 }  // namespace
 
+void GlSurface::SkipUnreachableDrivers() {
+    // Without a runtime folder, a Wayland client can only reach a socket given by its full path.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (IsSet("SDL_VIDEODRIVER") || IsSet("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/')) return;
+
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "wayland" || name == "offscreen" || name == "dummy") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 GlSurface::GlSurface(const Options& options) : visible(options.visible) {
+    const bool isDriverChosen = IsSet("SDL_VIDEODRIVER");
+    if (visible) SkipUnreachableDrivers();
     if (!visible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started && visible && !isDriverChosen) throw std::runtime_error("cannot open the display: none was found");
     if (!started) throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
 
     // Left to choose, SDL falls back on a driver that shows nothing.
-    if (visible && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (visible && !isDriverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         Close();
         throw std::runtime_error("cannot open the display: none was found");
     }

@@ -23,6 +23,10 @@ public:
     explicit GlSurface(const Options& options);
     ~GlSurface();
 
+    // Keeps SDL from trying a display driver that has nothing to connect to, and would say so on standard error.
+    // Call it before SDL's video starts.
+    static void SkipUnreachableDrivers();
+
     SDL_Window* Handle() const { return window; }
     bool IsVisible() const { return visible; }
     bool IsSoftware() const { return software; }

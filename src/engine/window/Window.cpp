@@ -20,6 +20,7 @@ constexpr int MINIMISED_POLL_MILLISECONDS = 100;
 
 Vec2 SizeThatFitsDesktop() {
     SDL_Rect desktop{.w = 1280, .h = 720};
+    GlSurface::SkipUnreachableDrivers();
     // A failure here is reported by the surface, which meets it next.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GetDisplayUsableBounds(0, &desktop);
