@@ -104,6 +104,38 @@ TEST(EaseTest, CurvesAreContinuousAndOvershootByTheKnownAmounts) {
     EXPECT_NEAR(peak(Ease::easeOutBackFeeble), 1.037, 0.001);
 }
 
+TEST(EaseTest, CurvesFollowTheirEquations) {
+    const struct {
+        Ease ease;
+        float v, value;
+    } CASES[] = {
+        {Ease::easeInQuad, 0.3f, 0.09f},        {Ease::easeOutCubic, 0.3f, 0.657f},
+        {Ease::easeInOutQuart, 0.3f, 0.0648f},  {Ease::easeOutQuint, 0.3f, 0.83193f},
+        {Ease::easeInSine, 0.3f, 0.108993f},    {Ease::easeInOutExpo, 0.3f, 0.03125f},
+        {Ease::easeOutCirc, 0.3f, 0.714143f},   {Ease::spring, 0.3f, 0.76142f},
+        {Ease::easeOutBounce, 0.3f, 0.680625f}, {Ease::easeInBounce, 0.3f, 0.069375f},
+        {Ease::easeInBack, 0.3f, -0.0802f},     {Ease::easeInBackPowerful, 0.3f, -0.2881f},
+        {Ease::easeInOutBack, 0.7f, 1.078833f}, {Ease::easeInElastic, 0.3f, -0.003906f},
+        {Ease::easeOutElastic, 0.3f, 0.875f},   {Ease::easeInOutElastic, 0.7f, 1.015625f},
+        {Ease::punch, 0.1f, 0.433013f},         {Ease::linear, 0.3f, 0.3f},
+    };
+    for (const auto& [ease, v, value] : CASES) EXPECT_NEAR(EaseValue(ease, v), value, 1e-5) << static_cast<int>(ease);
+}
+
+// A key takes only its own type of value, and only a request that has the key takes it.
+template <class Key, class Value>
+concept Takes = requires(Key key, Value value) {
+    key = value;
+};
+template <class Params, class Setting>
+concept Accepts = std::is_constructible_v<Params, Setting>;
+
+static_assert(Takes<decltype(X), int> && Takes<decltype(TIME), double> && Takes<decltype(IS_LOCAL), bool>);
+static_assert(!Takes<decltype(IS_LOCAL), int> && !Takes<decltype(X), bool> && !Takes<decltype(EASE_TYPE), int>);
+static_assert(!Takes<decltype(LOOP_TYPE), Ease> && !Takes<decltype(POSITION), float> && !Takes<decltype(COLOR), float>);
+static_assert(Accepts<ValueTweenParams<float>, decltype(FROM = 1.f)> && !Accepts<TweenParams, decltype(FROM = 1.f)>);
+static_assert(!Accepts<ValueTweenParams<Vec3>, decltype(TO = 1.f)>);
+
 TEST_F(TweenTest, AClipStartedWhileHiddenWaitsAndFiresEachEventOnce) {
     std::string fired;
     const auto animator = node.Add<Animator>();
