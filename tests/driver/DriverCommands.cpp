@@ -65,11 +65,23 @@ void Up(Driver& driver, ScriptLine& line) {
     driver.Step();
 }
 
+// The one shot that the bot is to try every time, by the name that the log gives it: NORMAL, SMASH and so on.
+Racket::ShotType TakeShot(ScriptLine& line) {
+    const std::string name = line.TakeWord();
+    for (auto shot : {Racket::ShotType::NORMAL, Racket::ShotType::HIGH_CLEAR, Racket::ShotType::DROP,
+                      Racket::ShotType::SMASH}) {
+        if (name == Racket::ShotName(shot)) return shot;
+    }
+    throw DriveError("bot play takes NORMAL, HIGH_CLEAR, DROP or SMASH");
+}
+
 void SetBot(Driver& driver, ScriptLine& line) {
     const std::string mode = line.TakeWord();
     if (mode == "off") return driver.SetBot({});
     if (mode != "play" && mode != "serve") throw DriveError("bot takes play, serve or off");
-    driver.SetBot([bot = std::make_shared<Bot>(BotOptions{.returns = mode == "play"})] { bot->Play(); });
+    BotOptions options{.returns = mode == "play"};
+    if (!line.IsEmpty()) options.shot = TakeShot(line);
+    driver.SetBot([bot = std::make_shared<Bot>(options)] { bot->Play(); });
 }
 
 void PlayAtRandom(Driver& driver, ScriptLine& line) {
