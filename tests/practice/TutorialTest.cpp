@@ -133,6 +133,7 @@ TEST_F(TutorialTest, AServeGoesWhereItIsSwungAndLandsInTheLitQuarter) {
         StepSeconds(1);
         driver->Drag({500 - sideways, 340}, {500 + sideways, 640}, 15);
         EXPECT_TRUE(Shuttle().IsInPlay());
+        EXPECT_FLOAT_EQ(Physics::Gravity().y, 1.5f * GameDataParams::BASE_GRAVITY.y) << "a serve falls faster";
         return Shuttle().ForecastDropPos().x;
     };
     const float straight = landingX(0), across = landingX(-70);
@@ -192,6 +193,35 @@ TEST_F(TutorialTest, AMissedFeedOrTheWrongShotIsFedAgain) {
         LetBotPlay(lesson.wrongShot);
         driver->WaitUntil([&] { return Player().GetShotType() == lesson.wrongShot && Shuttle().IsInPlay(); });
         ExpectOneRetry();
+        Tutorial().CallNextTutorial();
+    }
+}
+
+// How long a feed flies where the lesson's shot can be struck: over the player's half, behind the nearest place that a
+// racket may take, at a height that its hit box spans, and above the net's top for a normal shot or a smash, below it for a
+// drop or a high clear. A person cannot meet a much shorter moment.
+TEST_F(TutorialTest, EachFeedCanBeStruckWithTheLessonsShotForAMoment) {
+    constexpr float NEAREST_TO_NET = -0.7f;  // the racket's local z
+    constexpr float FRAME = 1 / 60.f;
+    Enter();
+    for (const Lesson& lesson : SHOT_LESSONS) {
+        SCOPED_TRACE(static_cast<int>(lesson.phase));
+        Reach(lesson.phase);
+        const bool isHigh = lesson.phase <= Phase::SMASH;
+        const Node side = Player().node.Parent();
+        float window = 0;
+        while (!Shuttle().IsPointConfirmed()) {
+            Step();
+            const Vec3 racket = Player().node.LocalPosition(), at = side.ToLocal(Shuttle().node.Position());
+            const Racket::HitAreaData area = Player().CheckHitAreaData(racket);
+            const Vec3 box = side.ToLocal(area.pos) - racket;
+            const float reach = area.size.y / 2 + geometry::SHUTTLE_RADIUS;
+            const bool isInBox = std::abs(at.y - racket.y - box.y) <= reach && at.z <= NEAREST_TO_NET;
+            const bool isAboveNet = Shuttle().node.Position().y >= Tutorial().NetTopPos().y;
+            if (Player().IsCanShot() && isInBox && isAboveNet == isHigh) window += FRAME;
+        }
+        fmt::print("{} feed for the {}: {:.3f} s\n", isHigh ? "high" : "low", Racket::ShotName(lesson.shot), window);
+        EXPECT_NEAR(window, isHigh ? 0.35f : 0.2f, 0.05f);
         Tutorial().CallNextTutorial();
     }
 }
