@@ -58,6 +58,7 @@ protected:
 TEST_F(RouletteTest, EverySpinEndsAndPaysTheSectorItShows) {
     RandomStream whim(7);
     std::set<int> prizes;
+    float slowest = 0;
     for (int spin = 0; spin < 40; ++spin) {
         SCOPED_TRACE(spin);
         StartGame();
@@ -75,9 +76,17 @@ TEST_F(RouletteTest, EverySpinEndsAndPaysTheSectorItShows) {
             driver->FingerMove(0, onCircle(frame));
         }
         EXPECT_GT(Game().roulette->angularVelocity.y * pace, 0) << "the wheel must follow the finger";
+        const float speed = std::abs(Game().roulette->angularVelocity.y);
         driver->FingerUp(0);
 
-        driver->WaitForText("P 獲得", 8);
+        // From the fastest wheel, about five seconds pass before it stands still.
+        int turning = 0;
+        for (; Game().GetPlayState() < PlayState::ROULETTE_STOP; ++turning) Step();
+        if (speed >= 50) {
+            EXPECT_NEAR(turning / 60.f, 5, 1) << "from the top speed";
+        }
+        slowest = std::max(slowest, turning / 60.f);
+        driver->WaitForText("P 獲得", 2);
         const int prize = PrizeShown();
         prizes.insert(prize);
         EXPECT_EQ(GameSaveData::GetHavePoint() - held, prize);
@@ -85,6 +94,7 @@ TEST_F(RouletteTest, EverySpinEndsAndPaysTheSectorItShows) {
         EXPECT_GT(Game().racket->node.Up().y, 0.99f) << "the racket must lie flat";
     }
     EXPECT_THAT(prizes, testing::ElementsAre(100, 300, 500, 1000));
+    fmt::print("the longest spin took {:.2f} s from the release to rest\n", slowest);
     driver->Tap("ClickTitleButton");
     driver->WaitForScene("TITLE");
 }
