@@ -142,6 +142,25 @@ TEST_F(TutorialTest, AServeGoesWhereItIsSwungAndLandsInTheLitQuarter) {
     EXPECT_GT(across, -geometry::COURT_WIDTH / 2);
 }
 
+TEST_F(TutorialTest, AnyServeIntoTheFarHalfPassesLitOrNot) {
+    // Where the player's serve is made to come down, in the field's frame: the lit quarter, the other far quarter, and
+    // short of the service line.
+    constexpr Vec3 LANDINGS[] = {{-0.8f, 7.5f, 2.5f}, {1.2f, 7.5f, 3}, {1, 7.5f, 0.4f}};
+    for (const Vec3& landing : LANDINGS) {
+        SCOPED_TRACE(landing.x + landing.z);
+        Enter();
+        Reach(Phase::SERVE);
+        driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.returns = false})] { bot->Play(); });
+        driver->WaitUntil([] { return Shuttle().IsInPlay() && Shuttle().LastTouchRacketNo() == 0; });
+        driver->SetBot({});
+        Shuttle().node.SetLocalPosition(landing);
+        Shuttle().Rigid()->velocity = {0, -3, 0};
+        driver->WaitForText("いい感じです！", 2);
+        Tutorial().ClickSkipButton();
+        driver->WaitForScene("TITLE");
+    }
+}
+
 TEST_F(TutorialTest, EveryWayOfFailingBringsExactlyOneNewAttempt) {
     Enter();
     // The flight that the player's stroke is swapped for, in the field's frame.
