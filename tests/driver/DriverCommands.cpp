@@ -68,8 +68,8 @@ void Up(Driver& driver, ScriptLine& line) {
 // The one shot that the bot is to try every time, by the name that the log gives it: NORMAL, SMASH and so on.
 Racket::ShotType TakeShot(ScriptLine& line) {
     const std::string name = line.TakeWord();
-    for (auto shot : {Racket::ShotType::NORMAL, Racket::ShotType::HIGH_CLEAR, Racket::ShotType::DROP,
-                      Racket::ShotType::SMASH}) {
+    for (auto shot :
+         {Racket::ShotType::NORMAL, Racket::ShotType::HIGH_CLEAR, Racket::ShotType::DROP, Racket::ShotType::SMASH}) {
         if (name == Racket::ShotName(shot)) return shot;
     }
     throw DriveError("bot play takes NORMAL, HIGH_CLEAR, DROP or SMASH");

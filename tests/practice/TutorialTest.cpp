@@ -217,8 +217,8 @@ TEST_F(TutorialTest, AMissedFeedOrTheWrongShotIsFedAgain) {
 }
 
 // How long a feed flies where the lesson's shot can be struck: over the player's half, behind the nearest place that a
-// racket may take, at a height that its hit box spans, and above the net's top for a normal shot or a smash, below it for a
-// drop or a high clear. A person cannot meet a much shorter moment.
+// racket may take, at a height that its hit box spans, and above the net's top for a normal shot or a smash, below it
+// for a drop or a high clear. A person cannot meet a much shorter moment.
 TEST_F(TutorialTest, EachFeedCanBeStruckWithTheLessonsShotForAMoment) {
     constexpr float NEAREST_TO_NET = -0.7f;  // the racket's local z
     constexpr float FRAME = 1 / 60.f;
