@@ -1,4 +1,5 @@
 #include "frame/AudioManager.h"
+#include "match/EffectAreaNum.h"
 #include "match/LayoutManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetworks.h"
@@ -84,7 +85,9 @@ TEST_F(SingleRunTest, ASuspendedMatchGoesOnAfterARestart) {
 
     Restart();
     GameSaveData::SetSelectRacketNo(0, GameSaveData::RACKET_COLOR_TYPE::COLOR_0);
-    Enter();
+    Prefs::SetInt("DEFINE_FIRST_HELP_TITLE", 1);
+    Play("dismiss\ntap ClickSingleButton\nuntil text \"再開しますか\"\ntap \"はい\"\nuntil scene MAIN_GAME");
+    EXPECT_FALSE(FindByType<EffectAreaNum>()) << "a resumed match has no intro";
     EXPECT_EQ(Match().SingleAreaNum(), 7);
     EXPECT_EQ(Match().ArrayPoint(), (Score{3, 2}));
     EXPECT_EQ(RacketOf(0).SelectNo(), 2);
