@@ -132,8 +132,10 @@ Ref<MiniGameResult> AddResult(Node root, Ref<Scene_MiniGame> scene) {
 
     const Node board =
         kit::Panel(result->resultObj, {.at = {0, 505}, .size = {640, 270}, .surface = kit::Surface::Chalkboard});
-    TextStyle score = kit::ChalkStyle(1900, 560);
+    // A caption, inked like the other prizes, so that its yellow holds against the board and the confetti.
+    TextStyle score = kit::CaptionStyle(1900, 560);
     score.characterSize = 0.06f;
+    score.outline = 12;
     result->scoreText = AddText(board, "", {0, 42}, score);
     AddText(board, "所持ポイント", {-160, -68}, kit::ChalkStyle(32));
     result->pointText = kit::Counter(board, {.at = {115, -68}, .width = 290}).text;
