@@ -255,6 +255,21 @@ def main():
     save("pictures/ads/ad_gauge_track", 604, 56, box(2, 2, 600, 52, 26, WHITE, 4) + box(10, 10, 584, 36, 18, "#E9DCC6"))
     save("pictures/ads/ad_gauge_bar", 584, 36, bar + inside(bar, stripes))
     save("pictures/ads/ad_toast", 96, 96, box(0, 0, 96, 96, 40, INK), slice="44 44 44 44")
+    marquee()
+
+
+def marquee():
+    """The well that a scrolling line runs in, and its rim, whose ends fade the words in and out."""
+    width, height, well = 700, 48, "#F3E4CA"
+    edge = 0.075
+    ends = "".join(
+        tag("stop", offset=offset, stop_color=well, stop_opacity=opacity)
+        for offset, opacity in ((0, 1), (0.035, 1), (edge, 0), (1 - edge, 0), (0.965, 1), (1, 1))
+    )
+    fading = defined("linearGradient", ends, x1=0, y1=0, x2=1, y2=0)
+    shape = (2, 2, width - 4, height - 4, (height - 4) / 2)
+    save("pictures/ads/ad_marquee_well", width, height, box(*shape, well))
+    save("pictures/ads/ad_marquee_rim", width, height, box(*shape, fading, 3, "#E0CBA6"))
 
 
 if __name__ == "__main__":

@@ -127,21 +127,24 @@ Ref<NativeAdManager> BuildTopPanel(Node root) {
     return panel;
 }
 
+// The line runs in a well whose rim fades it in and out; beyond the well, paper covers it.
 Ref<NativeAdManager> BuildBottomPanel(Node root) {
-    constexpr float MARQUEE_WIDTH = 700, MARQUEE_Y = 88;
+    constexpr float MARQUEE_WIDTH = 700, MARQUEE_Y = 90, MARQUEE_INDENT = 30, CONTENT_Y = -32;
     const auto panel = AddPanel(root);
     AddStrip(panel, -1);
+    AddSprite(panel->nativeObj, "ad_marquee_well", {.at = {0, MARQUEE_Y, 1}});
+    AddSprite(panel->nativeObj, "ad_marquee_rim", {.at = {0, MARQUEE_Y, -1}});
     const Node box = panel->nativeObj.AddChild("Marquee", {-MARQUEE_WIDTH / 2, MARQUEE_Y});
     const auto marquee = box.Add<NativeAdTextScroll>();
     marquee->boxWidth = MARQUEE_WIDTH;
-    marquee->mText = panel->adDescription = AddText(box, "", {}, kit::LeftAligned(kit::BodyStyle(28)));
+    marquee->mText = panel->adDescription = AddText(box, "", {MARQUEE_INDENT, 0}, kit::LeftAligned(kit::BodyStyle(28)));
     for (float side : {-1.f, 1.f}) {
         constexpr Vec2 COVER{1500, 50};
         AddSprite(panel->nativeObj, pictures::WHITE,
                   {.at = {side * (MARQUEE_WIDTH + COVER.x) / 2, MARQUEE_Y}, .size = COVER, .color = kit::PAPER});
     }
-    AddPicture(panel, {-185, -28}, 0.68f);
-    AddAdButton(panel, {180, -28}, {300, 96});
+    AddPicture(panel, {-190, CONTENT_Y}, 0.54f);
+    AddAdButton(panel, {180, CONTENT_Y}, {300, 96});
     return panel;
 }
 
