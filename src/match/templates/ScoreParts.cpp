@@ -23,7 +23,11 @@ std::vector<Ref<Sprite>> AddMarks(Node board, float y) {
 Ref<ScoreSprite> AddScoreSprite(Node parent, At at, Digits digits) {
     const auto score = parent.AddChild("Score", at).Add<ScoreSprite>();
     score->spriteName = digits == Digits::Large ? "score_" : "score_small_";
-    for (int place = 0; place < 2; ++place) score->arraySpNum.push_back(AddSprite(score->node, ""));
+    // Large digits are drawn a little under size, so that a two-digit score keeps clear of its card's edges.
+    const float scale = digits == Digits::Large ? 0.86f : 1;
+    for (int place = 0; place < 2; ++place) {
+        score->arraySpNum.push_back(AddSprite(score->node, "", {.scale = scale}));
+    }
     score->ShowPoint(0);
     return score;
 }
