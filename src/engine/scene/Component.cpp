@@ -41,10 +41,6 @@ void Component::CancelAllCalls() {
     World::Get().scheduler.CancelCalls(*this, nullptr);
 }
 
-bool Component::IsCallPending(const Action& action) const {
-    return World::Get().scheduler.HasCall(*this, &action);
-}
-
 std::vector<Component*> detail::ActiveComponents() {
     std::vector<Component*> found;
     for (NodeData* root : World::Get().Roots()) {

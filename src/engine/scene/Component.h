@@ -39,7 +39,6 @@ public:
     void CallAfter(float seconds, Action action);
     void CancelCall(const Action& action);
     void CancelAllCalls();
-    bool IsCallPending(const Action& action) const;
 
     virtual void OnCreate() {}  // once, when its object is first active, even if the component is disabled
     virtual void OnEnable() {}

@@ -48,10 +48,6 @@ void Scheduler::CancelCalls(const Component& owner, const Action* action) {
     }
 }
 
-bool Scheduler::HasCall(const Component& owner, const Action* action) const {
-    return std::ranges::any_of(calls, [&](const Call& call) { return call.Matches(owner, action); });
-}
-
 void Scheduler::Run(Phase phase) {
     if (phase == Phase::Frame) MakeDueCalls();
 

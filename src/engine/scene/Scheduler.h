@@ -21,9 +21,8 @@ public:
 
     // The call is made as long as its owner, or else its node, exists.
     void CallAfter(Node node, Ref<Component> owner, float seconds, Action action);
-    // With a null action, these cover all of the owner's calls.
+    // With a null action, this covers all of the owner's calls.
     void CancelCalls(const Component& owner, const Action* action);
-    bool HasCall(const Component& owner, const Action* action) const;
 
     void Run(Phase phase);
     void Clear();
