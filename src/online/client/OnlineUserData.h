@@ -61,11 +61,6 @@ public:
     static constexpr std::array InitialAchiveListMale = {1, 11, 13, 15, 19, 21, 23, 25, 43, 44};
     static constexpr std::array InitialAchiveListFemale = {1, 12, 14, 16, 20, 22, 24, 25, 43, 44};
 
-    // Row 0 for a number that is not in the list.
-    static constexpr std::string_view WordOf(std::span<const std::string_view> list, int number) {
-        return list[number >= 0 && number < std::ssize(list) ? number : 0];
-    }
-
     // The title catalogue. A title is two of its words with a link between them; row 0 is no word.
     struct Achive {
         std::string_view word;
