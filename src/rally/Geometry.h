@@ -41,7 +41,6 @@ inline constexpr Vec3 SHUTTLE_START{0, 8.2f, -2.2f};
 // Its box sizes the hit area, so every model keeps close to this one.
 inline constexpr float RACKET_LENGTH = 1.1f;
 inline constexpr Vec3 RACKET_BOX_SIZE{0.45f, 0.06f, 0.8f};
-inline constexpr Vec3 RACKET_BOX_CENTER{0, 0, -0.7f};
 inline constexpr float RACKET_SHADOW_SCALE = 0.005f;
 
 // In a side's own frame. The serve point lies behind the spot where serves land.
