@@ -40,8 +40,4 @@ void NavigationScene::ClickReturnButton() {
     PlayButtonSound();
 }
 
-void Scene_DeskSelect::ClickLockButton(int) {
-    if (TakesPress(IsActive())) PlayButtonSound();
-}
-
 }  // namespace brisken

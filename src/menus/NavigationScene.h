@@ -21,11 +21,4 @@ public:
     void OnEnable() override;
 };
 
-class Scene_DoublesTypeSelect : public NavigationScene {};
-
-class Scene_DeskSelect : public NavigationScene {
-public:
-    void ClickLockButton(int no);
-};
-
 }  // namespace brisken

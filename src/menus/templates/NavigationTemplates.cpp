@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 #include "frame/kit/Kit.h"
-#include "menus/NavigationScene.h"
+#include "menus/Scene_DeskSelect.h"
+#include "menus/Scene_DoublesTypeSelect.h"
 #include "menus/templates/MenuParts.h"
 
 namespace brisken {
