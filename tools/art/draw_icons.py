@@ -53,8 +53,6 @@ ICONS = {
     + white(box_d(12, 30, 40, 26, 5))
     + circle(32, 40, 4.5, INK)
     + mark("M32 41V49", 4),
-    "star": white(star_d(32, 34, 27, 14)),
-    "person": person(32, 32, 1),
     "two_people": person(43, 29, 0.8) + person(23, 35, 0.88),
     "cpu": white(box_d(12, 21, 40, 33, 8), ("M32 20V11M7 33V42M57 33V42", 4), round_d(32, 9, 3.5))
     + both(oval(23, 34, 4, 5, INK), 32)
@@ -103,10 +101,6 @@ ICONS = {
     + mark("M27 20V58M37 20V58", 3),
     "video": white(box_d(7, 14, 50, 37, 8)) + path("M26 23L42 32.5L26 42Z", INK, 3),
     "share": white(("M46 15L17 32L46 49", 4), round_d(16, 32, 8), round_d(47, 15, 8), round_d(47, 49, 8)),
-    "camera": white(box_d(7, 20, 50, 33, 6), "M21 21L25 12H39L43 21Z")
-    + circle(32, 36, 10, "none", 4)
-    + circle(32, 36, 4, INK)
-    + circle(50, 26, 2.2, INK),
     "chat": white(round_d(32, 29, 25, 19), "M18 42L14 56L32 46Z")
     + "".join(circle(x, 29, 3.6, INK) for x in (20, 32, 44)),
     "music": white(
@@ -119,21 +113,12 @@ ICONS = {
     "left": CHEVRON,
     "right": flipped(CHEVRON, 32),
     "skip": white("M8 15L28 32L8 49Z", "M28 15L48 32L28 49Z", ("M54 16V48", 6)),
-    "calendar": white(box_d(9, 14, 46, 42, 5), ("M21 8V14M43 8V14", 5))
-    + mark("M8 25H56")
-    + "".join(box(x, y, 8, 7, 2, INK) for x in (16, 28, 40) for y in (32, 43)),
-    "clock": white(round_d(32, 32, 24)) + mark("M32 17V33L43 39", 4.5),
-    "apps": white(*(box_d(x, y, 17, 17, 4) for x in (10, 37) for y in (10, 37))),
     "pencil": tilted(
         white("M24 6Q24 2 28 2H36Q40 2 40 6V46L32 63L24 46Z")
         + mark("M23 12H41M23 45H41M32 18V39", 2.8)
         + path("M27 56H37L32 66Z", INK),
         45,
     ),
-    "crown": white(
-        "M13 51L8 21L22 33L32 14L42 33L56 21L51 51Z", round_d(8.5, 19, 3), round_d(32, 12, 3), round_d(55.5, 19, 3)
-    )
-    + mark("M11 44H53", 3),
 }
 
 
