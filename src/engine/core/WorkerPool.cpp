@@ -23,12 +23,13 @@ WorkerPool::~WorkerPool() {
     posted.notify_all();
 }
 
-void WorkerPool::Run(int count, const std::function<void(int)>& job) {
+void WorkerPool::Run(int count, const std::function<void(int)>& job, const std::function<void()>& alongside) {
     std::unique_lock lock(mutex);
     currentJob = &job;
     untaken = unfinished = count;
     lock.unlock();
     posted.notify_all();
+    if (alongside) alongside();
     lock.lock();
     TakeJobs(lock);
     finished.wait(lock, [this] { return unfinished == 0; });

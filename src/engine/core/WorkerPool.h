@@ -15,8 +15,11 @@ public:
     explicit WorkerPool(int mostThreads);
     ~WorkerPool();
 
-    // Calls the job with every number below `count` and returns when all calls have. The job must not throw.
-    void Run(int count, const std::function<void(int)>& job);
+    // Calls the job with every number below `count`, from the highest down, and returns when all calls have. The
+    // calling thread runs `alongside` first, if given, and then takes the jobs left. Neither must throw.
+    void Run(int count, const std::function<void(int)>& job, const std::function<void()>& alongside = {});
+    // Counting the calling thread.
+    int Threads() const { return static_cast<int>(workers.size()) + 1; }
 
 private:
     void TakeJobs(std::unique_lock<std::mutex>& lock);

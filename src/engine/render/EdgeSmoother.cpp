@@ -9,7 +9,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handled as words, with red in the low byte");
 
-constexpr int MOST_THREADS = 6;
+constexpr int MOST_THREADS = 8;  // the drawing threads wait while it runs
 constexpr int MAX_BAND_ROWS = 112;  // few enough for a band's planes to stay in one core's cache
 
 constexpr int MIN_CONTRAST = 9;  // of 127
@@ -178,17 +178,60 @@ private:
 
 EdgeSmoother::EdgeSmoother() : workers(MOST_THREADS) {}
 
-const Image& EdgeSmoother::Smooth(const Image& frame) {
-    result.width = frame.width;
-    result.height = frame.height;
-    result.pixels.resize(frame.pixels.size());
-    // As many for each thread, so that none waits for the others.
-    const int bands = std::min((frame.height / (MOST_THREADS * MAX_BAND_ROWS) + 1) * MOST_THREADS, frame.height);
-    workers.Run(bands, [&](int number) {
-        thread_local Band band;  // keeps its memory from frame to frame
-        band.Smooth(frame, number * frame.height / bands, (number + 1) * frame.height / bands, result);
-    });
+const Image& EdgeSmoother::Smooth(const Image& source) {
+    const size_t rowBytes = size_t{4} * source.width;
+    Smooth(
+        source.width, source.height,
+        [&](int firstRow, int rows, uint8_t* pixels) {
+            std::copy_n(source.pixels.data() + firstRow * rowBytes, rows * rowBytes, pixels);
+        },
+        [](int, int, const uint8_t*) {});
     return result;
+}
+
+void EdgeSmoother::Smooth(int width, int height, const ReadRows& read, const WriteRows& write) {
+    for (Image* image : {&frame, &result}) {
+        image->width = width;
+        image->height = height;
+        image->pixels.resize(size_t{4} * width * height);
+    }
+    // As many for each thread, so that none waits for the others.
+    const int bands = std::min((height / (MOST_THREADS * MAX_BAND_ROWS) + 1) * MOST_THREADS, height);
+    if (bands > bandCapacity) {
+        isBandDone = std::make_unique<std::atomic<bool>[]>(bands);
+        bandCapacity = bands;
+    }
+    for (int band = 0; band < bands; ++band) isBandDone[band].store(false, std::memory_order_relaxed);
+    const auto firstRowOf = [&](int band) { return band * height / bands; };
+
+    std::atomic<int> rowsRead = 0;
+    const auto smooth = [&](int number) {
+        const int band = bands - 1 - number;  // jobs are taken from the highest number down
+        const int needed = std::min(firstRowOf(band + 1) + MAX_RUN, height);
+        for (int rows = rowsRead.load(std::memory_order_acquire); rows < needed;
+             rows = rowsRead.load(std::memory_order_acquire))
+            rowsRead.wait(rows, std::memory_order_acquire);
+
+        thread_local Band worker;  // keeps its memory from frame to frame
+        worker.Smooth(frame, firstRowOf(band), firstRowOf(band + 1), result);
+        isBandDone[band].store(true, std::memory_order_release);
+        isBandDone[band].notify_one();
+    };
+    // Only where other threads smooth can this one write back the bands they finish.
+    const bool writesAlong = workers.Threads() > 1;
+    const auto readAndWrite = [&] {
+        for (int band = 0; band < bands; ++band) {
+            read(firstRowOf(band), firstRowOf(band + 1) - firstRowOf(band), frame.At(0, firstRowOf(band)));
+            rowsRead.store(firstRowOf(band + 1), std::memory_order_release);
+            rowsRead.notify_all();
+        }
+        for (int band = 0; writesAlong && band < bands; ++band) {
+            isBandDone[band].wait(false, std::memory_order_acquire);
+            write(firstRowOf(band), firstRowOf(band + 1) - firstRowOf(band), result.At(0, firstRowOf(band)));
+        }
+    };
+    workers.Run(bands, smooth, readAndWrite);
+    if (!writesAlong && bands > 0) write(0, height, result.At(0, 0));
 }
 
 }  // namespace brisken

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include "engine/core/WorkerPool.h"
 #include "engine/render/Image.h"
 
@@ -12,11 +16,20 @@ class EdgeSmoother {
 public:
     EdgeSmoother();
 
+    // Fill or take a number of rows, from the first given, of a frame `width` wide.
+    using ReadRows = std::function<void(int firstRow, int rows, uint8_t* pixels)>;
+    using WriteRows = std::function<void(int firstRow, int rows, const uint8_t* pixels)>;
+
     // The result is opaque, and lasts until the next call.
     const Image& Smooth(const Image& frame);
+    // Reads the frame a band of rows at a time and writes the result back the same way, so that reading, smoothing
+    // and writing go on at once. Both are called on the calling thread, in order of rows.
+    void Smooth(int width, int height, const ReadRows& read, const WriteRows& write);
 
 private:
-    Image result;
+    Image frame, result;
+    std::unique_ptr<std::atomic<bool>[]> isBandDone;
+    int bandCapacity = 0;
     WorkerPool workers;
 };
 

@@ -47,12 +47,15 @@ void FrameBuffer::Bind() const {
 
 void FrameBuffer::SmoothEdges(const PixelRect& area) {
     if (!smoother || area.IsEmpty()) return;
-    unsmoothed.width = area.width;
-    unsmoothed.height = area.height;
-    unsmoothed.pixels.resize(size_t{4} * area.width * area.height);
     Bind();
-    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, unsmoothed.pixels.data());
-    color->Write(area.x, area.y, area.width, area.height, smoother->Smooth(unsmoothed).pixels.data());
+    smoother->Smooth(
+        area.width, area.height,
+        [&](int firstRow, int rows, uint8_t* pixels) {
+            glReadPixels(area.x, area.y + firstRow, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        },
+        [&](int firstRow, int rows, const uint8_t* pixels) {
+            color->Write(area.x, area.y + firstRow, area.width, rows, pixels);
+        });
 }
 
 void FrameBuffer::Copy(GLuint from, GLuint to) const {

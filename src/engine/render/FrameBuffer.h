@@ -33,7 +33,6 @@ private:
     // Unless it is multisampled.
     std::optional<Texture> color;
     std::optional<EdgeSmoother> smoother;
-    Image unsmoothed;
 
     unsigned drawn = 0, resolved = 0;
     unsigned buffers[BUFFER_COUNT]{};
