@@ -58,5 +58,29 @@ TEST(EdgeSmootherTest, SpritesStaySharpAndAFrameOfAnySizeComesOutOpaque) {
     }
 }
 
+TEST(EdgeSmootherTest, AFrameReadAndWrittenInBandsComesOutAsAWholeOneDoes) {
+    EdgeSmoother smoother;
+    for (const int height : {1, 113, 1334}) {
+        const Image drawn = Edge{0.7f}.Draw(MESH, SIDE, height);
+        const Image whole = smoother.Smooth(drawn);
+
+        const size_t rowBytes = size_t{4} * SIDE;
+        Image written{SIDE, height, std::vector<uint8_t>(drawn.pixels.size())};
+        int nextRow = 0;
+        smoother.Smooth(
+            SIDE, height,
+            [&](int firstRow, int rows, uint8_t* pixels) {
+                std::copy_n(drawn.pixels.data() + firstRow * rowBytes, rows * rowBytes, pixels);
+            },
+            [&](int firstRow, int rows, const uint8_t* pixels) {
+                EXPECT_EQ(firstRow, nextRow);
+                nextRow = firstRow + rows;
+                std::copy_n(pixels, rows * rowBytes, written.At(0, firstRow));
+            });
+        EXPECT_EQ(nextRow, height);
+        EXPECT_TRUE(written.pixels == whole.pixels) << "at a height of " << height;
+    }
+}
+
 }  // namespace
 }  // namespace brisken

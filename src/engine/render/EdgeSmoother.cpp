@@ -9,7 +9,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handled as words, with red in the low byte");
 
-constexpr int MOST_THREADS = 8;  // the drawing threads wait while it runs
+constexpr int MOST_THREADS = 8;     // the drawing threads wait while it runs
 constexpr int MAX_BAND_ROWS = 112;  // few enough for a band's planes to stay in one core's cache
 
 constexpr int MIN_CONTRAST = 9;  // of 127
