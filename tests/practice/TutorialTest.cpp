@@ -53,12 +53,12 @@ protected:
         }
     }
 
-    void LetBotPlay(std::optional<ShotType> shot = {}) {
-        driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.shot = shot})] { bot->Play(); });
+    void LetBotPlay(BotOptions options = {}) {
+        driver->SetBot([bot = std::make_shared<Bot>(options)] { bot->Play(); });
     }
 
     void PlayUntilTalk(std::optional<ShotType> shot = {}) {
-        LetBotPlay(shot);
+        LetBotPlay({.shot = shot});
         driver->WaitUntil([] { return Tutorial().IsTutorialTalk(); });
         driver->SetBot({});
     }
@@ -150,7 +150,7 @@ TEST_F(TutorialTest, AnyServeIntoTheFarHalfPassesLitOrNot) {
         SCOPED_TRACE(landing.x + landing.z);
         Enter();
         Reach(Phase::SERVE);
-        driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.returns = false})] { bot->Play(); });
+        LetBotPlay({.returns = false});
         driver->WaitUntil([] { return Shuttle().IsInPlay() && Shuttle().LastTouchRacketNo() == 0; });
         driver->SetBot({});
         Shuttle().node.SetLocalPosition(landing);
@@ -185,7 +185,7 @@ TEST_F(TutorialTest, EveryWayOfFailingBringsExactlyOneNewAttempt) {
             SCOPED_TRACE(fmt::format("phase {}, {}", static_cast<int>(phase), fault.name));
             // The right shot, so that nothing but the flight is at fault.
             const auto lesson = std::ranges::find(SHOT_LESSONS, phase, &Lesson::phase);
-            LetBotPlay(phase == Phase::SERVE ? ShotType::NORMAL : lesson->shot);
+            LetBotPlay({.shot = phase == Phase::SERVE ? ShotType::NORMAL : lesson->shot});
             driver->WaitUntil([] { return Shuttle().IsInPlay() && Shuttle().LastTouchRacketNo() == 0; });
             Shuttle().node.SetLocalPosition(fault.position);
             Shuttle().Rigid()->velocity = fault.velocity;
@@ -209,7 +209,7 @@ TEST_F(TutorialTest, AMissedFeedOrTheWrongShotIsFedAgain) {
         EXPECT_EQ(Player().GetShotType(), ShotType::NONE);
 
         driver->WaitUntil([] { return Shuttle().IsPointConfirmed(); });
-        LetBotPlay(lesson.wrongShot);
+        LetBotPlay({.shot = lesson.wrongShot});
         driver->WaitUntil([&] { return Player().GetShotType() == lesson.wrongShot && Shuttle().IsInPlay(); });
         ExpectOneRetry();
         Tutorial().CallNextTutorial();

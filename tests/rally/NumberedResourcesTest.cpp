@@ -21,6 +21,8 @@ constexpr int HIT_EFFECT_COUNT = 18;  // the range a row's hit effect may take
 constexpr int NET_COUNT = 2;          // a boss gets net 1, everyone else net 0
 constexpr int DESK_ACCESSORY_COUNT = 5;
 
+constexpr const char* TRAIL = "Trail/Trail_";
+
 std::string Numbered(std::string_view path, int no) {
     return std::string(path) + std::to_string(no);
 }
@@ -34,6 +36,16 @@ void ExpectEverythingItDraws(Node root) {
         if (!sprite->Picture().empty()) {
             EXPECT_TRUE(pictures::Exists(sprite->Picture())) << sprite->Picture();
         }
+    }
+}
+
+void ExpectEachBuildsWhole(const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Node root = Instantiate(name);
+        ASSERT_TRUE(root);
+        ExpectEverythingItDraws(root);
+        root.Destroy();
     }
 }
 
@@ -89,19 +101,13 @@ TEST(NumberedResourcesTest, EveryNumberedResourceThatTheTablesCanAskForExists) {
         }
         EXPECT_LT(row.hitEffect, HIT_EFFECT_COUNT);
         effects.insert(Numbered(ResourceName::EFFECT_RECEIVE, row.hitEffect));
-        for (const auto trail : row.ballTrailColor) effects.insert(Numbered("Trail/Trail_", static_cast<int>(trail)));
+        for (const auto trail : row.ballTrailColor) effects.insert(Numbered(TRAIL, static_cast<int>(trail)));
         model.Destroy();
     }
     for (int no = 0; no <= static_cast<int>(GameDataParams::BallTrailColorType::THREE); ++no) {
-        effects.insert(Numbered("Trail/Trail_", no));
+        effects.insert(Numbered(TRAIL, no));
     }
-    for (const std::string& name : effects) {
-        SCOPED_TRACE(name);
-        const Node effect = Instantiate(name);
-        ASSERT_TRUE(effect);
-        ExpectEverythingItDraws(effect);
-        effect.Destroy();
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachBuildsWhole(effects));
 
     // The stage list's order is the stage number that menus store and the bosses' court table names.
     const auto stages = StageList();
@@ -135,13 +141,7 @@ TEST(NumberedResourcesTest, EveryNumberedResourceThatTheTablesCanAskForExists) {
         root.Destroy();
     }
     EXPECT_EQ(deskTypes.size(), static_cast<size_t>(GameDataParams::DeskType::MAX));
-    for (const std::string& name : deskParts) {
-        SCOPED_TRACE(name);
-        const Node part = Instantiate(name);
-        ASSERT_TRUE(part);
-        ExpectEverythingItDraws(part);
-        part.Destroy();
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachBuildsWhole(deskParts));
     engine.Step();
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }

@@ -41,8 +41,9 @@ void GlSurface::SkipUnreachableDrivers() {
 
 GlSurface::GlSurface(const Options& options) : visible(options.visible) {
     const bool isDriverChosen = IsSet("SDL_VIDEODRIVER");
-    if (visible) SkipUnreachableDrivers();
-    if (!visible) {
+    if (visible) {
+        SkipUnreachableDrivers();
+    } else {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
