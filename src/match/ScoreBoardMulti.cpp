@@ -43,21 +43,21 @@ void ScoreBoardMulti::Refresh(bool pointOnly) {
 }
 
 void ScoreBoardMulti::ShowSetEffect(int racketNo) {
-    StartRoutine(_GetSetProduction(racketNo));
+    StartRoutine(GetSetProductionRoutine(racketNo));
 }
 
-Routine ScoreBoardMulti::_AddGame(Ref<Sprite> gameNum, int game) {
+Routine ScoreBoardMulti::AddGameRoutine(Ref<Sprite> gameNum, int game) {
     ScaleFlatTo(gameNum->node, 0, COUNTER_POP_TIME, Ease::easeOutBounce);
     ScaleFlatTo(gameNum->node, 1, COUNTER_POP_TIME, Ease::easeOutBounce, COUNTER_POP_TIME);
     co_await Seconds(COUNTER_POP_TIME);
     gameNum->SetPicture(CountPicture(game));
 }
 
-Routine ScoreBoardMulti::_GetSetProduction(int racketNo) {
+Routine ScoreBoardMulti::GetSetProductionRoutine(int racketNo) {
     const Side &winner = sides.at(racketNo), &loser = sides.at(1 - racketNo);
-    StartRoutine(_AddGame(winner.gameSprite, CAC::MGM()->ArraySet()[racketNo] + 1));
+    StartRoutine(AddGameRoutine(winner.gameSprite, CAC::MGM()->ArraySet()[racketNo] + 1));
     co_await Seconds(MARK_DELAY);
-    StartRoutine(_ResetGame(winner.gameSprite));
+    StartRoutine(ResetGameRoutine(winner.gameSprite));
 
     const int game = CAC::MGM()->SetNo();
     for (const auto& mark : {winner.setSprite.at(game), loser.setCrossSprite.at(game)}) {

@@ -26,9 +26,9 @@ public:
     void ShowSetEffect(int racketNo);
 
 private:
-    Routine _AddGame(Ref<Sprite> gameNum, int game);
-    Routine _ResetGame(Ref<Sprite> gameNum) { return _AddGame(gameNum, 0); }
-    Routine _GetSetProduction(int racketNo);
+    Routine AddGameRoutine(Ref<Sprite> gameNum, int game);
+    Routine ResetGameRoutine(Ref<Sprite> gameNum) { return AddGameRoutine(gameNum, 0); }
+    Routine GetSetProductionRoutine(int racketNo);
 };
 
 }  // namespace brisken

@@ -97,7 +97,7 @@ void MainGameManager::StoreGamePoint(int option) {
 void MainGameManager::SetMulitArea() {
     PrepareCourt(false);
     AudioManager::Instance()->ChangeMusic(Bgm::MAIN_GAME);
-    StartRoutine(_ShowGameStart(0));
+    StartRoutine(ShowGameStartRoutine(0));
 }
 
 void MainGameManager::SetNetwokArea() {
@@ -118,7 +118,7 @@ void MainGameManager::StartRivalMatch() {
     WaitAfterExec(INTRO_TIME, {this, &MainGameManager::EndWait});
 }
 
-Routine MainGameManager::_ShowGameStart(int game) {
+Routine MainGameManager::ShowGameStartRoutine(int game) {
     CAC::LM()->ShowGameStart(game);
     co_await Seconds(INTRO_TIME);
     if (!IsMultiCpuBattle()) {

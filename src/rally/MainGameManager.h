@@ -63,7 +63,7 @@ private:
     void SetNetwokArea();
     void SetTounamentArea();
     void StartRivalMatch();
-    Routine _ShowGameStart(int game);
+    Routine ShowGameStartRoutine(int game);
     void EndWait() { isWait = false; }
     static void StoreOneGameMatch();
     static void StoreGamePoint(int option);
@@ -78,7 +78,7 @@ private:
     void SetNormalArea(bool isSuspend, bool nextArea);
     void SetBossArea(bool isSuspend);
     void NextArea();
-    Routine _ShowSingleResult();
+    Routine ShowSingleResultRoutine();
     void OfferRetry();
     void RetryWithVideo();
     void CompleteVideoAd(bool success);

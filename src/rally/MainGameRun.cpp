@@ -120,7 +120,7 @@ void MainGameManager::NextArea() {
 }
 
 // A run gets one offer of a retry.
-Routine MainGameManager::_ShowSingleResult() {
+Routine MainGameManager::ShowSingleResultRoutine() {
     co_await Seconds(DEFEAT_TIME);
     if (AdManager::Instance()->IsCanPlayVideoAds(true) && GameSaveData::GetVideoContinue() == 0) {
         OfferRetry();

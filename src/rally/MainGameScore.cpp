@@ -79,7 +79,7 @@ void MainGameManager::OnEndScoreDisplay() {
             return;
         }
         arrayPoint = {};
-        StartRoutine(_ShowGameStart(setNo));
+        StartRoutine(ShowGameStartRoutine(setNo));
     }
 
     const auto rackets = CAC::MRM();
@@ -104,7 +104,7 @@ void MainGameManager::FinishMatch(int winner) {
         WaitAfterExec(1.5f, {this, &MainGameManager::ShowResult});
     } else if (winner != MainRacketManager::MAIN_PLAYER_RACKET_NO) {
         layout->ShowLoseSingleMode();
-        StartRoutine(_ShowSingleResult());
+        StartRoutine(ShowSingleResultRoutine());
     } else if (IsBossArea()) {
         layout->ShowCharacter(true);
         WaitAfterExec(2.5f, {this, &MainGameManager::NextArea});

@@ -106,11 +106,11 @@ private:
     void AnimationLogo();
     void AnimationChara();
     void ShowChara(int no, bool isFade, float fadeTime);
-    Routine _PlayTitleCall(int no, float delay);
+    Routine PlayTitleCallRoutine(int no, float delay);
     void ShakeTormundButton();
     void TormundButtonShakeEnd();
     void ShowTormundCheck();
-    Routine _LinesObjScaling(float delay);
+    Routine LinesObjScalingRoutine(float delay);
 
     void TopShow();
     void BottomShow();

@@ -53,7 +53,7 @@ void Scene_Title::AnimationChara() {
     CharacterManager::Instance()->SetRandomChara();
     charaNo = Random::Range(0, 2);
     ShowChara(charaNo, true, 0.4f);
-    StartRoutine(_PlayTitleCall(charaNo, TITLE_CALL_DELAY));
+    StartRoutine(PlayTitleCallRoutine(charaNo, TITLE_CALL_DELAY));
 }
 
 void Scene_Title::ShowChara(int no, bool isFade, float fadeTime) {
@@ -63,7 +63,7 @@ void Scene_Title::ShowChara(int no, bool isFade, float fadeTime) {
     CharacterManager::Instance()->SetDepth(charaAnchor.Position().z);
 }
 
-Routine Scene_Title::_PlayTitleCall(int no, float delay) {
+Routine Scene_Title::PlayTitleCallRoutine(int no, float delay) {
     // Behind the calendar the logo has long since landed.
     if (!isfinishLoginBonusDialog) delay -= 1;
     while (!isfinishLoginBonusDialog) co_await NextFrame();
@@ -103,10 +103,10 @@ void Scene_Title::ShowTormundCheck() {
     mark.SetLocalScale({0, 0, 1});
     tormundCheck->SetColorA(1);
     Tween::ScaleTo(mark, {X = 1.f, Y = 1.f, TIME = 1.f});
-    StartRoutine(_LinesObjScaling(1.25f));
+    StartRoutine(LinesObjScalingRoutine(1.25f));
 }
 
-Routine Scene_Title::_LinesObjScaling(float delay) {
+Routine Scene_Title::LinesObjScalingRoutine(float delay) {
     co_await Seconds(delay);
     Tween::ScaleTo(tormundCheck->node,
                    {X = 1.1f, Y = 1.1f, TIME = 1.f, EASE_TYPE = Ease::easeInOutSine, LOOP_TYPE = LoopType::pingPong});

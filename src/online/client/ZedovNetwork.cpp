@@ -101,7 +101,7 @@ void ZedovNetwork::CallGetDailyRanking(bool today, CallBackData callback) {
 }
 
 void ZedovNetwork::CallbackData() {
-    StartRoutine(_CallbackData());
+    StartRoutine(CallbackDataRoutine());
 }
 
 void ZedovNetwork::Retry() {
@@ -154,7 +154,7 @@ void ZedovNetwork::AccessEnqueue(NETWORK_KIND kind) {
 
 void ZedovNetwork::AccessStart() {
     if (debugError) {
-        StartRoutine(_DebugError());
+        StartRoutine(DebugErrorRoutine());
         return;
     }
     if (const auto dialog = AccessDialog(); dialog && !dialog->IsShow()) dialog->Show(!popNaiveAd);
@@ -196,7 +196,7 @@ void ZedovNetwork::AccessEnd(RESULT result) {
     }
 }
 
-Routine ZedovNetwork::_CallbackData() {
+Routine ZedovNetwork::CallbackDataRoutine() {
     if (accessWaitTime < SHORTEST_CHAIN) co_await Seconds(SHORTEST_CHAIN - accessWaitTime);
     if (const auto dialog = AccessDialog(); dialog && dialog->IsShow() && dialog->showTime < SHORTEST_PLAIN_PANEL) {
         co_await Seconds(SHORTEST_PLAIN_PANEL - dialog->showTime);
@@ -209,7 +209,7 @@ Routine ZedovNetwork::_CallbackData() {
     if (!accessFlg && accessDialog) accessDialog->Hide();
 }
 
-Routine ZedovNetwork::_DebugError() {
+Routine ZedovNetwork::DebugErrorRoutine() {
     co_await Seconds(DEBUG_ERROR_DELAY);
     AccessEnd(RESULT::FALSE);
 }

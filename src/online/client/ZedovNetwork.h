@@ -190,8 +190,8 @@ private:
     void AccessSuspend() { AccessQueue.clear(); }
     void AccessEnd(RESULT result);
     void AccessEndWith(bool succeeded) { AccessEnd(succeeded ? RESULT::SUCCESS : RESULT::FALSE); }
-    Routine _CallbackData();
-    Routine _DebugError();
+    Routine CallbackDataRoutine();
+    Routine DebugErrorRoutine();
     Ref<OnlineAccessDialog> AccessDialog();
     static PLATFORM DevicePlatform();
 

@@ -70,7 +70,7 @@ void MiniGameManager::ResetGame() {
 
 void MiniGameManager::GameStart() {
     playState = PlayState::CAMERA_MOVE;
-    StartRoutine(_MoveCamera(CameraType::START, 0, 1, Ease::linear));
+    StartRoutine(MoveCameraRoutine(CameraType::START, 0, 1, Ease::linear));
 
     SetLocalPositionY(playText, PLAY_TEXT_HIDDEN_Y);
     playText.SetActive(true);
@@ -80,11 +80,11 @@ void MiniGameManager::GameStart() {
     operationArrow->SetColorA(0);
     operationArrow->node.SetActive(true);
     Tween::ColorTo(operationArrow->node, {COLOR = colors::WHITE, TIME = 1.f, DELAY = HINT_DELAY});
-    StartRoutine(_MoveOperationArrow(HINT_DELAY));
+    StartRoutine(MoveOperationArrowRoutine(HINT_DELAY));
     isOperationArrowFade = false;
 }
 
-Routine MiniGameManager::_MoveCamera(CameraType type, float delayTime, float moveTime, Ease ease) {
+Routine MiniGameManager::MoveCameraRoutine(CameraType type, float delayTime, float moveTime, Ease ease) {
     const Node target = cameraMoveAnchor.at(static_cast<int>(type));
     Tween::MoveTo(cameraAnchor, {POSITION = target.LocalPosition(), TIME = moveTime, DELAY = delayTime, IS_LOCAL = true,
                                  EASE_TYPE = ease});
@@ -94,7 +94,7 @@ Routine MiniGameManager::_MoveCamera(CameraType type, float delayTime, float mov
     RouletteStart();
 }
 
-Routine MiniGameManager::_MoveOperationArrow(float delay) {
+Routine MiniGameManager::MoveOperationArrowRoutine(float delay) {
     co_await Seconds(delay + 0.5f);
     const Node arrow = operationArrow->node;
     Tween::MoveTo(arrow, {X = -2 * arrow.Parent().LocalPosition().x, TIME = 1.f, IS_LOCAL = true,

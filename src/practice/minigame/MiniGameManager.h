@@ -43,8 +43,8 @@ public:
     bool IsFinish() const { return isFinish; }
     int GetTotalPoint();
 
-    Routine _MoveCamera(CameraType type, float delayTime, float moveTime, Ease ease);
-    Routine _MoveOperationArrow(float delay);
+    Routine MoveCameraRoutine(CameraType type, float delayTime, float moveTime, Ease ease);
+    Routine MoveOperationArrowRoutine(float delay);
 
 private:
     // Radians a second. The acceleration is per layout unit of a frame's stroke, and per second.

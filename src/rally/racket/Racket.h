@@ -109,7 +109,7 @@ public:
     HitAreaData CreateHitAreaData(Corners& hitColPoint, Vec3 localPos, float ballForecastPosX = 0);
     HitAreaData CheckHitAreaData(Vec3 localPos, float ballForecastPosX = 0);
     HitAreaData CheckHitArrayCheckPointLog(int no, float ballForecastPosX = 0);
-    Routine _ShotReceive(Ref<RigidBody> rigid);
+    Routine ShotReceiveRoutine(Ref<RigidBody> rigid);
     void ShotReceive(Ref<RigidBody> rigid);
 
     // Returning it. surfacePos is the middle of the desk top, in the world.

@@ -42,7 +42,7 @@ void Racket::HitCheck(Ref<RigidBody> rigid) {
     // A cast ignores what is inside the box from the start. A person's log finds such a shuttle; the CPU's cannot.
     if (ballHitData || IsShuttleInBox(node.Position()) || (isCpu && IsShuttleInBox(hitAreaData.pos)) ||
         HitsAlongLog()) {
-        StartRoutine(_ShotReceive(rigid));
+        StartRoutine(ShotReceiveRoutine(rigid));
     }
 }
 
@@ -118,7 +118,7 @@ Vec2 Racket::CreateHitSize(Corners& hitColPoint) {
     return {right.x - left.x, std::abs(1.5f * top.y - bottom.y)};
 }
 
-Routine Racket::_ShotReceive(Ref<RigidBody> rigid) {
+Routine Racket::ShotReceiveRoutine(Ref<RigidBody> rigid) {
     isReceiveReverberation = true;
     co_await EndOfFrame();
     ShotReceive(rigid);
