@@ -133,6 +133,13 @@ std::string GetPlayerRelaTexName(int i);
 inline constexpr std::array<std::string_view, 8> REGIONAL_LIST{"東北", "関東", "北信越", "東海",
                                                                "近畿", "中国", "四国",   "九州"};
 extern const std::array<std::vector<std::string_view>, 8> REGIONAL_DATA_LIST;
+// The short names in the standard order; a stored prefecture number indexes them, and each full name above begins with
+// its short name. The profile's vocabulary lists the same words.
+inline constexpr std::array<std::string_view, 47> PREFECTURE_SHORT_NAMES{
+    "北海道", "青森",   "岩手", "宮城", "秋田", "山形",   "福島", "茨城", "栃木", "群馬",   "埼玉", "千葉",
+    "東京",   "神奈川", "新潟", "富山", "石川", "福井",   "山梨", "長野", "岐阜", "静岡",   "愛知", "三重",
+    "滋賀",   "京都",   "大阪", "兵庫", "奈良", "和歌山", "鳥取", "島根", "岡山", "広島",   "山口", "徳島",
+    "香川",   "愛媛",   "高知", "福岡", "佐賀", "長崎",   "熊本", "大分", "宮崎", "鹿児島", "沖縄"};
 
 std::string GetRegionalName(int prefecturalNo);
 std::string GetPrefecturalFullName(int prefecturalNo);

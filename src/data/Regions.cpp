@@ -1,5 +1,4 @@
 #include "data/GameDataParams.h"
-#include "online/client/OnlineUserData.h"
 
 namespace brisken::GameDataParams {
 
@@ -22,7 +21,7 @@ struct Prefecture {
 };
 
 Prefecture FindPrefecture(int no) {
-    const auto& shortNames = OnlineUserData::AddressList;
+    const auto& shortNames = PREFECTURE_SHORT_NAMES;
     if (no < 0 || no >= std::ssize(shortNames)) return {};
     for (int region = 0; region < std::ssize(REGIONAL_DATA_LIST); ++region) {
         for (std::string_view fullName : REGIONAL_DATA_LIST[region]) {

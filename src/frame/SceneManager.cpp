@@ -7,13 +7,7 @@
 #include "engine/render/Image.h"
 #include "frame/AudioManager.h"
 #include "frame/ComingSoon.h"
-#include "frame/DM.h"
 #include "frame/StateBaseClass.h"
-#include "match/CharacterManager.h"
-#include "match/PauseManager.h"
-#include "match/PointGetProduction.h"
-#include "menus/Scene_Help.h"
-#include "promotion/AdManager.h"
 
 namespace brisken {
 namespace {
@@ -59,7 +53,7 @@ void SceneManager::DestroyScene(SceneType) {
 
 void SceneManager::LoadScene(SceneType scene) {
     const int index = static_cast<int>(scene == SceneType::MAX ? mNextScene : scene);
-    ResetOverlays();
+    for (const Action& reset : mSceneChangeResets) reset();
     mPrevScene = std::exchange(mNowScene, mNextScene);
     Physics::SetGravity(GameDataParams::BASE_GRAVITY);
     AudioManager::Instance()->SeStop();
@@ -72,23 +66,6 @@ void SceneManager::LoadScene(SceneType scene) {
     const char* name = LOAD_SCENE_NAME[index];
     slot = Instantiate(Templates::Find(name) ? name : ComingSoon::TEMPLATE_NAME, node);
     if (!CheckReloadScene(mNowScene)) ReleaseUnusedAssets();
-}
-
-// Whatever the old slot left showing over itself must not carry into the new one.
-void SceneManager::ResetOverlays() {
-    Scene_Help::Instance()->CloseHelp(LayerCloseType::CHANGE_SCENE);
-    DM::Instance()->DialogClose(LayerCloseType::CHANGE_SCENE);
-    PointGetProduction::Instance()->ResetProduction();
-    mLayerCloseList.clear();
-
-    const Ref<AdManager> ads = AdManager::Instance();
-    ads->ShowBanner(AdManager::BANNER_POS::TOP, false);
-    ads->RequestNativeAd(0);
-    for (const int panel : {0, 1, 2}) ads->ShowNativeAd(panel, false, true);
-
-    CharacterManager::Instance()->Hide();
-    CharacterManager::Instance()->HideWord();
-    PauseManager::Instance()->SceneReset();
 }
 
 LayerClose SceneManager::GetNowLayerCloseCallBack() const {

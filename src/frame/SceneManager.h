@@ -77,15 +77,21 @@ public:
     void CloseComplete();
     int LayerCount() const { return static_cast<int>(mLayerCloseList.size()); }
 
+    // What the old slot left showing over itself must not carry into the new one: the change calls these in order
+    // before it touches the slots. The game hands them over at start-up, since most belong to the folders above.
+    void SetSceneChangeResets(std::vector<Action> resets) { mSceneChangeResets = std::move(resets); }
+    const std::vector<Action>& SceneChangeResets() const { return mSceneChangeResets; }
+    // One of those resets, the scene manager's own: it empties the layer stack without calling any handler.
+    void ClearLayers() { mLayerCloseList.clear(); }
+
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    void ResetOverlays();
-
     SceneType mPrevScene = START_SCENE, mNowScene = START_SCENE, mNextScene = START_SCENE;
     std::array<Node, SCENE_COUNT> mSceneObject;
     std::vector<LayerClose> mLayerCloseList;
+    std::vector<Action> mSceneChangeResets;
 };
 
 using SceneType = SceneManager::SceneType;

@@ -10,18 +10,9 @@
 #include "frame/SceneManager.h"
 #include "frame/TouchManager.h"
 #include "frame/widgets/UiButtonController.h"
-#include "rally/MainRacketManager.h"
-#include "rally/racket/MainRacket.h"
 
 namespace brisken {
 namespace {
-
-Bgm MusicOfLiveScene() {
-    if (SceneManager::Instance()->CheckNowScene(SceneType::TITLE)) return Bgm::MENU;
-    const bool isBoss = MainRacketManager::Exists() &&
-                        MainRacketManager::Instance()->ArrayRacket()[MainRacketManager::CPU_RACKET_NO]->IsBoss();
-    return isBoss ? Bgm::BOSS : Bgm::MAIN_GAME;
-}
 
 void Tint(UiButtonController& button, bool isOn) {
     button.SetColor((isOn ? ColorPalet::white : ColorPalet::gray).WithAlpha(button.ColorA()));
@@ -99,6 +90,11 @@ void SoundManager::ClickVoiceBtn() {
 void SoundManager::TurnSoundOn() {
     AudioManager::Instance()->SetSoundFlg(true);
     AudioManager::Instance()->PlayMusic(MusicOfLiveScene());
+}
+
+Bgm SoundManager::MusicOfLiveScene() const {
+    if (SceneManager::Instance()->CheckNowScene(SceneType::TITLE)) return Bgm::MENU;
+    return isBossMatch() ? Bgm::BOSS : Bgm::MAIN_GAME;
 }
 
 void SoundManager::RefreshTextures() {

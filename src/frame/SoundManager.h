@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Delegate.h"
+#include "frame/SoundIndex.h"
 
 namespace brisken {
 
@@ -15,6 +17,8 @@ public:
     // The all-sound switch, then the voice switches, placed where they stand when open.
     std::vector<Ref<UiButtonController>> configBtnlist;
     float animationTime = 0.75f;
+    // Whether the match under the panel is against a boss, which has music of its own.
+    Delegate<bool()> isBossMatch;
 
     void ClickConfigBtn();
     void ClickMusicBtn();
@@ -28,6 +32,7 @@ public:
 private:
     void Slide(bool open);
     void TurnSoundOn();
+    Bgm MusicOfLiveScene() const;
     void RefreshTextures();
 
     std::vector<float> defPos;

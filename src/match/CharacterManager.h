@@ -52,6 +52,11 @@ public:
 
     void ShowWord(std::string_view text, float delay = 0);
     void HideWord();
+    // At a scene change: gone at once, balloon and all.
+    void SceneReset() {
+        Hide();
+        HideWord();
+    }
 
 private:
     Node Body() const;

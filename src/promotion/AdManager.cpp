@@ -10,6 +10,12 @@
 #include "promotion/NativeAdManager.h"
 
 namespace brisken {
+
+void AdManager::SceneReset() {
+    ShowBanner(BANNER_POS::TOP, false);
+    RequestNativeAd(0);
+    for (int panel = 0; panel < NATIVE_SLOT_COUNT; ++panel) ShowNativeAd(panel, false, true);
+}
 namespace {
 
 using Unit = DisplayNetwork::Unit;

@@ -33,6 +33,8 @@ public:
     bool IsAdActive() const { return isAdInit && IsCanNetwork; }
 
     void ShowBanner(BANNER_POS pos, bool show);
+    // At a scene change: the top banner and the native panels go, and a native ad is asked for the next screen.
+    void SceneReset();
     void ShowBottomBannerView(bool show);
     // Whether the screen is at least as slim as width : height.
     static bool IsVerticallyLongAspectRatio(int width, int height);

@@ -12,6 +12,10 @@
 
 namespace brisken {
 
+bool MainRacketManager::IsBossMatch() {
+    return Exists() && Instance()->ArrayRacket()[CPU_RACKET_NO]->IsBoss();
+}
+
 void MainRacketManager::Init() {
     ball->Init(CAC::MFM()->Desk());
 }

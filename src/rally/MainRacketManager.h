@@ -22,6 +22,9 @@ public:
     std::array<Ref<MainRacket>, 2> arrayRacket;
     std::vector<Ref<SuperGauge>> superGauge;
 
+    // A match is live and its CPU racket is a boss's.
+    static bool IsBossMatch();
+
     void Init();
     void StartSettings() { serveRacketNo = MAIN_PLAYER_RACKET_NO; }
     void UpdateMethod();

@@ -1,6 +1,8 @@
 #include "frame/AudioManager.h"
+#include "frame/SoundManager.h"
 #include "match/EffectAreaNum.h"
 #include "match/LayoutManager.h"
+#include "match/PauseManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "rally/RallyTest.h"
@@ -57,6 +59,8 @@ TEST_F(SingleRunTest, EveryFifthAreaIsABossWithItsOwnCourtAndRules) {
     EXPECT_EQ(CAC::MFM()->StageNo(), 1);
     EXPECT_EQ(CAC::MFM()->NetNo(), 1);
     EXPECT_TRUE(AudioManager::Instance()->IsBgmPlaying(Bgm::BOSS));
+    const Ref<SoundManager> soundPanel = PauseManager::Instance()->rootPause.GetInChildren<SoundManager>(true);
+    EXPECT_TRUE(soundPanel->isBossMatch()) << "sound switched back on in the pause brings the boss's music";
 
     SetBots({{.isSteady = true}});
     Until([] { return Match().CheckGameSettlement() >= 0; }, 900);
@@ -69,6 +73,7 @@ TEST_F(SingleRunTest, EveryFifthAreaIsABossWithItsOwnCourtAndRules) {
     EXPECT_EQ(GameSaveData::GetGamePoint(), 5);
     EXPECT_EQ(GameSaveData::GetSingleAreaPoint(), 90);
     Until([] { return AudioManager::Instance()->IsBgmPlaying(Bgm::MAIN_GAME); }, 3);
+    EXPECT_FALSE(soundPanel->isBossMatch());
 }
 
 TEST_F(SingleRunTest, ASuspendedMatchGoesOnAfterARestart) {

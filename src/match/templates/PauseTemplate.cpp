@@ -1,9 +1,11 @@
+#include "frame/SoundManager.h"
 #include "frame/kit/Kit.h"
 #include "frame/templates/SoundPanel.h"
 #include "match/GameSetBoard.h"
 #include "match/PauseManager.h"
 #include "match/templates/Builders.h"
 #include "match/templates/ScoreParts.h"
+#include "rally/MainRacketManager.h"
 
 namespace brisken::match_templates {
 namespace {
@@ -100,7 +102,7 @@ void AddPause(Node main) {
     AddNetworkPart(pause, sheet);
     AddChallengePart(pause, sheet);
     AddButtons(pause, sheet);
-    AddSoundPanel(pause->rootPause, kit::CORNER_BUTTON_AT);
+    AddSoundPanel(pause->rootPause, kit::CORNER_BUTTON_AT)->isBossMatch = &MainRacketManager::IsBossMatch;
     pause->rootPause.SetActive(false);
 }
 

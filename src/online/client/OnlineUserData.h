@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/GameDataParams.h"
 #include "engine/scene/Component.h"
 
 namespace brisken {
@@ -47,11 +48,7 @@ public:
                                                "柔道部",     "剣道部",       "水泳部",   "バレー部",    "バスケ部",
                                                "吹奏楽部",   "軽音部",       "美術部",   "演劇部",      "書道部",
                                                "情報処理部", "漫画アニメ部", "帰宅部",   "生徒会執行部"};
-    static constexpr Words<47> AddressList = {
-        "北海道", "青森",   "岩手", "宮城", "秋田", "山形",   "福島", "茨城", "栃木", "群馬",   "埼玉", "千葉",
-        "東京",   "神奈川", "新潟", "富山", "石川", "福井",   "山梨", "長野", "岐阜", "静岡",   "愛知", "三重",
-        "滋賀",   "京都",   "大阪", "兵庫", "奈良", "和歌山", "鳥取", "島根", "岡山", "広島",   "山口", "徳島",
-        "香川",   "愛媛",   "高知", "福岡", "佐賀", "長崎",   "熊本", "大分", "宮崎", "鹿児島", "沖縄"};
+    static constexpr Words<47> AddressList = GameDataParams::PREFECTURE_SHORT_NAMES;
     // In the order of the CPU's play styles.
     static constexpr Words<4> TacticsList = {"バランスよく戦おう！", "ガンガン攻めよう！", "慎重に対処！",
                                              "テクニックで翻弄！"};

@@ -1,13 +1,13 @@
 #include "rally/templates/DeskRig.h"
 
+#include "devtools/ForecastGizmo.h"
+#include "devtools/HitBoxGizmo.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "frame/GlobalViewport.h"
 #include "rally/Geometry.h"
-#include "rally/ball/ForecastGizmo.h"
 #include "rally/field/DeskScript.h"
 #include "rally/racket/ChargeEffect.h"
-#include "rally/racket/HitBoxGizmo.h"
 #include "rally/templates/effects/EffectTemplates.h"
 
 namespace brisken {

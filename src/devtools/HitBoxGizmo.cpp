@@ -1,4 +1,4 @@
-#include "rally/racket/HitBoxGizmo.h"
+#include "devtools/HitBoxGizmo.h"
 
 #include "engine/input/Input.h"
 #include "rally/racket/Racket.h"
