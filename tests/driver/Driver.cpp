@@ -66,6 +66,7 @@ void Driver::Step(int frames, bool draw) {
         if (bot) bot();
         game.Step(draw);
         if (watcher) watcher();
+        if (trace) trace->Record();
         ThrowOnFault();
     }
 }

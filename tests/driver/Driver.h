@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "driver/FrameTrace.h"
 #include "driver/Monkey.h"
 #include "driver/ScreenReader.h"
 
@@ -70,6 +71,8 @@ public:
     // Called after every frame.
     void SetWatcher(std::function<void()> watch) { watcher = std::move(watch); }
     Monkey& GetMonkey() { return monkey; }
+    // From the next frame on, a line a frame into that file, which is started afresh. It replaces a running trace.
+    void StartTrace(const std::string& path) { trace.emplace(path); }
 
     void Shot(const std::string& path);
     std::string Dump() const;  // one line of JSON
@@ -87,6 +90,7 @@ private:
 
     Game game;
     std::function<void()> bot, watcher;
+    std::optional<FrameTrace> trace;
     Monkey monkey;
 };
 

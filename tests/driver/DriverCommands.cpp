@@ -116,6 +116,7 @@ constexpr Command COMMANDS[] = {
     {"home", [](Driver& driver, ScriptLine&) { driver.GoHome(); }},
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Shot(line.TakeWord()); }},
     {"dump", Dump},
+    {"trace", [](Driver& driver, ScriptLine& line) { driver.StartTrace(line.TakeWord()); }},
 };
 
 }  // namespace

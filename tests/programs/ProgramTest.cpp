@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "support/FrameTraces.h"
 #include "support/TempFolder.h"
 
 namespace brisken {
@@ -17,6 +18,29 @@ namespace fs = std::filesystem;
 
 // Windows that are shown nowhere, and a sound device that is not there.
 constexpr const char* NO_DESKTOP = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none";
+
+// The bot against the CPU for 40 s on the classroom, the heaviest stage and the one that brisken-bench times.
+constexpr const char* TRACED_RALLY = R"(trace rally.trace
+set PREF_SETTING_COURT 0
+dismiss
+tap ClickMultiButton
+tap ClickCloseHelp
+until scene MULTI_MENU
+tap ClickRacketSelectButton
+until scene RACKET_SELECT
+tap "つぎへ"
+tap "とじる"
+wait 0.5
+tap ClickRacket(0)
+tap ClickTableSelectButton
+until scene MULTI_MENU
+tap ClickTile(0)
+tap ClickDecisionBtn
+tap ClickStart
+until scene MAIN_GAME
+bot play
+wait 40
+)";
 
 class ProgramTest : public testing::Test {
 protected:
@@ -39,6 +63,12 @@ protected:
     Outcome Drive(const std::string& script, const std::string& flags = "") const {
         std::ofstream(folder.Path() + "/script") << script;
         return Run("brisken-drive " + flags + " script");
+    }
+
+    std::string TraceRally(const std::string& flags) const {
+        const Outcome outcome = Drive(TRACED_RALLY, flags);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        return Read("rally.trace");
     }
 
     std::string Read(const std::string& name) const {
@@ -104,6 +134,47 @@ TEST_F(ProgramTest, ASeedAndAScriptRepeatARunExactly) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(Drive(script, "--seed 7").out, first.out);
     EXPECT_NE(Drive(script, "--seed 8").out, first.out);
+}
+
+TEST_F(ProgramTest, ASeedAndTheBotRepeatARallyFrameByFrame) {
+    namespace traces = frame_traces;
+    const std::string first = TraceRally("--seed 7");
+    const std::vector<traces::Line> lines = traces::Parse(first);
+
+    // Real play, not an idle screen: the shuttle flies and points are won.
+    int rallyFrames = 0, shuttleMoves = 0, scoreChanges = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const auto now = [&](std::string_view name) { return traces::Value(lines[i], name); };
+        const auto before = [&](std::string_view name) { return traces::Value(lines[i - 1], name); };
+        if (now("scene") != "MAIN_GAME") continue;
+        ++rallyFrames;
+        shuttleMoves += now("shuttle.pos") != before("shuttle.pos");
+        scoreChanges += before("score") != traces::NOTHING && now("score") != before("score");
+    }
+    EXPECT_GE(rallyFrames, 2000);
+    EXPECT_GE(shuttleMoves, 1000);
+    EXPECT_GE(scoreChanges, 2);
+
+    EXPECT_EQ(traces::FirstDifference(first, TraceRally("--seed 7")), std::nullopt);
+    EXPECT_NE(traces::FirstDifference(first, TraceRally("--seed 8")), std::nullopt);
+}
+
+TEST(FrameTracesTest, TwoTracesAreComparedFieldByField) {
+    const std::string trace = "frame=1 scene=TITLE score=-\nframe=2 scene=MAIN_GAME score=0-0\n";
+    const struct {
+        const char* other;
+        std::optional<std::string> difference;
+    } CASES[] = {
+        {"frame=1 scene=TITLE score=-\nframe=2 scene=MAIN_GAME score=0-0\n", std::nullopt},
+        {"frame=1 scene=TITLE score=-\nframe=2 scene=MAIN_GAME score=1-0\n",
+         "first difference at frame 2, score: 0-0 vs 1-0"},
+        {"frame=1 scene=TITLE score=-\n", "first difference at frame 2: the second trace ends there"},
+        {"frame=1 scene=TITLE\nframe=2 scene=MAIN_GAME score=0-0\n",
+         "first difference at frame 1: the field score vs nothing"},
+    };
+    for (const auto& [other, difference] : CASES) {
+        EXPECT_EQ(frame_traces::FirstDifference(trace, other), difference) << other;
+    }
 }
 
 TEST_F(ProgramTest, AFailedScriptNamesItsLineAndDumps) {
