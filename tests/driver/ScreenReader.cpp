@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/DebugTool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -110,7 +111,10 @@ std::optional<ButtonView> FindButton(std::string_view name) {
 }
 
 std::vector<std::string> VisibleTexts() {
-    return VisibleAmong(FindAllByType<Text>());
+    std::vector<Ref<Text>> texts = FindAllByType<Text>();
+    // The developers' frame rate is measured on the machine's clock, so no two runs of a script show the same one.
+    if (DebugTool::Exists()) std::erase(texts, DebugTool::Instance()->mFPS);
+    return VisibleAmong(texts);
 }
 
 bool ShowsText(std::string_view part) {
