@@ -19,12 +19,19 @@ enum Record : uint8_t {
     PRIMITIVE_ARRAY = 15,
     STRING_ARRAY = 17,
 };
-enum MemberType : uint8_t { MEMBER_PRIMITIVE = 0, MEMBER_STRING_ARRAY = 6, MEMBER_PRIMITIVE_ARRAY = 7 };
+enum MemberType : uint8_t {
+    MEMBER_PRIMITIVE = 0,
+    MEMBER_SYSTEM_CLASS = 3,
+    MEMBER_STRING_ARRAY = 6,
+    MEMBER_PRIMITIVE_ARRAY = 7,
+};
 enum PrimitiveType : uint8_t { PRIMITIVE_INT32 = 8, PRIMITIVE_DATE_TIME = 13 };
 
 constexpr int LIST_ID = 1;
 constexpr int ITEMS_ID = 2;
 constexpr int KIND_SHIFT = 62;
+// A list longer than this is taken as damaged: a run of nulls asks for any number of texts in five bytes.
+constexpr int MAX_ITEMS = 1 << 20;
 
 template <class T>
 constexpr bool IS_TEXT = std::is_same_v<T, std::string>;
@@ -65,6 +72,11 @@ public:
         rest.remove_prefix(size);
         return taken;
     }
+    bool Skip(std::string_view expected) {
+        if (!rest.starts_with(expected)) return false;
+        rest.remove_prefix(expected.size());
+        return true;
+    }
     uint8_t Byte() { return Take(1)[0]; }
     int32_t Int32() { return static_cast<int32_t>(LittleEndian(4)); }
     uint64_t Int64() { return LittleEndian(8); }
@@ -88,9 +100,13 @@ private:
     std::string_view rest;
 };
 
+// How the class record declares the items array of a list of date-times. The game writes a primitive array; other
+// serialisers name a class "System.DateTime[]" instead, with the same array record after it.
+enum class ItemsDeclared { AS_PRIMITIVE_ARRAY, AS_CLASS };
+
 // Everything before the item count. It is the same for every list of T.
 template <class T>
-std::string Opening() {
+std::string Opening(ItemsDeclared items = ItemsDeclared::AS_PRIMITIVE_ARRAY) {
     Writer out;
     out.Byte(HEADER);
     for (int field : {LIST_ID, -1, 1, 0}) out.Int32(field);  // root, header id, major and minor version
@@ -101,9 +117,15 @@ std::string Opening() {
              ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]");
     out.Int32(3);
     for (const char* member : {"_items", "_size", "_version"}) out.Text(member);
-    for (uint8_t type : {IS_TEXT<T> ? MEMBER_STRING_ARRAY : MEMBER_PRIMITIVE_ARRAY, MEMBER_PRIMITIVE, MEMBER_PRIMITIVE})
-        out.Byte(type);
-    if (!IS_TEXT<T>) out.Byte(PRIMITIVE_DATE_TIME);
+    const bool itemsAsClass = !IS_TEXT<T> && items == ItemsDeclared::AS_CLASS;
+    const MemberType itemsType = IS_TEXT<T>     ? MEMBER_STRING_ARRAY
+                                 : itemsAsClass ? MEMBER_SYSTEM_CLASS
+                                                : MEMBER_PRIMITIVE_ARRAY;
+    for (uint8_t type : {itemsType, MEMBER_PRIMITIVE, MEMBER_PRIMITIVE}) out.Byte(type);
+    if (itemsAsClass)
+        out.Text("System.DateTime[]");
+    else if (!IS_TEXT<T>)
+        out.Byte(PRIMITIVE_DATE_TIME);
     out.Byte(PRIMITIVE_INT32);
     out.Byte(PRIMITIVE_INT32);
 
@@ -150,8 +172,10 @@ void ReadSlots(Reader& in, int size, int capacity, std::vector<std::string>& lis
         } else {
             Require(record == OBJECT_NULL || record == NULLS_BYTE_COUNT || record == NULLS_INT_COUNT);
             const int run = record == OBJECT_NULL ? 1 : record == NULLS_BYTE_COUNT ? in.Byte() : in.Int32();
-            // No item is ever null, so a few bytes cannot ask for a huge list.
-            Require(slot >= size && run > 0 && run <= capacity - slot);
+            Require(run > 0 && run <= capacity - slot);
+            // The game has no null text. A list that another writer gave one keeps its place as "", so that lists
+            // kept side by side stay paired.
+            if (slot < size) list.resize(std::min(slot + run, size));
             slot += run;
         }
     }
@@ -189,13 +213,12 @@ template <class T>
 std::vector<T> Read(std::string_view bytes) {
     try {
         Reader in(bytes);
-        const std::string opening = Opening<T>();
-        Require(in.Take(opening.size()) == opening);
+        Require(in.Skip(Opening<T>()) || (!IS_TEXT<T> && in.Skip(Opening<T>(ItemsDeclared::AS_CLASS))));
         const int size = in.Int32();
         in.Int32();
         Require(in.Byte() == (IS_TEXT<T> ? STRING_ARRAY : PRIMITIVE_ARRAY) && in.Int32() == ITEMS_ID);
         const int capacity = in.Int32();
-        Require(size >= 0 && size <= capacity);
+        Require(size >= 0 && size <= capacity && size <= MAX_ITEMS);
         std::vector<T> list;
         ReadSlots(in, size, capacity, list);
         Require(in.Byte() == MESSAGE_END);

@@ -1,3 +1,12 @@
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
 #include "data/Base64.h"
 #include "data/PrefsCustom.h"
 #include "data/PrefsUtility.h"
@@ -89,6 +98,100 @@ TEST_F(SavedListTest, AnythingButAListOfTheWantedTypeIsEmpty) {
         "\x01\0\0\0\0\0\0\0\x11\x02\0\0\0\x01\0\0\0\x06\x03\0\0\0\xFF\xFF\xFF\xFF\x7Fx\x0B"s,  // an endless text
     };
     for (const std::string& rest : broken) EXPECT_THAT(ListMessage::Read<std::string>(TEXTS_OPENING + rest), IsEmpty());
+}
+
+// A list that the runtime's own serialiser wrote, in tests/data/lists, and what the runtime says it holds.
+struct RuntimeList {
+    std::string name, text, type;
+    int capacity = 0;
+    std::vector<std::optional<std::string>> items;  // "text ..." as the text, "null" as nothing, else as it stands
+};
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// tools/list-fixtures/make remakes them. The build folders of the presets lie in the checkout.
+std::vector<RuntimeList> RuntimeLists() {
+    const auto checkout = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::vector<RuntimeList> lists;
+    for (const auto& entry : std::filesystem::directory_iterator(checkout / "tests/data/lists")) {
+        if (entry.path().extension() != ".txt") continue;
+        RuntimeList list{.name = entry.path().stem()};
+        std::istringstream text(Contents(entry.path()));
+        text >> list.text;
+        std::istringstream expected(Contents(std::filesystem::path(entry.path()).replace_extension(".expected")));
+        size_t count = 0;
+        expected >> list.type >> count >> list.capacity;
+        expected.ignore(1);
+        for (std::string line; std::getline(expected, line);) {
+            if (line == "null")
+                list.items.emplace_back();
+            else
+                list.items.emplace_back(line.starts_with("text ") ? line.substr(5) : line);
+        }
+        EXPECT_EQ(list.items.size(), count) << list.name;
+        lists.push_back(std::move(list));
+    }
+    std::ranges::sort(lists, {}, &RuntimeList::name);
+    return lists;
+}
+
+DateTime TimeOf(const std::string& item) {
+    std::istringstream in(item);
+    std::string kind;
+    int64_t ticks = 0;
+    in >> kind >> ticks;
+    const std::string kinds[] = {"Unspecified", "Utc", "Local"};
+    const auto found = std::ranges::find(kinds, kind);
+    EXPECT_NE(found, std::end(kinds)) << item;
+    return DateTime(ticks, static_cast<DateTime::Kind>(found - kinds));
+}
+
+std::vector<std::pair<int64_t, DateTime::Kind>> TicksAndKinds(const Times& times) {
+    std::vector<std::pair<int64_t, DateTime::Kind>> parts;
+    for (DateTime time : times) parts.emplace_back(time.Ticks(), time.GetKind());
+    return parts;
+}
+
+// With BRISKEN_LIST_ECHO naming a folder, the game's own text of each list goes there for the runtime to read.
+void Echo(const std::string& name, const std::string& text) {
+    if (const char* folder = std::getenv("BRISKEN_LIST_ECHO"))
+        std::ofstream(std::string(folder) + "/" + name + ".txt") << text;
+}
+
+TEST_F(SavedListTest, ListsTheRuntimeWroteReadAsTheRuntimeSays) {
+    const std::vector<RuntimeList> lists = RuntimeLists();
+    ASSERT_GE(lists.size(), 10u);
+    for (const RuntimeList& fixture : lists) {
+        SCOPED_TRACE(fixture.name);
+        Prefs::SetString("LIST", fixture.text);
+        if (fixture.type == "System.String") {
+            Texts expected;
+            for (const auto& item : fixture.items) expected.push_back(item.value_or(""));  // the game has no null text
+            EXPECT_EQ(PrefsUtility::LoadList<std::string>("LIST"), expected);
+            EXPECT_THAT(PrefsUtility::LoadList<DateTime>("LIST"), IsEmpty());
+            // Where the game would have built the same list, it saves the very same text. The runtime numbers its
+            // objects with a gap after a repeated one, so such lists differ in the numbers only.
+            const size_t gameCapacity = expected.empty() ? 0 : std::max<size_t>(4, std::bit_ceil(expected.size()));
+            const bool eachOnce = std::set(expected.begin(), expected.end()).size() == expected.size();
+            const bool noNull = std::ranges::all_of(fixture.items, [](const auto& item) { return item.has_value(); });
+            if (eachOnce && noNull && fixture.capacity == static_cast<int>(gameCapacity)) {
+                EXPECT_EQ(PrefsUtility::Serialize(expected), fixture.text);
+            }
+            Echo(fixture.name, PrefsUtility::Serialize(expected));
+        } else if (fixture.type == "System.DateTime") {
+            Times expected;
+            for (const auto& item : fixture.items) expected.push_back(TimeOf(item.value()));
+            EXPECT_EQ(TicksAndKinds(PrefsUtility::LoadList<DateTime>("LIST")), TicksAndKinds(expected));
+            EXPECT_THAT(PrefsUtility::LoadList<std::string>("LIST"), IsEmpty());
+            Echo(fixture.name, PrefsUtility::Serialize(expected));
+        } else {
+            EXPECT_THAT(PrefsUtility::LoadList<std::string>("LIST"), IsEmpty());
+            EXPECT_THAT(PrefsUtility::LoadList<DateTime>("LIST"), IsEmpty());
+        }
+    }
 }
 
 template <class T>
