@@ -35,6 +35,15 @@ void DM::OpenDialog(DialogParams params) {
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &DM::OtherClose});
 }
 
+void DM::OpenDialog(DialogKind kind, DialogParams params) {
+    if (const auto found = mKinds.find(kind); found != mKinds.end()) {
+        params.FillFrom(found->second);
+    } else {
+        Log::Fault("no dialog of kind " + std::to_string(static_cast<int>(kind)));
+    }
+    OpenDialog(std::move(params));
+}
+
 bool DM::IsOpen() {
     return (mDialogState == DIALOG_STATE::EXPAND || mDialogState == DIALOG_STATE::OPEN) && IsActive();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/Templates.h"
 #include "frame/DialogParams.h"
 #include "frame/LayerClose.h"
@@ -33,9 +35,12 @@ public:
     Template mDialogButtonPref;
     Vec2 mButtonSize;
     Vec2 DIALOG_RESIZE_BODER;  // a larger message makes the frame grow
+    std::map<DialogKind, DialogParams> mKinds;
 
     // Dropped while a dialog is up.
     void OpenDialog(DialogParams params);
+    // What the request leaves out comes from its kind.
+    void OpenDialog(DialogKind kind, DialogParams params);
     // Opening or open, and on top.
     bool IsOpen();
     // Showing, even if closing, and on top.

@@ -8,6 +8,23 @@
 
 namespace brisken {
 
+// The dialogs that screens open by name. The frame's templates give each its size, place and look; the request
+// brings the rest: its message, its callbacks and any captions that vary.
+enum class DialogKind {
+    QUESTION,            // yes or no, over a darkened screen
+    QUESTION_WITH_NOTE,  // the same, with room for a note below the question
+    REQUEST,             // a longer plea, in smaller type
+    HINT,                // closes, or leads where the hint points; the back key closes it
+    PAUSE_QUESTION,      // above the pause's rectangle ad
+    PAUSE_WIDE_QUESTION,
+    PAUSE_NOTICE,  // one button, which only closes it
+    // The developer's tries of each way of placing a frame.
+    TRY_TOP,
+    TRY_BOTTOM,
+    TRY_LARGE,
+    TRY_SHARES,
+};
+
 // A dialog request, written as a list of keys in any order:
 //   {DM::DIALOG_TEXT = "再開しますか？", DM::CALL_BACK = {{this, &Title::Resume}, {}}, DM::DIALOG_SIZE_H = 380}
 struct DialogParams {
@@ -28,6 +45,10 @@ struct DialogParams {
     DialogParams(Keys... keys) {
         (keys.ApplyTo(*this), ...);
     }
+
+    // Takes from its kind what this request leaves out; a new field must join it. A switch that either turns on
+    // stays on.
+    void FillFrom(const DialogParams& kind);
 };
 
 struct DialogKeys {

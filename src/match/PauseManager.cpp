@@ -19,7 +19,6 @@ namespace {
 using GameSaveData::CheckSelectGameMode;
 using GameSaveData::MainGameMode;
 
-constexpr float DIALOG_Y = 215;  // clear of the rectangle
 constexpr Color UNAVAILABLE{0.5f, 0.5f, 0.5f, 1};
 
 bool IsInMatch() {
@@ -30,16 +29,12 @@ void ShowPoints(const std::array<Ref<ScoreSprite>, 2>& points) {
     for (size_t side = 0; side < points.size(); ++side) points[side]->Set(CAC::MGM()->ArrayPoint()[side]);
 }
 
-void Ask(const char* question, float width, Action onYes) {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = question, DM::CALL_BACK = {onYes, {}},
-                                DM::BUTTON_TEXT = {"はい", "いいえ"}, DM::SHOW_BACK_FADE = true,
-                                DM::DIALOG_SIZE_W = width, DM::DIALOG_SIZE_H = 380, DM::POS_Y_L = DIALOG_Y});
+void Ask(DialogKind kind, const char* question, Action onYes) {
+    DM::Instance()->OpenDialog(kind, {DM::DIALOG_TEXT = question, DM::CALL_BACK = {onYes, {}}});
 }
 
 void Tell(const char* message) {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = message, DM::CALL_BACK = {Action()}, DM::BUTTON_TEXT = {"とじる"},
-                                DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_W = 600, DM::DIALOG_SIZE_H = 300,
-                                DM::POS_Y_L = DIALOG_Y});
+    DM::Instance()->OpenDialog(DialogKind::PAUSE_NOTICE, {DM::DIALOG_TEXT = message});
 }
 
 }  // namespace
@@ -159,17 +154,18 @@ void PauseManager::ClickTitleButton() {
         SceneManager::Instance()->NextScene(SceneType::TITLE);
         return;
     }
-    Ask(CheckSelectGameMode(MainGameMode::TOURNAMENT)
+    Ask(DialogKind::PAUSE_WIDE_QUESTION,
+        CheckSelectGameMode(MainGameMode::TOURNAMENT)
             ? "このままタイトルへ戻ると\n試合を棄権することになり\nます。よろしいでしょうか?"
             : "現在のゲームを終了して\nタイトルに戻ります",
-        630, {this, &PauseManager::QuitMatch});
+        {this, &PauseManager::QuitMatch});
 }
 
 void PauseManager::ClickInterruptionButton() {
     if (!TakesPress(IsActive())) return;
     PlayButtonSound();
     if (CAC::MGM()->IsSuspendTiming()) {
-        Ask("ゲームを中断して\nタイトルに戻ります", 600, {this, &PauseManager::SuspendRun});
+        Ask(DialogKind::PAUSE_QUESTION, "ゲームを中断して\nタイトルに戻ります", {this, &PauseManager::SuspendRun});
     } else {
         Tell("今は中断できません");
     }

@@ -56,9 +56,9 @@ bool ReviewDialog::CountOpportunity() {
 
 void ReviewDialog::ShowDialog() {
     const Ref<ReviewDialog> self = Instance();
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = Message(), DM::CHAR_SIZE = 7, DM::BUTTON_TEXT = ButtonTexts(),
-                                DM::CALL_BACK = {{self, &ReviewDialog::OpenStore}, {self, &ReviewDialog::ReviewLater}},
-                                DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_W = 630, DM::DIALOG_SIZE_H = 500});
+    DM::Instance()->OpenDialog(
+        DialogKind::REQUEST, {DM::DIALOG_TEXT = Message(), DM::BUTTON_TEXT = ButtonTexts(),
+                              DM::CALL_BACK = {{self, &ReviewDialog::OpenStore}, {self, &ReviewDialog::ReviewLater}}});
     self->isOpen = true;
 }
 

@@ -131,9 +131,9 @@ Routine MainGameManager::ShowSingleResultRoutine() {
 
 void MainGameManager::OfferRetry() {
     const Action retry{this, &MainGameManager::RetryWithVideo}, giveUp{this, &MainGameManager::ShowResult};
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "動画を視聴して\n現在のエリアから\nリトライしますか？",
-                                DM::CALL_BACK = {retry, giveUp}, DM::BUTTON_TEXT = {"はい", "いいえ"},
-                                DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_H = 380, DM::DIALOG_SIZE_W = 600});
+    DM::Instance()->OpenDialog(
+        DialogKind::QUESTION,
+        {DM::DIALOG_TEXT = "動画を視聴して\n現在のエリアから\nリトライしますか？", DM::CALL_BACK = {retry, giveUp}});
 }
 
 void MainGameManager::RetryWithVideo() {

@@ -105,6 +105,23 @@ TEST_F(DialogTest, MessageAndButtonsStayInsideTheFrameAndApart) {
     }
 }
 
+TEST_F(DialogTest, AKindGivesWhatTheRequestLeavesOut) {
+    Dialog().OpenDialog(DialogKind::PAUSE_NOTICE, {DM::DIALOG_TEXT = "note"});
+    StepSeconds(0.6f);
+    EXPECT_EQ(Dialog().mDialogText->GetText(), "note");
+    EXPECT_EQ(Dialog().mDialog->node.LocalPosition(), Vec3(0, 215, 0));
+    EXPECT_EQ(Dialog().mDialog->Dimensions(), Vec2(600, 300));
+    Play("tap \"とじる\"\nwait 0.6");
+    EXPECT_EQ(Slots().LayerCount(), 0);
+
+    Dialog().OpenDialog(DialogKind::QUESTION,
+                        {DM::CALL_BACK = {Note("a"), Note("b"), Note("c")}, DM::BUTTON_TEXT = {"1", "2", "3"}});
+    StepSeconds(0.6f);
+    EXPECT_EQ(Dialog().mDialog->Dimensions(), Vec2(600, 380));
+    Play("tap \"3\"\nwait 0.6");
+    EXPECT_THAT(calls, ElementsAre("c"));
+}
+
 TEST_F(DialogTest, ALaterKindOfPositionOverridesTheAxesItSets) {
     const std::pair<DialogParams, Vec3> cases[] = {
         {{DM::POS = {400, 700, -5}, DM::POS_X = 0}, {25, 33, -5}},

@@ -13,6 +13,7 @@
 #include "frame/TransFade.h"
 #include "frame/effects/MainColorSetting.h"
 #include "frame/kit/Kit.h"
+#include "frame/templates/DialogKinds.h"
 
 namespace brisken {
 namespace {
@@ -51,6 +52,7 @@ void AddDialog(Node main) {
     dialog->mButtonAnchor = frame.AddChild("Buttons");
     dialog->mDialogButtonPref = BuildDialogButton;
     dialog->mButtonSize = DIALOG_BUTTON_SIZE;
+    dialog->mKinds = DialogKinds();
 }
 
 Ref<LoadingManager> AddLoadingFade(Node main) {

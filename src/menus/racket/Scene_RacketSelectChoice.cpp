@@ -34,9 +34,8 @@ void JumpToTournament() {
 }
 
 void OpenHint(const std::string& text, const char* jumpCaption, Action jump) {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = text, DM::BUTTON_TEXT = {"とじる", jumpCaption},
-                                DM::CALL_BACK = {Action(), jump}, DM::BUTTON_CHAR_SIZE = 380,
-                                DM::BACK_KEY_REVERSE = true});
+    DM::Instance()->OpenDialog(DialogKind::HINT, {DM::DIALOG_TEXT = text, DM::BUTTON_TEXT = {"とじる", jumpCaption},
+                                                  DM::CALL_BACK = {Action(), jump}});
 }
 
 }  // namespace

@@ -180,10 +180,9 @@ void Scene_Title::ClickSingle() {
         ChangeScene(SceneType::RACKET_SELECT);
         return;
     }
-    DM::Instance()->OpenDialog(
-        {DM::DIALOG_TEXT = "中断データがあります\n再開しますか？", DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_H = 380,
-         DM::DIALOG_SIZE_W = 600, DM::BUTTON_TEXT = {"はい", "いいえ"},
-         DM::CALL_BACK = {{this, &Scene_Title::ResumeSuspended}, {this, &Scene_Title::AskToDiscardSuspended}}});
+    DM::Instance()->OpenDialog(DialogKind::QUESTION, {DM::DIALOG_TEXT = "中断データがあります\n再開しますか？",
+                                                      DM::CALL_BACK = {{this, &Scene_Title::ResumeSuspended},
+                                                                       {this, &Scene_Title::AskToDiscardSuspended}}});
 }
 
 void Scene_Title::ResumeSuspended() {
@@ -192,9 +191,9 @@ void Scene_Title::ResumeSuspended() {
 
 void Scene_Title::AskToDiscardSuspended() {
     DM::Instance()->OpenDialog(
+        DialogKind::QUESTION_WITH_NOTE,
         {DM::DIALOG_TEXT = "中断データを削除して\nゲームを開始しますか？\n\n※前回のプレイ状況は\n保存されません",
-         DM::SHOW_BACK_FADE = true, DM::DIALOG_SIZE_H = 530, DM::DIALOG_SIZE_W = 600,
-         DM::BUTTON_TEXT = {"はい", "いいえ"}, DM::CALL_BACK = {{this, &Scene_Title::DiscardSuspended}, {}}});
+         DM::CALL_BACK = {{this, &Scene_Title::DiscardSuspended}, {}}});
 }
 
 void Scene_Title::DiscardSuspended() {

@@ -26,13 +26,13 @@ void Scene_Title::YesDialogTest() {
 }
 
 void Scene_Title::TopShow() {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "画面上に表示", DM::POS_X = 187.5f, DM::POS_Y = 1000.5f,
-                                DM::CALL_BACK = {Action(this, &Scene_Title::LongTextTest)}});
+    DM::Instance()->OpenDialog(DialogKind::TRY_TOP, {DM::DIALOG_TEXT = "画面上に表示",
+                                                     DM::CALL_BACK = {Action(this, &Scene_Title::LongTextTest)}});
 }
 
 void Scene_Title::BottomShow() {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "画面下に表示", DM::POS_X = 187.5f, DM::POS_Y = 333.5f,
-                                DM::CALL_BACK = {Action(this, &Scene_Title::LongTextTest)}});
+    DM::Instance()->OpenDialog(DialogKind::TRY_BOTTOM, {DM::DIALOG_TEXT = "画面下に表示",
+                                                        DM::CALL_BACK = {Action(this, &Scene_Title::LongTextTest)}});
 }
 
 void Scene_Title::LongTextTest() {
@@ -51,13 +51,13 @@ void Scene_Title::ContinueTest() {
 }
 
 void Scene_Title::ReSizeTest() {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "ダイアログリサイズテスト", DM::DIALOG_SIZE_H = 600,
-                                DM::DIALOG_SIZE_W = 800, DM::CALL_BACK = {Action(this, &Scene_Title::ShowPosHW)}});
+    DM::Instance()->OpenDialog(DialogKind::TRY_LARGE, {DM::DIALOG_TEXT = "ダイアログリサイズテスト",
+                                                       DM::CALL_BACK = {Action(this, &Scene_Title::ShowPosHW)}});
 }
 
 void Scene_Title::ShowPosHW() {
-    DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "HW(0.5f,0.3f)", DM::POS_W = 0.5f, DM::POS_H = 0.3f,
-                                DM::CALL_BACK = {Action(this, &Scene_Title::NoDialogTest)}});
+    DM::Instance()->OpenDialog(DialogKind::TRY_SHARES, {DM::DIALOG_TEXT = "HW(0.5f,0.3f)",
+                                                        DM::CALL_BACK = {Action(this, &Scene_Title::NoDialogTest)}});
 }
 
 void Scene_Title::NoDialogTest() {
