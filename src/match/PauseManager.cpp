@@ -39,17 +39,13 @@ void Tell(const char* message) {
 
 }  // namespace
 
-void PauseManager::OnCreate() {
-    for (Node button : tournamentBtns) btnsLocalPosDef.push_back(button.LocalPosition());
-}
-
 void PauseManager::OpenPause() {
     // The pause button and the back key can both ask in one frame.
     if (rootPause.IsActiveSelf() || (IsInMatch() && CAC::MGM()->IsWait())) return;
 
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &PauseManager::LayerEnd});
     HideParts();
-    LayOutButtons(true);
+    ShowRow(true);
     if (SceneManager::Instance()->CheckNowScene(SceneType::CHALLENGE)) {
         clearConditionsText->SetText(getClearConditions());
         challengeAnchor.SetActive(true);
@@ -78,16 +74,13 @@ void PauseManager::ShowMatch() {
     }
     networkAnchor.SetActive(mode == MainGameMode::NETWORK);
     // Their result leads back to the previous scene, and after a retry that would be the match itself.
-    if (mode == MainGameMode::NETWORK || mode == MainGameMode::TOURNAMENT) LayOutButtons(false);
+    if (mode == MainGameMode::NETWORK || mode == MainGameMode::TOURNAMENT) ShowRow(false);
     AdManager::Instance()->ShowRectangle(AdManager::RECTANGLE_BOTTOM);
 }
 
-void PauseManager::LayOutButtons(bool canRetry) {
-    for (size_t i = 0; i < tournamentBtns.size(); ++i) {
-        const bool isMoved = !canRetry && i < tournamentBtnAnchors.size();
-        tournamentBtns[i].SetLocalPosition(isMoved ? tournamentBtnAnchors[i].LocalPosition() : btnsLocalPosDef[i]);
-    }
-    tournamentBtns.back().SetActive(canRetry);
+void PauseManager::ShowRow(bool canRetry) {
+    rowWithRetry.SetActive(canRetry);
+    rowWithoutRetry.SetActive(!canRetry);
 }
 
 void PauseManager::ClosePause() {

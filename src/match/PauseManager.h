@@ -23,8 +23,8 @@ public:
     Ref<Text> suspendFont;
     std::array<Ref<ScoreSprite>, 2> arraySinglePoint, arrayMultiPoint;
     Ref<GameSetBoard> gameSetBoard;
-    // The last is the retry button. Where a match cannot be retried it is hidden and the others go to the anchors.
-    std::vector<Node> tournamentBtns, tournamentBtnAnchors;
+    // The bottom row with a retry button, and the one for a match that cannot be retried.
+    Node rowWithRetry, rowWithoutRetry;
     Ref<Text> clearConditionsText;
 
     // Set by the challenge scene: what the current stage asks of the player.
@@ -44,17 +44,13 @@ public:
     void ClickTitleButton();
     void ClickInterruptionButton();
 
-    void OnCreate() override;
-
 private:
     void HideParts();
     void ShowMatch();
-    void LayOutButtons(bool canRetry);
+    void ShowRow(bool canRetry);
     void QuitMatch();
     void SuspendRun();
     void LeaveFor(SceneType scene);
-
-    std::vector<Vec3> btnsLocalPosDef;
 };
 
 }  // namespace brisken

@@ -64,27 +64,32 @@ void AddChallengePart(Ref<PauseManager> pause, Node sheet) {
                        .onClick = {pause, &PauseManager::ClickChallengeButton}});
 }
 
-void AddButtons(Ref<PauseManager> pause, Node sheet) {
+void AddRowButton(Node row, float x, std::string_view icon, std::string_view caption, Action onClick) {
     constexpr float ROW_Y = -290;
+    kit::Button(row, {.at = {x, ROW_Y},
+                      .size = {184, 152},
+                      .tone = Tone::Green,
+                      .icon = icon,
+                      .caption = caption,
+                      .onClick = onClick});
+}
+
+void AddButtons(Ref<PauseManager> pause, Node sheet) {
     kit::Button(sheet, {.at = {0, -128},
                         .size = {520, 120},
                         .icon = "icon_play",
                         .caption = "つづける",
                         .onClick = {pause, &PauseManager::ClickCloseButton}});
 
-    const auto add = [&](float x, std::string_view icon, std::string_view caption, Action onClick) {
-        return kit::Button(sheet, {.at = {x, ROW_Y},
-                                   .size = {184, 152},
-                                   .tone = Tone::Green,
-                                   .icon = icon,
-                                   .caption = caption,
-                                   .onClick = onClick})
-            ->node;
-    };
-    pause->tournamentBtns = {add(-204, "icon_home", "タイトル", {pause, &PauseManager::ClickTitleButton}),
-                             add(0, "icon_help", "ヘルプ", {pause, &PauseManager::ClickHelpButton}),
-                             add(204, "icon_retry", "リトライ", {pause, &PauseManager::ClickRetryButton})};
-    pause->tournamentBtnAnchors = {sheet.AddChild("Place", {-112, ROW_Y}), sheet.AddChild("Place", {112, ROW_Y})};
+    const Action toTitle{pause, &PauseManager::ClickTitleButton}, help{pause, &PauseManager::ClickHelpButton};
+    const Node withRetry = pause->rowWithRetry = sheet.AddChild("WithRetry");
+    AddRowButton(withRetry, -204, "icon_home", "タイトル", toTitle);
+    AddRowButton(withRetry, 0, "icon_help", "ヘルプ", help);
+    AddRowButton(withRetry, 204, "icon_retry", "リトライ", {pause, &PauseManager::ClickRetryButton});
+
+    const Node withoutRetry = pause->rowWithoutRetry = sheet.AddChild("WithoutRetry");
+    AddRowButton(withoutRetry, -112, "icon_home", "タイトル", toTitle);
+    AddRowButton(withoutRetry, 112, "icon_help", "ヘルプ", help);
 }
 
 }  // namespace
