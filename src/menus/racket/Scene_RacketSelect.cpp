@@ -31,7 +31,6 @@ namespace {
 using GameSaveData::CheckSelectGameMode;
 using GameSaveData::MainGameMode;
 
-constexpr int ROW_NUM = 2;
 constexpr float REFRESH_INTERVAL = 1;
 constexpr Color NO_VIDEO_TINT{0.39f, 0.39f, 0.47f, 0.5f};
 
@@ -47,7 +46,7 @@ void Scene_RacketSelect::OnEnable() {
 }
 
 void Scene_RacketSelect::OnStart() {
-    CreateGrid();
+    FillGrid();
     MoveFrameTo(GameSaveData::GetSelectRacketNo(IsCpuBattle() ? OWN_CHOICE : 0));
 }
 
@@ -114,27 +113,16 @@ void Scene_RacketSelect::ShowLeaveButtons() {
     scrollManager->ShowScrollBar(true);
 }
 
-void Scene_RacketSelect::CreateGrid() {
+void Scene_RacketSelect::FillGrid() {
     const Ref<RacketListManager> catalogue = RacketListManager::Instance();
-    const int count = GameDataParams::GetRacketNum();
-    const bool isOdd = count % ROW_NUM != 0;
-    const float firstX = racketButtonAnchor.LocalPosition().x;
-    scrollManager->SetEndAnchorPos((isOdd ? firstX : 0) - BUTTON_HORIZONTAL_GAP * (count / ROW_NUM) - 2 * firstX, 0, 0);
-
-    const auto addCell = [this](const Template& build, int no) {
-        const Node cell = Instantiate(build, racketButtonAnchor);
-        cell.SetLocalPosition({BUTTON_HORIZONTAL_GAP * (no / ROW_NUM), -BUTTON_VERTICAL_GAP * (no % ROW_NUM), 0});
-        return cell;
-    };
-    for (int no = 0; no < count; ++no) {
+    for (int no = 0; no < std::ssize(gridCells); ++no) {
         const int racketNo = catalogue->GetSelectOrder()[no];
-        selectButton.push_back(addCell(selectButtonPre, no).Get<RacketSelectButton>());
-        selectButton.back()->SetData(
+        gridCells[no]->SetData(
             no, racketNo, catalogue->GetRacketScript(racketNo), catalogue->GetMeshFilter(racketNo),
             catalogue->GetMeshRenderer(racketNo)->material, {this, &Scene_RacketSelect::ClickRacketSelectButton},
             GameSaveData::IsUnlockRacket(racketNo), GameSaveData::GetUnlockRacketOtherColorNum(racketNo));
     }
-    if (isOdd) addCell(comingSoonPre, count);
+    selectButton = gridCells;
 }
 
 bool Scene_RacketSelect::IsActive() {

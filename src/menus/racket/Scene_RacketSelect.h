@@ -6,7 +6,6 @@
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Templates.h"
 #include "frame/LayerClose.h"
 
 namespace brisken {
@@ -28,8 +27,7 @@ public:
     static constexpr char DEFINE_FIRST_HELP_RACKETSELECT[] = "DEFINE_FIRST_HELP_RACKETSELECT";
 
     Ref<RacketSelectManager> racketSelectManager;
-    Node racketButtonAnchor;  // the first cell
-    Template selectButtonPre, comingSoonPre;
+    std::vector<Ref<RacketSelectButton>> gridCells;  // by place, blank until the start step fills them
     Ref<ScrollManager> scrollManager;
     std::vector<Ref<UiButtonController>> playerButton;
     std::vector<Ref<UiSpriteController>> playerMark;  // their pictures have "player" and "cpu" variants
@@ -43,7 +41,6 @@ public:
     Ref<HelpPanel> help;
     Node titleButton, backButton, areaSelectButton, tableSelectButton;
     std::vector<Node> collaboObj;
-    float BUTTON_HORIZONTAL_GAP = 48, BUTTON_VERTICAL_GAP = 48;
 
     bool IsActive();
     static bool IsCpuBattle();
@@ -82,7 +79,7 @@ private:
 
     void Reset();
     void ResetPlayerMarks();
-    void CreateGrid();
+    void FillGrid();
     void ShowLeaveButtons();
     Ref<RacketSelectButton> ButtonOf(int racketNo) const;
     void MoveFrameTo(int racketNo);
@@ -103,7 +100,7 @@ private:
     void CompleteVideoAd(bool success);
     void RefreshPoints();
 
-    std::vector<Ref<RacketSelectButton>> selectButton;  // by place in the grid
+    std::vector<Ref<RacketSelectButton>> selectButton;  // the grid's cells once filled
     int memberNum = 0;
     int nowPlayerNo = 0;
     PerMember<bool> isDecisionPlayer{}, isSelectRacketPen{};

@@ -68,7 +68,7 @@ bool Scene_RacketSelect::CheckUnlockRacket(int racketNo) const {
 }
 
 void Scene_RacketSelect::MoveFrameTo(int racketNo) {
-    // On the first entry the grid is not built yet.
+    // On the first entry the grid is not filled yet.
     if (const Ref<RacketSelectButton> button = ButtonOf(racketNo))
         menu::MoveOnto(selectClubFrame, button->frame->node, {0, 0, -1});
 }

@@ -116,19 +116,31 @@ void AddPoints(Ref<Scene_RacketSelect> screen) {
     AddDebugButton(counter.node, {-40, 0, -1}, "+5000", {screen->havePointDisplay, &HavePointDisplay::ClickDebug});
 }
 
-void AddGrid(Ref<Scene_RacketSelect> screen) {
+// A cell for each racket, column by column, and with an odd count a tile that fills the last column.
+void AddCells(Ref<Scene_RacketSelect> screen, Ref<ScrollManager> list) {
     // The list stops with its last column one pitch short of the first one's mirror image; the shift evens that out.
-    constexpr float FIRST_COLUMN_X = -278, SHIFT = CELL_PITCH / 2;
+    constexpr float FIRST_COLUMN_X = -278, SHIFT = CELL_PITCH / 2, FIRST_X = FIRST_COLUMN_X - SHIFT;
+    constexpr int ROWS = 2;
 
+    const Node cells = list->scrollObj.AddChild("Shift", {SHIFT, 0}).AddChild("Cells", {FIRST_X, CELL_PITCH / 2 - 8});
+    const auto add = [&](const Template& build, int no) {
+        const Node cell = Instantiate(build, cells);
+        cell.SetLocalPosition({CELL_PITCH * (no / ROWS), -CELL_PITCH * (no % ROWS), 0});
+        return cell;
+    };
+    const int count = GameDataParams::GetRacketNum();
+    for (int no = 0; no < count; ++no) screen->gridCells.push_back(add(BuildCell, no).Get<RacketSelectButton>());
+    const bool isOdd = count % ROWS != 0;
+    if (isOdd) add(BuildComingSoonCell, count);
+    list->endPos = {(isOdd ? FIRST_X : 0) - CELL_PITCH * (count / ROWS) - 2 * FIRST_X, 0, 0};
+}
+
+void AddGrid(Ref<Scene_RacketSelect> screen) {
     const Node holder = screen->buttonScrollAnchor = screen->node.AddChild("Grid");
     screen->singleButtonMoveAnchor = screen->node.AddChild("GridPlace", {0, GRID_Y});
     screen->scrollManager = AddSideList(holder, 0, GRID_HEIGHT);
     AddScrollBar(screen->scrollManager, -GRID_HEIGHT / 2 - 24);
-    screen->racketButtonAnchor = screen->scrollManager->scrollObj.AddChild("Shift", {SHIFT, 0})
-                                     .AddChild("Cells", {FIRST_COLUMN_X - SHIFT, CELL_PITCH / 2 - 8});
-    screen->selectButtonPre = BuildCell;
-    screen->comingSoonPre = BuildComingSoonCell;
-    screen->BUTTON_HORIZONTAL_GAP = screen->BUTTON_VERTICAL_GAP = CELL_PITCH;
+    AddCells(screen, screen->scrollManager);
     screen->selectClubFrame = AddSelectFrame(holder, CELL_SIZE);
 }
 
