@@ -100,13 +100,9 @@ private:
     void ShowGiftDialog(const char* name);
 
     void TitleAnimation();
-    void InitAnimation();
-    Routine WaitTitleAnimation();
+    Routine PlayOpening();
     void PlayButtonAnim();
-    void AnimationLogo();
-    void AnimationChara();
     void ShowChara(int no, bool isFade, float fadeTime);
-    Routine PlayTitleCallRoutine(int no, float delay);
     void ShakeTormundButton();
     void TormundButtonShakeEnd();
     void ShowTormundCheck();
@@ -123,7 +119,6 @@ private:
     bool isImmediatelyStartup = true;
     bool isFirstShow = true;
     bool init = false;
-    int charaNo = 0;
     bool isopenLoginBonusDialog = false;
     bool isfinishLoginBonusDialog = false;
 };

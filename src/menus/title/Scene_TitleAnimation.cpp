@@ -12,7 +12,7 @@ namespace brisken {
 namespace {
 
 constexpr Vec3 LOGO_START{0, 520, -5};
-constexpr float LOGO_DELAY = 0.3f, CHARA_DELAY = 0.5f;
+constexpr float LOGO_DELAY = 0.3f, CHARA_DELAY = 0.5f;  // after the buttons start
 constexpr float FIRST_BUTTON_DELAY = 0.4f, BUTTON_INTERVAL = 0.1f;
 constexpr float BOY_DROP = 8;
 constexpr float TITLE_CALL_DELAY = 1.25f, TITLE_CALL_TIME = 2.5f;
@@ -21,19 +21,37 @@ constexpr int SERIES_MARK_PERIOD = 5;  // showings
 }  // namespace
 
 void Scene_Title::TitleAnimation() {
-    InitAnimation();
-    StartRoutine(WaitTitleAnimation());
-}
-
-void Scene_Title::InitAnimation() {
     logoObj.SetLocalPosition(LOGO_START);
+    StartRoutine(PlayOpening());
 }
 
-Routine Scene_Title::WaitTitleAnimation() {
-    while (!isfinishLoginBonusDialog && !isopenLoginBonusDialog) co_await NextFrame();
+// It starts over each time the title is shown, since leaving ends it.
+Routine Scene_Title::PlayOpening() {
+    co_await Until([this] { return isfinishLoginBonusDialog || isopenLoginBonusDialog; });
     PlayButtonAnim();
-    CallAfter(LOGO_DELAY, {this, &Scene_Title::AnimationLogo});
-    CallAfter(CHARA_DELAY, {this, &Scene_Title::AnimationChara});
+
+    co_await Seconds(LOGO_DELAY);
+    Tween::MoveTo(logoObj, {POSITION = logoMovePos.LocalPosition(), TIME = 1.5f, IS_LOCAL = true,
+                            EASE_TYPE = Ease::easeOutBounce});
+
+    co_await Seconds(CHARA_DELAY - LOGO_DELAY);
+    CharacterManager::Instance()->SetRandomChara();
+    const int no = Random::Range(0, 2);
+    ShowChara(no, true, 0.4f);
+
+    // Behind the calendar the logo has long since landed.
+    const float callDelay = isfinishLoginBonusDialog ? TITLE_CALL_DELAY : TITLE_CALL_DELAY - 1;
+    co_await Until([this] { return isfinishLoginBonusDialog && !Scene_Help::Instance()->IsShowHelp(); });
+    co_await Seconds(callDelay);
+    if (isFirstShow) {
+        if (no == CharacterManager::BOY) {
+            AudioManager::Instance()->VoicePlay(BoyVoice::TITLE_CALL);
+        } else {
+            AudioManager::Instance()->VoicePlay(GirlVoice::TITLE_CALL);
+        }
+        co_await Seconds(TITLE_CALL_TIME);
+    }
+    ShowChara(no, false, 0.5f);
 }
 
 void Scene_Title::PlayButtonAnim() {
@@ -44,41 +62,11 @@ void Scene_Title::PlayButtonAnim() {
     }
 }
 
-void Scene_Title::AnimationLogo() {
-    Tween::MoveTo(logoObj, {POSITION = logoMovePos.LocalPosition(), TIME = 1.5f, IS_LOCAL = true,
-                            EASE_TYPE = Ease::easeOutBounce});
-}
-
-void Scene_Title::AnimationChara() {
-    CharacterManager::Instance()->SetRandomChara();
-    charaNo = Random::Range(0, 2);
-    ShowChara(charaNo, true, 0.4f);
-    StartRoutine(PlayTitleCallRoutine(charaNo, TITLE_CALL_DELAY));
-}
-
 void Scene_Title::ShowChara(int no, bool isFade, float fadeTime) {
     CharacterManager::Instance()->Show(no, charaAnchor.Position() - math::UP * (BOY_DROP * no),
                                        CharacterManager::FaceType::NORMAL, charaAnchor.LocalScale().x, isFade,
                                        fadeTime);
     CharacterManager::Instance()->SetDepth(charaAnchor.Position().z);
-}
-
-Routine Scene_Title::PlayTitleCallRoutine(int no, float delay) {
-    // Behind the calendar the logo has long since landed.
-    if (!isfinishLoginBonusDialog) delay -= 1;
-    while (!isfinishLoginBonusDialog) co_await NextFrame();
-    while (Scene_Help::Instance()->IsShowHelp()) co_await NextFrame();
-    co_await Seconds(delay);
-
-    if (isFirstShow) {
-        if (no == CharacterManager::BOY) {
-            AudioManager::Instance()->VoicePlay(BoyVoice::TITLE_CALL);
-        } else {
-            AudioManager::Instance()->VoicePlay(GirlVoice::TITLE_CALL);
-        }
-        co_await Seconds(TITLE_CALL_TIME);
-    }
-    ShowChara(no, false, 0.5f);
 }
 
 void Scene_Title::ShakeTormundButton() {
