@@ -6,6 +6,7 @@
 
 #include "driver/Bot.h"
 #include "driver/Driver.h"
+#include "driver/MouseBot.h"
 #include "driver/ScriptLine.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/PrefStore.h"
@@ -78,7 +79,8 @@ Racket::ShotType TakeShot(ScriptLine& line) {
 void SetBot(Driver& driver, ScriptLine& line) {
     const std::string mode = line.TakeWord();
     if (mode == "off") return driver.SetBot({});
-    if (mode != "play" && mode != "serve") throw DriveError("bot takes play, serve or off");
+    if (mode == "mouse") return driver.SetBot([bot = std::make_shared<MouseBot>()] { bot->Play(); });
+    if (mode != "play" && mode != "serve") throw DriveError("bot takes play, serve, mouse or off");
     BotOptions options{.returns = mode == "play"};
     if (!line.IsEmpty()) options.shot = TakeShot(line);
     driver.SetBot([bot = std::make_shared<Bot>(options)] { bot->Play(); });
