@@ -82,6 +82,11 @@ Vec3 TouchHelper::GetTouchPos(int side) const {
     return Vec3(Input::Touches()[fingerNo].position, 0);
 }
 
+bool TouchHelper::IsMouse(int side) const {
+    const int fingerNo = FirstFinger(side, TOUCH_TYPE::MAX);
+    return fingerNo != NO_FINGER && fingerNo < GetTouchCount() && Input::Touches()[fingerNo].isMouse;
+}
+
 bool TouchHelper::CheckTap(int side) {
     return !IsPaused() && std::exchange(taps.at(side).isRecognised, false);
 }

@@ -28,6 +28,8 @@ public:
     Vec3 GetDeltaPos(int side) const;
     // In screen pixels, unlike the touch manager's positions.
     Vec3 GetTouchPos(int side) const;
+    // Whether the touch that GetTouchPos follows is the mouse's.
+    bool IsMouse(int side) const;
     // True once for a short touch on free space.
     bool CheckTap(int side);
 

@@ -23,6 +23,8 @@ TEST_F(WindowInputTest, MouseAndFingersArriveInPixelsFromTheBottomLeft) {
     ASSERT_EQ(Input::Touches().size(), 2u);
     EXPECT_THAT(At(Input::Touches()[0].position), IsNear(At(201, 133), 0.01f));
     EXPECT_THAT(At(Input::Touches()[1].position), IsNear(At(150, 1000.5f), 0.01f));
+    EXPECT_TRUE(Input::Touches()[0].isMouse);
+    EXPECT_FALSE(Input::Touches()[1].isMouse);
 }
 
 TEST_F(WindowInputTest, ATouchIsNotCountedAgainAsAMouse) {

@@ -6,6 +6,8 @@
 namespace brisken {
 namespace {
 
+constexpr int MOUSE_ID = -1;
+
 template <class T>
 bool Has(const std::vector<T>& list, T value) {
     return std::ranges::find(list, value) != list.end();
@@ -43,6 +45,18 @@ void Input::FingerMove(int id, Vec2 position) {
 
 void Input::FingerUp(int id) {
     touchEvents.push_back({id, Touch::Phase::Up});
+}
+
+void Input::MouseDown(Vec2 position) {
+    touchEvents.push_back({MOUSE_ID, Touch::Phase::Down, position, true});
+}
+
+void Input::MouseMove(Vec2 position) {
+    FingerMove(MOUSE_ID, position);
+}
+
+void Input::MouseUp() {
+    FingerUp(MOUSE_ID);
 }
 
 void Input::KeyDown(Key key) {

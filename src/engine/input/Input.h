@@ -14,7 +14,8 @@ struct Touch {
 
     int id = 0;  // stays with the finger, unlike its place in the list
     Phase phase = Phase::Down;
-    Vec2 position;  // pixels from the bottom left
+    Vec2 position;         // pixels from the bottom left
+    bool isMouse = false;  // the left mouse button, which covers nothing of the screen
 };
 
 // Letters and digits are their capital characters: Key{'S'}.
@@ -38,6 +39,10 @@ public:
     void FingerDown(int id, Vec2 position);
     void FingerMove(int id, Vec2 position);
     void FingerUp(int id);
+    // The left mouse button is a finger of its own, with one position per frame.
+    void MouseDown(Vec2 position);
+    void MouseMove(Vec2 position);
+    void MouseUp();
     void KeyDown(Key key);
     void KeyUp(Key key);
     void Type(std::string_view text);

@@ -10,8 +10,6 @@
 namespace brisken {
 namespace {
 
-constexpr int MOUSE_FINGER = -1;
-
 struct KeyRow {
     SDL_Keycode code;
     Key key;
@@ -46,16 +44,16 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event, Vec2 windowPoints) {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     const Vec2 position = MouseToPixels(event.x, event.y, windowPoints);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        Input::Get().FingerDown(MOUSE_FINGER, position);
+        Input::Get().MouseDown(position);
     } else {
-        Input::Get().FingerMove(MOUSE_FINGER, position);
-        Input::Get().FingerUp(MOUSE_FINGER);
+        Input::Get().MouseMove(position);
+        Input::Get().MouseUp();
     }
 }
 
 void FeedMouseMotion(const SDL_MouseMotionEvent& event, Vec2 windowPoints) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
-    Input::Get().FingerMove(MOUSE_FINGER, MouseToPixels(event.x, event.y, windowPoints));
+    Input::Get().MouseMove(MouseToPixels(event.x, event.y, windowPoints));
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event) {
