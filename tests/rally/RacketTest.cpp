@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -52,6 +53,41 @@ TEST_F(RacketTest, AnswersATouchInTheFrameItArrives) {
     driver->FingerMove(0, OnScreen({0, SURFACE_HEIGHT, 2}));
     Step(10);
     EXPECT_FLOAT_EQ(RacketOf(0).node.LocalPosition().z, -0.7f);
+}
+
+// A finger holds the racket a little behind it, so as not to hide it, and drags it there. A mouse pointer hides
+// nothing, so the racket rides right under it, and a press puts it there at once, which is not a swing.
+TEST_F(RacketTest, TheRacketRidesUnderAMousePointerAndAPressIsNotASwing) {
+    EnterArea(1);
+    UntilServe();
+    const auto onDesk = [](Vec3 point) { return Vec2(point.x, point.z); };
+    const Vec2 pressed{0.3f, -2.9f}, dragged{0.1f, -2.4f};
+    for (const bool isMouse : {false, true}) {
+        SCOPED_TRACE(isMouse ? "mouse" : "finger");
+        const Vec2 behind{0, isMouse ? 0 : 0.4f};
+        const Vec2 before = onDesk(RacketOf(0).node.LocalPosition());
+        const Vec2 point = OnScreen({pressed.x, SURFACE_HEIGHT, pressed.y});
+        isMouse ? Input::Get().MouseDown(point) : driver->FingerDown(0, point);
+        Step();
+        const Vec2 at = onDesk(RacketOf(0).node.LocalPosition());
+        if (isMouse) {
+            EXPECT_LT(math::Distance(at, pressed), 0.01f);
+            EXPECT_EQ(RacketOf(0).VecPrevMove(), Vec3());
+        } else {
+            EXPECT_LT(math::Distance(at, math::Lerp(before, pressed - behind, 5.f / 6)), 0.01f);
+            EXPECT_GT(math::Length(RacketOf(0).VecPrevMove()), 1);
+        }
+
+        // The camera moves meanwhile, so the pointer is kept on the place.
+        for (int frame = 0; frame < 10; ++frame) {
+            const Vec2 next = OnScreen({dragged.x, SURFACE_HEIGHT, dragged.y});
+            isMouse ? Input::Get().MouseMove(next) : driver->FingerMove(0, next);
+            Step();
+        }
+        EXPECT_LT(math::Distance(onDesk(RacketOf(0).node.LocalPosition()), dragged - behind), 0.01f);
+        isMouse ? Input::Get().MouseUp() : driver->FingerUp(0);
+        Step();
+    }
 }
 
 // The camera must come round in time, also from the far side of a serve.

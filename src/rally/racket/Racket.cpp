@@ -21,6 +21,8 @@ constexpr float TOUCH_RAY_LENGTH = 50;
 constexpr float NET_CLEARANCE = 0.7f;
 // A second's worth of the share that a frame leaves between racket and finger: a sixth at 60 frames a second.
 constexpr float DRAG_LAG = 10;
+// A mouse pointer covers nothing, so the racket rides right at it.
+constexpr float MOUSE_OFFSET = 0;
 
 }  // namespace
 
@@ -86,14 +88,22 @@ void Racket::UpdateTouchPos() {
 }
 
 void Racket::FollowFinger(const Camera& camera, float forwardOffset) {
+    const auto touches = TouchHelper::Instance();
+    const bool isMouse = touches->IsMouse(racketNo);
+    if (isMouse) forwardOffset = MOUSE_OFFSET;
+    // Each stroke of a mouse starts with a press, which puts the racket under the pointer rather than swinging it
+    // there.
+    const bool isPress = isMouse && touches->CheckTouchDown(racketNo);
+
     const Vec3 current = node.Position();
     Vec3 target = current;
-    const Ray ray = camera.ScreenPointToRay(Vec2(TouchHelper::Instance()->GetTouchPos(racketNo)));
+    const Ray ray = camera.ScreenPointToRay(Vec2(touches->GetTouchPos(racketNo)));
     if (const auto hit = Physics::Raycast(ray, TOUCH_RAY_LENGTH, GameDataParams::LAYER_CHECK_TOUCH_POS)) {
         target = {hit->point.x, current.y, hit->point.z + ForwardZ() * forwardOffset};
     }
-    node.SetPosition(math::Lerp(target, current, DRAG_LAG * Time::Delta()));
+    node.SetPosition(isPress ? target : math::Lerp(target, current, DRAG_LAG * Time::Delta()));
     if (node.LocalPosition().z > -NET_CLEARANCE) SetLocalPositionZ(node, -NET_CLEARANCE);
+    if (isPress) arrayCheckPointLog.fill(node.LocalPosition());
 }
 
 void Racket::UpdateMoveData() {

@@ -222,11 +222,11 @@ public:
     Node ServePoint() const { return servePoint; }
     Node CheckPoint() const { return checkPoint; }
     Node TopAnchor() const { return topAnchor; }
-    // How far ahead of the finger the racket rides, so that the finger does not hide it.
+    // How far ahead of the finger the racket rides, so that the finger does not hide it. Not so for a mouse.
     static float TouchOffset();
 
 protected:
-    // Moves most of the way to where this side's finger meets the touch plane.
+    // Moves most of the way to where this side's finger meets the touch plane, forwardOffset ahead of it.
     void FollowFinger(const Camera& camera, float forwardOffset);
     void PublishHitArea(const HitAreaData& area);
     // Resets the parts of the posture that every pose shares, and gives the model's default angles.
