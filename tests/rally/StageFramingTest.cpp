@@ -33,10 +33,10 @@ void AtEachScreen(const std::function<void(ScreenSize)>& check) {
     Engine::Get().Resize(SCREENS[0].width, SCREENS[0].height);
 }
 
-// Larger things are furniture and buildings, which may run on beyond the edges as walls do.
+// Furniture and buildings may run on beyond the edges as walls do; smaller things, and low ones such as mats, may not.
 bool IsProp(const Model::Part& part) {
     const Vec3 size = part.bounds.size * part.place.scale;
-    return std::max(size.x, size.z) <= 2 && size.y <= 3;
+    return size.y <= 3 && (std::max(size.x, size.z) <= 2 || size.y <= 1);
 }
 
 std::array<Vec3, 8> Corners(Vec3 low, Vec3 high) {

@@ -113,7 +113,7 @@ void Build(Scenery& set) {
 
 void Sunbathing(Scenery& set) {
     set.Stand(Parasol(RED), {-7, 13});
-    set.solid.Put(Model().Patch({2, 3.6f}, BLUE, {}).Patch({2, 0.5f}, PAPER, {0, 0.02f, -1.1f}), {5.2f, 0.05f, -2}, 8);
+    set.solid.Put(Model().Patch({2, 3.6f}, BLUE, {}).Patch({2, 0.5f}, PAPER, {0, 0.02f, -1.1f}), {3.6f, 0.05f, -2}, 8);
     set.Stand(Model().Ring(0.85f, 0.36f, YELLOW, {0, 0.36f, 0}), {6.2f, 12});
     set.Stand(PlayBall(BLUE), {-3.8f, 2}, 0, 1.2f);
 }

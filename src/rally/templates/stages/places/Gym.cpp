@@ -86,9 +86,9 @@ void Build(Scenery& set) {
 
 void Gymnastics(Scenery& set) {
     set.Stand(VaultingBox(), {-6.4f, 15}, -12);
-    set.Stand(Mat(GREEN), {-6.4f, 9.5f}, -6);
+    set.Stand(Mat(GREEN), {-8.6f, 9.5f}, -6);
     set.Stand(Mat(BLUE), {6.4f, 13}, 8);
-    set.Stand(Mat(RED), {5.6f, 0}, -3);
+    set.Stand(Mat(RED), {8.6f, 0}, -3);
     set.Stand(PlayBall(YELLOW), {-4, -3});
 }
 

@@ -67,10 +67,10 @@ void Build(Scenery& set) {
                                {3, 36, 1.7f},
                                {-7.4f, 18, 1.3f},
                                {7.6f, 19, 1.1f},
-                               {5.2f, 3, 0.9f},
-                               {-5.2f, -3, 1},
+                               {8.3f, 3, 0.9f},
+                               {-8.5f, -3, 1},
                                {16, 26, 2},
-                               {-6, 8.5f, 0.8f}}) {
+                               {-8.1f, 8.5f, 0.8f}}) {
         set.solid.Put(Crater(), {crater.x, 0, crater.y}, 0, crater.z);
     }
     set.SingleOnly(AddVisitor);

@@ -83,7 +83,7 @@ void Picnic(Scenery& set) {
         .Patch({0.85f, 0.85f}, YELLOW, {-0.5f, 0.72f, 0.7f});
     rug.Post(0.75f, 0.08f, PAPER, {0, 0.1f, -0.7f});
     for (int i = 0; i < 3; ++i) rug.Sphere(0.22f, std::array{PINK, WHITE, GREEN}[i], {0.4f * i - 0.4f, 0.4f, -0.7f});
-    set.solid.Put(rug, {-6.3f, 0, 13}, 14).Put(rug, {5.2f, 0, -1}, -8);
+    set.solid.Put(rug, {-6.3f, 0, 13}, 14).Put(rug, {9.2f, 0, -1}, -8);
     set.Stand(Cat(ORANGE), {6.4f, 13}, 20, 1.2f);
     set.Stand(Satchel(RED), {-3.8f, 2}, 30);
 }
