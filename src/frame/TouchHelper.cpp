@@ -1,5 +1,7 @@
 #include "frame/TouchHelper.h"
 
+#include <algorithm>
+
 #include "data/GameSaveData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -72,8 +74,9 @@ bool TouchHelper::CheckTouchOnFreeSpace(int side) const {
 
 Vec3 TouchHelper::GetDeltaPos(int side) const {
     if (IsPaused()) return math::ZERO;
-    const int fingerNo = IsSinglePlay() ? 0 : FirstFinger(side, TOUCH_TYPE::MOVE);
-    return fingerNo == NO_FINGER ? math::ZERO : TouchManager::Instance()->GetDeltaPos(fingerNo);
+    if (IsSinglePlay()) return TouchManager::Instance()->GetDeltaPos(0);
+    const int fingerNo = FirstFinger(side, TOUCH_TYPE::MOVE);
+    return fingerNo == NO_FINGER ? math::ZERO : fingers[fingerNo].delta;
 }
 
 Vec3 TouchHelper::GetTouchPos(int side) const {
@@ -95,7 +98,25 @@ int TouchHelper::GetTouchCount() const {
     return static_cast<int>(Input::Touches().size());
 }
 
+void TouchHelper::FollowFingers() {
+    const TouchManager& touches = *TouchManager::Instance();
+    const auto before = std::exchange(fingers, {});
+    for (int fingerNo = 0; fingerNo < touches.GetTouchCount(); ++fingerNo) {
+        Finger& finger = fingers[fingerNo];
+        finger = {.isDown = true,
+                  .id = Input::Touches()[fingerNo].id,
+                  .position = touches.GetTouchPos(TOUCH_TYPE::MAX, fingerNo),
+                  .delta = touches.GetDeltaPos(fingerNo)};
+        const bool isSameFinger = before[fingerNo].isDown && before[fingerNo].id == finger.id;
+        if (isSameFinger || !touches.CheckTouchMove(fingerNo)) continue;
+        const auto earlier =
+            std::ranges::find_if(before, [&](const Finger& old) { return old.isDown && old.id == finger.id; });
+        if (earlier != before.end()) finger.delta = finger.position - earlier->position;
+    }
+}
+
 void TouchHelper::OnUpdate() {
+    FollowFingers();
     if (IsPaused()) return;
     for (int side = 0; side < std::ssize(taps); ++side) {
         Tap& tap = taps[side];

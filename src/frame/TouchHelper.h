@@ -46,7 +46,18 @@ private:
         bool isRecognised = false;
     };
 
+    // Each number's finger this frame and its movement from where that same finger was, which the touch manager's
+    // movement per number is not in the frame after an earlier finger lifted.
+    struct Finger {
+        bool isDown = false;
+        int id = 0;
+        Vec3 position, delta;
+    };
+
+    void FollowFingers();
+
     std::array<Tap, TouchManager::TOUCH_MAX> taps;
+    std::array<Finger, TouchManager::TOUCH_MAX> fingers;
 };
 
 }  // namespace brisken

@@ -59,9 +59,11 @@ inline constexpr float CAMERA_FIELD_OF_VIEW = 60;
 // The camera stands this far behind its rig, which brings the near corners onto a portrait screen.
 inline constexpr float CAMERA_SETBACK = 1.5f;
 
-// Where props are scattered between areas: outside the courts, since touching a prop is out.
-inline constexpr Vec3 DROP_AREA_SIZE{0.1f, 0.5f, 2.4f};
-inline constexpr Vec3 DROP_AREA_FRONT{-1.84f, SURFACE_HEIGHT, -2};
+// Where props are scattered between areas: outside the courts, since touching a prop is out. The near one keeps close
+// to the net: further back, the desk's near left edge is off a phone's screen while the player serves.
+inline constexpr Vec3 DROP_AREA_FRONT_SIZE{0.1f, 0.5f, 0.6f};
+inline constexpr Vec3 DROP_AREA_FRONT{-1.84f, SURFACE_HEIGHT, -0.7f};
+inline constexpr Vec3 DROP_AREA_BACK_SIZE{0.1f, 0.5f, 2.4f};
 inline constexpr Vec3 DROP_AREA_BACK{1.84f, SURFACE_HEIGHT, 2};
 
 }  // namespace brisken::geometry

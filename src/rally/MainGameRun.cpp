@@ -30,19 +30,16 @@ Ref<MainRacket> Opponent() {
 
 // Takes up a suspended run, or one that a video has bought a retry for, or starts a new one. True for the first.
 bool MainGameManager::StartRun() {
-    if (const std::string saved = GameSaveData::GetSuspendData(); !saved.empty()) {
+    if (const auto record = SuspendRecord::Load()) {
         GameSaveData::SetSuspendData("");
-        if (const auto record = SuspendRecord::Parse(saved)) {
-            singleAreaNum = record->area;
-            arrayPoint = record->points;
-            if (const auto racket = record->racket) {
-                GameSaveData::SetSelectRacketNo(racket->no,
-                                                static_cast<GameSaveData::RACKET_COLOR_TYPE>(racket->color));
-            }
-            return true;
+        singleAreaNum = record->area;
+        arrayPoint = record->points;
+        if (const auto racket = record->racket) {
+            GameSaveData::SetSelectRacketNo(racket->no, static_cast<GameSaveData::RACKET_COLOR_TYPE>(racket->color));
         }
-        GameSaveData::SetSuspendAreaObj("");
-    } else if (const int area = GameSaveData::GetVideoContinue(); area > 0) {
+        return true;
+    }
+    if (const int area = GameSaveData::GetVideoContinue(); area > 0) {
         singleAreaNum = area;
         return false;
     }

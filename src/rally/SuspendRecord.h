@@ -19,6 +19,9 @@ struct SuspendRecord {
 
     // Empty for a damaged record.
     static std::optional<SuspendRecord> Parse(std::string_view text);
+    // The saved record, if it reads whole. A damaged one is deleted here with its fallen props, so that nothing
+    // offers to resume a match that would start afresh.
+    static std::optional<SuspendRecord> Load();
     std::string ToString() const;
 };
 

@@ -60,6 +60,30 @@ TEST_F(TouchTest, TwoPeopleShareTheScreenByHalvesUntilTheGameIsPaused) {
     EXPECT_NEAR(helper.GetTouchPos(TouchHelper::BOTTOM).x, 460, 0.01);
 }
 
+// When an earlier finger lifts, a later one takes its number: its movement is still its own.
+TEST_F(TouchTest, EachPlayersFingerMovesFromWhereItWasWhenTheOtherLifts) {
+    const TouchHelper& helper = *TouchHelper::Instance();
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MULTI);
+    GameSaveData::SetCpuNum(0);
+    for (const auto& [lifted, kept] :
+         {std::pair{TouchHelper::BOTTOM, TouchHelper::TOP}, {TouchHelper::TOP, TouchHelper::BOTTOM}}) {
+        SCOPED_TRACE(lifted);
+        const Vec2 start[2] = {{300, 300}, {450, 1000}};
+        driver->FingerDown(lifted, start[lifted]);
+        driver->FingerDown(kept, start[kept]);
+        Step();
+        driver->FingerUp(lifted);
+        Step();
+        driver->FingerMove(kept, start[kept] + Vec2(4, -8));
+        Step();
+        EXPECT_NEAR(helper.GetDeltaPos(kept).x, 4, 0.01);
+        EXPECT_NEAR(helper.GetDeltaPos(kept).y, -8, 0.01);
+        EXPECT_NEAR(helper.GetTouchPos(kept).y, (start[kept].y - 8) * 2, 0.01);
+        driver->FingerUp(kept);
+        Step(2);
+    }
+}
+
 TEST_F(TouchTest, OnlyAShortTouchIsATapAndItIsReportedOnce) {
     TouchHelper& helper = *TouchHelper::Instance();
     Play("tap 300 600");

@@ -72,6 +72,30 @@ TEST_F(TitleTest, TheFirstModeWaitsForTheHelpAndItsDialogStillTakesInput) {
     EXPECT_EQ(GameSaveData::GetSuspendData(), "");
 }
 
+TEST_F(TitleTest, OnlyASuspendRecordThatReadsWholeIsOfferedAndADamagedOneIsDropped) {
+    for (const char* damaged : {"7,three", "7,3,2,0,0,12", "7,3,2,0,0,1,0\x01", "7,5,0,0,0,1,0", "10,11,0,0,0,1,0"}) {
+        SCOPED_TRACE(damaged);
+        GameSaveData::SetSuspendData(damaged);
+        GameSaveData::SetSuspendAreaObj("1");
+        Play("tap ClickSingleButton\nuntil scene RACKET_SELECT 3");
+        EXPECT_EQ(GameSaveData::GetSuspendData(), "");
+        EXPECT_EQ(GameSaveData::GetSuspendAreaObj(), "");
+        Play("back\nuntil scene TITLE");
+    }
+    for (const char* whole : {"10,10,0,0,0,1,0", "7,3,2,12,1"}) {
+        SCOPED_TRACE(whole);
+        GameSaveData::SetSuspendData(whole);
+        Play(R"(tap ClickSingleButton
+                until text "再開しますか" 3
+                tap "いいえ"
+                until text "中断データを削除して"
+                tap "はい"
+                until scene RACKET_SELECT
+                back
+                until scene TITLE)");
+    }
+}
+
 TEST_F(TitleTest, EachGiftIsPaidOnce) {
     Prefs::DeleteKey(Scene_Title::PREF_YOYAKU_POINT_PRESENT);
     Prefs::DeleteKey(Scene_Title::PREF_YARVIK_RELEASE);

@@ -104,8 +104,8 @@ TEST_F(SingleRunTest, ASuspendedMatchGoesOnAfterARestart) {
 }
 
 TEST_F(SingleRunTest, ADamagedSuspendRecordStartsANewRun) {
-    for (const char* damaged :
-         {"7,3,2", "x,3,2,0,0", "0,3,2,0,0", "7,-1,2,0,0", "7,3,2,0,?", "7,3,2,0,0,62,0", "7,3,2,0,0,1,3"}) {
+    for (const char* damaged : {"7,3,2", "x,3,2,0,0", "0,3,2,0,0", "7,-1,2,0,0", "7,3,2,0,?", "7,3,2,0,0,62,0",
+                                "7,3,2,0,0,1,3", "7,3,2,0,0,12", "7,5,0,0,0,1,0", "10,0,11,0,0,1,0"}) {
         EXPECT_FALSE(SuspendRecord::Parse(damaged)) << damaged;
     }
     const auto shortRecord = SuspendRecord::Parse("7,3,2,12,1");

@@ -18,6 +18,7 @@
 #include "promotion/AdManager.h"
 #include "promotion/HouseAdManager.h"
 #include "promotion/PostShare.h"
+#include "rally/SuspendRecord.h"
 
 namespace brisken {
 namespace {
@@ -176,7 +177,7 @@ void Scene_Title::ClickLINE() {
 void Scene_Title::ClickSingle() {
     GameSaveData::SetSelectMainGameMode(MainGameMode::SINGLE);
     StoreOnePersonAgainstCpu();
-    if (GameSaveData::GetSuspendData().empty()) {
+    if (!SuspendRecord::Load()) {
         ChangeScene(SceneType::RACKET_SELECT);
         return;
     }

@@ -16,8 +16,8 @@
 namespace brisken {
 namespace {
 
-Ref<BoxCollider> AddDropArea(Node desk, Vec3 at) {
-    const auto area = desk.AddChild("DropArea", at).Add<BoxCollider>(geometry::DROP_AREA_SIZE);
+Ref<BoxCollider> AddDropArea(Node desk, Vec3 at, Vec3 size) {
+    const auto area = desk.AddChild("DropArea", at).Add<BoxCollider>(size);
     area->isQueryOnly = true;
     return area;
 }
@@ -33,8 +33,8 @@ void AddFieldManager(const DeskRig& rig) {
     field->courtSprite = AddCourtLines(rig.field);
     field->serveCourt = AddServeHighlights(rig.field);
     field->forecastDropPosMark = AddLandingMark(rig.field);
-    field->arrayBoxColAreaObj = {AddDropArea(rig.desk->node, geometry::DROP_AREA_FRONT),
-                                 AddDropArea(rig.desk->node, geometry::DROP_AREA_BACK)};
+    field->arrayBoxColAreaObj = {AddDropArea(rig.desk->node, geometry::DROP_AREA_FRONT, geometry::DROP_AREA_FRONT_SIZE),
+                                 AddDropArea(rig.desk->node, geometry::DROP_AREA_BACK, geometry::DROP_AREA_BACK_SIZE)};
     AddDeskProps(rig.desk);
 }
 

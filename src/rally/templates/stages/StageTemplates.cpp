@@ -15,12 +15,6 @@ using namespace stages;
 constexpr float FLOOR_TILE = 8;       // the side of one repeat of a floor's texture
 constexpr float COURT_MARGIN = 0.1f;  // of a court's picture, outside the lines
 
-// By stage number. The bosses of a single run come to the first nine in this order.
-std::vector<Place> Places() {
-    return {Classroom(), ScienceRoom(), CraftRoom(), Gym(),       Schoolyard(), Railway(),
-            Beach(),     Festival(),    Moon(),      MusicRoom(), HotSpring(),  Aquarium()};
-}
-
 // Darkens the edges of the view and leaves the desk bright. It stands just in front of the camera.
 Node AddNightFade(Node root) {
     constexpr uint32_t POINTS = 16;
@@ -56,6 +50,11 @@ void BuildStage(Node root, const Place& place) {
 }
 
 }  // namespace
+
+std::vector<Place> stages::Places() {
+    return {Classroom(), ScienceRoom(), CraftRoom(), Gym(),       Schoolyard(), Railway(),
+            Beach(),     Festival(),    Moon(),      MusicRoom(), HotSpring(),  Aquarium()};
+}
 
 void RegisterStageTemplates() {
     for (const Place& place : Places()) {

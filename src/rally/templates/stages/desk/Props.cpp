@@ -71,7 +71,7 @@ Node AddProp(Ref<DeskScript> desk, std::string_view name, const Model& model, Ve
 
 // One to a drop area: two could be put down inside each other, and spring into the court.
 void AddDeskProps(Ref<DeskScript> desk) {
-    desk->arrayObjFront = {AddProp(desk, "Eraser", Eraser(RED), {DROP_AREA_FRONT.x, DROP_AREA_FRONT.z + 0.5f}, 4)};
+    desk->arrayObjFront = {AddProp(desk, "Eraser", Eraser(RED), {DROP_AREA_FRONT.x, DROP_AREA_FRONT.z}, 4)};
     desk->arrayObjBack = {AddProp(desk, "MilkCarton", MilkCarton(), {DROP_AREA_BACK.x, DROP_AREA_BACK.z}, 8)};
     AddProp(desk, "Sharpener", Sharpener(), {1.83f, -0.65f}, -8);
     AddProp(desk, "GlueStick", GlueStick(), {-1.84f, 0.8f}, 0);

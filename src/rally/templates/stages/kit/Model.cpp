@@ -117,7 +117,9 @@ Model& Model::Spot(Vec2 radii, Paint paint, Vec3 at) {
 }
 
 Model& Model::Put(const Mesh& model, Vec3 at, float yaw, float scale) {
-    Merge(model, {.at = at, .turn = {0, yaw, 0}, .scale = Vec3(scale)});
+    const Placement place{.at = at, .turn = {0, yaw, 0}, .scale = Vec3(scale)};
+    Merge(model, place);
+    parts.push_back({model.GetBounds(), place});
     return *this;
 }
 

@@ -27,7 +27,14 @@ constexpr Color Darker(uint32_t rgb, float share = 0.2f) {
 
 // A mesh with shorthand for stacking toy blocks. Models stand on their origin and face -z.
 struct Model : Mesh {
+    // A whole model put into this one, so that tests can see where a stage's things stand.
+    struct Part {
+        Bounds bounds;  // in the part's own frame
+        Placement place;
+    };
+
     int sides = 10;  // of the round shapes added from now on
+    std::vector<Part> parts;
 
     // `at` is the middle of the shape's underside, which it also turns about.
     Model& Box(Vec3 size, Paint paint, Vec3 at = {}, Vec3 turn = {});

@@ -32,10 +32,14 @@ void Scenery::Build(Node node, void (*recipe)(Scenery&)) {
     Scenery set;
     set.node = node;
     recipe(set);
-    SortNearToFar(set.flat);
-    AddMesh(node, Share(std::move(set.solid)));
-    AddMesh(node, Share(std::move(set.flat)), {.lit = false})->renderQueue = BACKDROP;
-    AddMesh(node, Share(std::move(set.sheer)), {.lit = false, .blend = Blend::Alpha})->renderQueue = GROUND_SHADE;
+    set.AddMeshes();
+}
+
+void Scenery::AddMeshes() {
+    SortNearToFar(flat);
+    AddMesh(node, Share(std::move(solid)));
+    AddMesh(node, Share(std::move(flat)), {.lit = false})->renderQueue = BACKDROP;
+    AddMesh(node, Share(std::move(sheer)), {.lit = false, .blend = Blend::Alpha})->renderQueue = GROUND_SHADE;
 }
 
 void Scenery::Stand(const Mesh& model, Vec2 xz, float yaw, float scale) {
@@ -64,10 +68,13 @@ void Scenery::Drift(Mesh model, Vec3 from, Vec3 to, float seconds) const {
                    LOOP_TYPE = LoopType::pingPong});
 }
 
-void Scenery::SingleOnly(void (*recipe)(Scenery&)) const {
-    const Node group = node.AddChild("SingleOnly");
-    group.Add<SingleOnlyStageObject>();
-    Build(group, recipe);
+void Scenery::SingleOnly(void (*recipe)(Scenery&)) {
+    Scenery set;
+    set.node = node.AddChild("SingleOnly");
+    set.node.Add<SingleOnlyStageObject>();
+    recipe(set);
+    singleOnlyParts.insert(singleOnlyParts.end(), set.solid.parts.begin(), set.solid.parts.end());
+    set.AddMeshes();
 }
 
 }  // namespace brisken::stages

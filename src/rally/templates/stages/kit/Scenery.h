@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/MeshRenderer.h"
 #include "rally/templates/stages/kit/Model.h"
@@ -39,9 +40,13 @@ public:
     // Keeps a model gliding to and fro.
     void Drift(Mesh model, Vec3 from, Vec3 to, float seconds) const;
     // Scenery that is left out when two people play.
-    void SingleOnly(void (*recipe)(Scenery&)) const;
+    void SingleOnly(void (*recipe)(Scenery&));
 
     Node node;
+    std::vector<Model::Part> singleOnlyParts;  // what SingleOnly put into its own solid model
+
+private:
+    void AddMeshes();
 };
 
 }  // namespace brisken::stages

@@ -111,7 +111,7 @@ void Build(Scenery& set) {
 }
 
 void PenguinParade(Scenery& set) {
-    for (const Vec2& at : {Vec2(-6.6f, 15), {-5.8f, 11}, {6.4f, 14}, {5.6f, 10}, {4.7f, -1}, {-4.7f, 2}})
+    for (const Vec2& at : {Vec2(-6.6f, 15), {-5.8f, 11}, {6.4f, 14}, {5.6f, 10.3f}, {3.3f, -1}, {-3.3f, 2}})
         set.Stand(Penguin(), at, 4 * at.x, at.y > 12 ? 1.25f : 0.9f);
 }
 

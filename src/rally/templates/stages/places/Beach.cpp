@@ -107,15 +107,15 @@ void Build(Scenery& set) {
     set.Drift(Yacht(), {2, 0, 43}, {7, 0, 43}, 14);
     set.solid.Put(Palm(), {-10.2f, 0, 18}).Put(Palm(), {-15, 0, 15}, 0, 1.25f);
     set.solid.Merge(Palm(), {.at = {10.6f, 0, 18}, .scale = {-1.1f, 1.1f, 1.1f}});
-    for (const Vec2& at : {Vec2(-4.5f, -4), {4.6f, 4}, {-5.6f, 8}})
+    for (const Vec2& at : {Vec2(-4.1f, -4), {4.1f, 4}, {-4.1f, 8}})
         set.solid.Put(Starfish(at.x < 0 ? ORANGE : PINK), {at.x, 0, at.y}, 20 * at.y);
 }
 
 void Sunbathing(Scenery& set) {
     set.Stand(Parasol(RED), {-7, 13});
-    set.solid.Put(Model().Patch({2, 3.6f}, BLUE, {}).Patch({2, 0.5f}, PAPER, {0, 0.02f, -1.1f}), {5.2f, 0.05f, -2}, 8);
+    set.solid.Put(Model().Patch({2, 3.6f}, BLUE, {}).Patch({2, 0.5f}, PAPER, {0, 0.02f, -1.1f}), {3.6f, 0.05f, -2}, 8);
     set.Stand(Model().Ring(0.85f, 0.36f, YELLOW, {0, 0.36f, 0}), {6.2f, 12});
-    set.Stand(PlayBall(BLUE), {-4.6f, 2}, 0, 1.2f);
+    set.Stand(PlayBall(BLUE), {-3.8f, 2}, 0, 1.2f);
 }
 
 void Sandcastle(Scenery& set) {
@@ -126,7 +126,7 @@ void Sandcastle(Scenery& set) {
         .Panel({0.5f, 0.75f}, DARK_WOOD, {0, 0, -0.82f});
     for (float side : BOTH_SIDES) castle.Cone(0.5f, 0.38f, 1.6f, SAND, {side * 1.1f, 0, -0.6f});
     set.Stand(castle.Cutout({{0, 0}, {0.7f, 0.25f}, {0, 0.5f}}, RED, {0, 3.05f, 0}), {6.6f, 13}, 14);
-    set.Stand(Bucket(RED), {4.6f, -1});
+    set.Stand(Bucket(RED), {3.8f, -1});
     set.Drift(Crab(), {-7.4f, 0, 12}, {-5.4f, 0, 12}, 2.5f);
 }
 
@@ -137,7 +137,7 @@ void Watermelons(Scenery& set) {
         melon.Add(shape::Lathe({{0.86f, -0.07f}, {0.86f, 0.07f}}, 14), 0x205838,
                   {.at = {0, 0.85f, 0}, .turn = {90, yaw, 0}});
     }
-    for (const Vec2& at : {Vec2(-6, 12), {-4.8f, 1}}) set.Stand(melon, at);
+    for (const Vec2& at : {Vec2(-6, 12), {-3.5f, 1}}) set.Stand(melon, at);
     set.Stand(Parasol(GREEN), {7, 13});
     set.Drift(Crab(), {4.4f, 0, -2}, {5.6f, 0, -2}, 2);
 }

@@ -43,7 +43,7 @@ void Build(Scenery& set) {
     set.solid.Box({15, 0.45f, 3.6f}, 0xA48878, {0, 0, BACK_WALL - 1.8f});
     set.solid.Put(Lectern(), {0, 0.45f, 27.4f}, 0, 0.85f);
     set.Stand(Bookcase({3.6f, 3}, 2), {10, 29.2f});
-    set.solid.Put(PottedPlant(), {11, 3.16f, 29.2f}, 0, 0.7f);
+    set.solid.Put(PottedPlant(), {10, 3.16f, 29.2f}, 0, 0.7f);
     set.Stand(PottedPlant(), {-10.2f, 28.6f}, 0, 1.5f);
     const Model desk = PupilDesk();
     for (float side : BOTH_SIDES) {
@@ -53,23 +53,23 @@ void Build(Scenery& set) {
 }
 
 void AfterLessons(Scenery& set) {
-    set.solid.Put(Satchel(RED), {-6.3f, DESK_TOP_Y, 17}, -20).Put(Satchel(0x40609A), {6.4f, DESK_TOP_Y, 11.5f}, 25);
-    set.solid.Put(Notebook(GREEN), {-5.8f, DESK_TOP_Y, 0.5f}, 10).Put(Notebook(PINK), {6.2f, DESK_TOP_Y, 17}, -14);
-    set.solid.Put(Notebook(BLUE), {-6.2f, DESK_TOP_Y, 11.5f}, 8).Put(Satchel(PINK), {5.6f, DESK_TOP_Y, -5}, 60);
-    set.Stand(PlayBall(ORANGE), {4.3f, 3});
+    set.solid.Put(Satchel(RED), {-6.6f, DESK_TOP_Y, -5}, -20).Put(Satchel(0x40609A), {6.6f, DESK_TOP_Y, 0.5f}, 25);
+    set.solid.Put(Notebook(GREEN), {-6.6f, DESK_TOP_Y, 0.5f}, 10).Put(Notebook(PINK), {5.7f, DESK_TOP_Y, 17}, -14);
+    set.solid.Put(Notebook(BLUE), {-5.7f, DESK_TOP_Y, 17}, 8).Put(Satchel(PINK), {6.6f, DESK_TOP_Y, -5}, 60);
+    set.Stand(PlayBall(ORANGE), {3.5f, 3});
 }
 
 void CleaningTime(Scenery& set) {
-    set.Stand(Bucket(BLUE), {-4.4f, -2.5f});
-    set.solid.Put(Bucket(YELLOW), {6.3f, DESK_TOP_Y, 17});
-    set.solid.Put(Books(4, 1), {-6.3f, DESK_TOP_Y, 11.5f}, -15).Put(Notebook(ORANGE), {-6.3f, DESK_TOP_Y, 17}, 20);
-    set.solid.Put(PaperPlane(), {6.2f, DESK_TOP_Y, 11.5f}, -50).Put(PaperPlane(), {4.5f, 0, 3}, 140);
+    set.Stand(Bucket(BLUE), {-7.6f, -2.5f});
+    set.solid.Put(Bucket(YELLOW), {6.6f, DESK_TOP_Y, -5});
+    set.solid.Put(Books(4, 1), {-6.6f, DESK_TOP_Y, 0.5f}, -15).Put(Notebook(ORANGE), {-5.7f, DESK_TOP_Y, 17}, 20);
+    set.solid.Put(PaperPlane(), {5.7f, DESK_TOP_Y, 17}, -50).Put(PaperPlane(), {3.2f, 0, 3}, 140);
 }
 
 void ClassParty(Scenery& set) {
     for (float side : BOTH_SIDES) set.solid.Put(Bunting(12, 1.3f, 11), OnWall(side * 6.2f, 15, 1));
     int color = 0;
-    for (const Vec2& at : {Vec2(-6.3f, 17), {6.3f, 17}, {-6.3f, 11.5f}, {6.3f, 11.5f}, {-5.6f, 0.5f}, {5.6f, -5}}) {
+    for (const Vec2& at : {Vec2(-5.7f, 17), {5.7f, 17}, {-6.6f, -5}, {6.6f, 0.5f}, {-6.6f, 0.5f}, {6.6f, -5}}) {
         Model present;
         present.Box({1, 0.7f, 1}, Rainbow(color++)).Box({1.04f, 0.73f, 0.2f}, PAPER).Box({0.2f, 0.73f, 1.04f}, PAPER);
         set.solid.Put(present, {at.x, DESK_TOP_Y, at.y}, color * 25);

@@ -69,14 +69,14 @@ void Build(Scenery& set) {
     for (float x : {-2.9f, 0.f, 2.9f}) set.solid.Panel({2.6f, 1.4f}, 0x80B8AC, {x, 0.25f, 28.48f});
     for (float side : BOTH_SIDES) {
         for (float z : {1.f, 11.f, 17.f}) set.Stand(Table({4.6f, TABLE_TOP, 2.8f}, 0xF0DCB8, DARK_WOOD), {side * 7, z});
-        for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(side < 0 ? RED : BLUE), {side * 5.4f, z});
+        for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(side < 0 ? RED : BLUE), {side * 7.6f, z});
     }
 }
 
 void SetOut(Scenery& set, Model (*work)(int color)) {
     int color = 0;
     for (float z : {1.f, 11.f, 17.f}) {
-        for (float x : {-5.7f, 5.7f}) set.solid.Put(work(color++), {x, TABLE_TOP, z}, 3 * x);
+        for (float x : {-7.f, 7.f}) set.solid.Put(work(color++), {x, TABLE_TOP, z}, 3 * x);
     }
 }
 

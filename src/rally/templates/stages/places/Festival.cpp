@@ -106,11 +106,11 @@ void AddTub(Scenery& set, Vec2 at, const Model& floating) {
 void GoldfishScooping(Scenery& set) {
     const Model fish =
         Model().Spot({0.16f, 0.3f}, RED, {}).Cutout({{0, -0.2f}, {0.2f, -0.55f}, {-0.2f, -0.55f}}, RED, {}, FACE_UP);
-    for (const Vec2& at : {Vec2(-6.4f, 14), {5.4f, 0.5f}}) AddTub(set, at, fish);
+    for (const Vec2& at : {Vec2(-6.4f, 14), {3.3f, 0.5f}}) AddTub(set, at, fish);
 }
 
 void WaterBalloons(Scenery& set) {
-    for (const Vec2& at : {Vec2(6.4f, 14), {-5.4f, 0.5f}}) AddTub(set, at, Model{.sides = 8}.Sphere(0.33f, RED, {}));
+    for (const Vec2& at : {Vec2(6.4f, 14), {-3.3f, 0.5f}}) AddTub(set, at, Model{.sides = 8}.Sphere(0.33f, RED, {}));
 }
 
 void StrayCats(Scenery& set) {

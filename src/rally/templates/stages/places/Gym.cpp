@@ -86,15 +86,15 @@ void Build(Scenery& set) {
 
 void Gymnastics(Scenery& set) {
     set.Stand(VaultingBox(), {-6.4f, 15}, -12);
-    set.Stand(Mat(GREEN), {-6.4f, 9.5f}, -6);
+    set.Stand(Mat(GREEN), {-8.6f, 9.5f}, -6);
     set.Stand(Mat(BLUE), {6.4f, 13}, 8);
-    set.Stand(Mat(RED), {5.6f, 0}, -3);
-    set.Stand(PlayBall(YELLOW), {-4.6f, -3});
+    set.Stand(Mat(RED), {8.6f, 0}, -3);
+    set.Stand(PlayBall(YELLOW), {-4, -3});
 }
 
 void BallGames(Scenery& set) {
     int i = 0;
-    for (const Vec2& at : {Vec2(-5.6f, 9), {-7, 15}, {-5.9f, 17}, {6, 11}, {7.2f, 16}, {4.5f, -2}, {-4.6f, 3}}) {
+    for (const Vec2& at : {Vec2(-5.6f, 9.8f), {-7, 15}, {-5.9f, 17}, {6, 11}, {7.2f, 16}, {3.5f, -2}, {-3.5f, 3}}) {
         set.Stand(PlayBall(i % 3 ? ORANGE : BLUE), at, 50 * i, 1.3f);
         ++i;
     }
@@ -102,8 +102,8 @@ void BallGames(Scenery& set) {
 
 void RelayRace(Scenery& set) {
     for (float z : {-4.f, 3.f, 10.f, 15.f, 20.f}) {
-        set.Stand(MarkerCone(RED), {-4.8f - std::max(z, 0.f) / 9, z});
-        set.Stand(MarkerCone(BLUE), {4.8f + std::max(z, 0.f) / 9, z});
+        set.Stand(MarkerCone(RED), {-3.6f - std::max(z, 0.f) / 9, z});
+        set.Stand(MarkerCone(BLUE), {3.6f + std::max(z, 0.f) / 9, z});
     }
 }
 

@@ -96,17 +96,17 @@ void TeaTime(Scenery& set) {
     for (const Vec2& at : {Vec2(-0.3f, 0), {0.25f, 0.2f}, {0.15f, -0.35f}})
         table.Sphere(0.28f, ORANGE, {at.x, 1.35f, at.y});
     set.Stand(table, {-6.4f, 13.5f});
-    for (const Vec2& at : {Vec2(-5.8f, 10), {6.2f, 11}, {6.6f, 15}, {5, -2}, {-5, 2}})
+    for (const Vec2& at : {Vec2(-5.8f, 10.3f), {6.2f, 11}, {6.6f, 15}, {3.8f, -2}, {-3.8f, 2}})
         set.Stand(Cushion(at.x < 0 ? PURPLE : RED), at, 5 * at.y);
 }
 
 void AfterTheBath(Scenery& set) {
-    for (const Vec2& at : {Vec2(-6.2f, 12), {6.4f, 14}, {4.8f, 1}}) set.Stand(WashTub(), at);
+    for (const Vec2& at : {Vec2(-6.2f, 12), {6.4f, 14}, {4, 1}}) set.Stand(WashTub(), at);
     for (int i = 0; i < 4; ++i) {
         const Model milk = Model()
                                .Lathe({{0, 0}, {0.3f, 0}, {0.3f, 0.7f}, {0.2f, 1}}, i % 2 ? 0xD8A878 : PAPER)
                                .Post(0.23f, 0.14f, Rainbow(i), {0, 1, 0});
-        set.Stand(milk, {i % 2 ? 5.6f : -4.8f - 0.8f * i, i % 2 ? 9.f + 0.6f * i : 8.f * i - 1});
+        set.Stand(milk, {i % 2 ? 5.6f : -4.3f - 0.8f * i, i % 2 ? 9.f + 0.6f * i : 8.f * i - 1});
     }
 }
 

@@ -67,10 +67,10 @@ void Build(Scenery& set) {
                                {3, 36, 1.7f},
                                {-7.4f, 18, 1.3f},
                                {7.6f, 19, 1.1f},
-                               {5.2f, 3, 0.9f},
-                               {-5.2f, -3, 1},
+                               {8.3f, 3, 0.9f},
+                               {-8.5f, -3, 1},
                                {16, 26, 2},
-                               {-6, 8.5f, 0.8f}}) {
+                               {-8.1f, 8.5f, 0.8f}}) {
         set.solid.Put(Crater(), {crater.x, 0, crater.y}, 0, crater.z);
     }
     set.SingleOnly(AddVisitor);
@@ -82,7 +82,7 @@ void RiceCakes(Scenery& set) {
     const Model mortar = Model()
                              .Lathe({{0, 0}, {0.75f, 0}, {0.6f, 0.5f}, {0.85f, 1.1f}, {0, 1.1f}}, WOOD)
                              .Blob({0.6f, 0.35f, 0.6f}, WHITE, {0, 1.15f, 0});
-    for (const Vec2& at : {Vec2(6, 11.5f), {-4.7f, 2}}) set.Stand(mortar, at);
+    for (const Vec2& at : {Vec2(6, 11.5f), {-3.6f, 2}}) set.Stand(mortar, at);
 }
 
 void Visitors(Scenery& set) {
@@ -92,7 +92,7 @@ void Visitors(Scenery& set) {
 
 void Crystals(Scenery& set) {
     int color = 0;
-    for (const Vec2& at : {Vec2(-6.4f, 13), {6.2f, 11}, {6.8f, 15}, {4.7f, -2}, {-4.7f, 2.5f}, {2, 28}}) {
+    for (const Vec2& at : {Vec2(-6.4f, 13), {6.2f, 11}, {6.8f, 15}, {3.8f, -2}, {-3.8f, 2.5f}, {2, 28}}) {
         Model cluster{.sides = 5};
         const Color gem = Lighter(std::array{BLUE, PINK, PURPLE}[color++ % 3], 0.2f);
         for (float lean : {-32.f, 4.f, 36.f}) {

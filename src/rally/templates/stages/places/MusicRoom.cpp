@@ -81,7 +81,7 @@ void Build(Scenery& set) {
 
 void SetOut(Scenery& set, const std::vector<Model>& instruments) {
     size_t next = 0;
-    for (const Vec2& at : {Vec2(-6.4f, 14.5f), {6.4f, 14.5f}, {-5.8f, 10}, {5.8f, 10}, {-5.2f, -1}, {5.2f, 2}}) {
+    for (const Vec2& at : {Vec2(-6.4f, 14.5f), {6.4f, 14.5f}, {-5.8f, 10.3f}, {5.8f, 10.3f}, {-8.4f, -1}, {8.4f, 2}}) {
         set.Stand(instruments[next++ % instruments.size()], at, 4 * at.x);
     }
 }

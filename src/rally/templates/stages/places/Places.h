@@ -22,6 +22,9 @@ struct Place {
     std::vector<Recipe> patterns;  // one of them is added to it for each match
 };
 
+// By stage number. The bosses of a single run come to the first nine in this order.
+std::vector<Place> Places();
+
 Place Classroom();
 Place ScienceRoom();
 Place CraftRoom();

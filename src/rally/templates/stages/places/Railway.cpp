@@ -122,7 +122,7 @@ void Scarecrows(Scenery& set) {
 }
 
 void Ducklings(Scenery& set) {
-    for (const Vec2& at : {Vec2(-6.8f, 17), {-6.2f, 12}, {-5.8f, 10}, {6, 11.5f}, {6.6f, 16}, {5, -3}, {-5, 3}}) {
+    for (const Vec2& at : {Vec2(-6.8f, 17), {-6.2f, 12}, {-5.8f, 10}, {6, 11.5f}, {6.6f, 16}, {3.4f, -3}, {-3.4f, 3}}) {
         set.solid.Put(Duck(), {at.x, 0, at.y}, 3 * at.y - 30, 1.2f);
     }
 }

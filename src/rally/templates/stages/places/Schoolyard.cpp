@@ -83,15 +83,15 @@ void Picnic(Scenery& set) {
         .Patch({0.85f, 0.85f}, YELLOW, {-0.5f, 0.72f, 0.7f});
     rug.Post(0.75f, 0.08f, PAPER, {0, 0.1f, -0.7f});
     for (int i = 0; i < 3; ++i) rug.Sphere(0.22f, std::array{PINK, WHITE, GREEN}[i], {0.4f * i - 0.4f, 0.4f, -0.7f});
-    set.solid.Put(rug, {-6.3f, 0, 13}, 14).Put(rug, {5.2f, 0, -1}, -8);
+    set.solid.Put(rug, {-6.3f, 0, 13}, 14).Put(rug, {9.2f, 0, -1}, -8);
     set.Stand(Cat(ORANGE), {6.4f, 13}, 20, 1.2f);
-    set.Stand(Satchel(RED), {-4.6f, 2}, 30);
+    set.Stand(Satchel(RED), {-3.8f, 2}, 30);
 }
 
 void FlowerBeds(Scenery& set) {
     RandomStream random(3);
     for (int i = 0; i < 32; ++i) {
-        const float x = (i % 2 ? 1 : -1) * (random.Range(4.2f, 6.f) + 0.06f * i);
+        const float x = (i % 2 ? 1 : -1) * (random.Range(7.3f, 8.5f) + 0.06f * i);
         set.solid.Put(Flower(Rainbow(i)), {x, 0, 0.8f * i - 6}, 0, 1.2f);
     }
     set.Stand(Rabbit(), {-6.8f, 14}, -20, 1.1f);
@@ -103,8 +103,7 @@ void ChildrensDay(Scenery& set) {
         const Vec3 at{5.2f, 15.8f - 1.8f * i, 31};
         set.Drift(Carp(Rainbow(2 * i)), at, at + Vec3(0.1f, 0.35f, 0), 1.1f + 0.2f * i);
     }
-    for (const Vec2& at : {Vec2(-6, 11), {6.6f, 15}, {4.6f, -2}, {-4.6f, 3}})
-        set.Stand(PlayBall(at.x < 0 ? RED : BLUE), at);
+    for (const Vec2& at : {Vec2(-6, 11), {6.6f, 15}, {4, -2}, {-4, 3}}) set.Stand(PlayBall(at.x < 0 ? RED : BLUE), at);
 }
 
 }  // namespace

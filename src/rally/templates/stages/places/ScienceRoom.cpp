@@ -91,7 +91,7 @@ void Build(Scenery& set) {
     set.solid.Put(Flask(GREEN), {-1.3f, BENCH_TOP, 27}, 0, 1.3f).Put(TestTubes(), {0.9f, BENCH_TOP, 27});
     for (float side : BOTH_SIDES) {
         for (float z : {1.f, 11.f, 17.f}) set.Stand(bench, {side * 7, z});
-        for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(GREEN), {side * 5.4f, z});
+        for (float z : {-2.2f, 8.f, 14.f}) set.Stand(Stool(GREEN), {side * 7.6f, z});
     }
     set.SingleOnly(AddOrrery);
 }
@@ -99,7 +99,7 @@ void Build(Scenery& set) {
 void SetOut(Scenery& set, const std::vector<Model>& things) {
     size_t next = 0;
     for (float z : {1.f, 11.f, 17.f}) {
-        for (float x : {-5.6f, 5.6f}) set.solid.Put(things[next++ % things.size()], {x, BENCH_TOP, z}, 3 * x);
+        for (float x : {-6.6f, 6.6f}) set.solid.Put(things[next++ % things.size()], {x, BENCH_TOP, z}, 3 * x);
     }
 }
 
