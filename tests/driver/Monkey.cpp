@@ -122,7 +122,7 @@ void Monkey::DoAntic() {
 void Monkey::TapNovelButton() {
     std::vector<ButtonView> views = screen_reader::TappableButtons();
     if (views.empty()) return;
-    std::ranges::rotate(views, views.begin() + whim.Range(0, static_cast<int>(views.size())));
+    std::rotate(views.begin(), views.begin() + whim.Range(0, static_cast<int>(views.size())), views.end());
     const ButtonView view = std::ranges::min(views, {}, [this](const auto& each) { return tapCounts[Identity(each)]; });
     ++tapCounts[Identity(view)];
     driver.TapAt(view.center);

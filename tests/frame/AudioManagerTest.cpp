@@ -58,7 +58,7 @@ TEST_F(AudioManagerTest, EverySoundHasAnAudibleClipOfItsOwn) {
             EXPECT_GT(std::sqrt(energy / samples.size()), 0.01) << clip->Name() << " is too quiet";
 
             const auto end = samples.begin() + static_cast<long>(std::min(samples.size(), COMPARED));
-            Decoded& start = decoded.emplace_back(clip->Name(), std::vector<float>(samples.begin(), end));
+            Decoded& start = decoded.emplace_back(Decoded{clip->Name(), std::vector<float>(samples.begin(), end)});
             start.energy.push_back(0);
             for (const float sample : start.samples) start.energy.push_back(start.energy.back() + sample * sample);
         }

@@ -66,7 +66,7 @@ bool Contacts::TouchedInLastStep(const Contact& contact) const {
 
 void Contacts::Report() {
     // A sweep ends at the first solid, so the triggers on its way were met earlier.
-    std::ranges::stable_partition(current, &Contact::isTrigger);
+    std::stable_partition(current.begin(), current.end(), [](const Contact& contact) { return contact.isTrigger; });
     for (const Contact& contact : current) Tell(contact, Holds(previous, contact) ? STAY : ENTER);
     for (const Contact& contact : previous) {
         if (!Holds(current, contact)) Tell(contact, EXIT);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <ranges>
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
@@ -201,10 +200,11 @@ Renderer::Device& Renderer::BeginFrame() {
 std::vector<Renderer::Pass> Renderer::GatherPasses() const {
     std::vector<Camera*> sorted = cameras;
     std::ranges::stable_sort(sorted, {}, &Camera::depth);
+    std::ranges::reverse(sorted);
     const std::vector<Drawable*> drawables = LiveDrawables();
 
     std::vector<Pass> passes;
-    for (const Camera* camera : sorted | std::views::reverse) {
+    for (const Camera* camera : sorted) {
         DrawList list(*camera);
         const auto hidesIt = [&list](const Pass& above) { return above.Hides(list.view.pixels); };
         if (list.view.pixels.IsEmpty() || std::ranges::any_of(passes, hidesIt)) continue;
@@ -224,9 +224,9 @@ void Renderer::DrawScene() {
         Clear(WholeScreen(), GL_COLOR_BUFFER_BIT, LETTERBOX_COLOR);
 
     std::vector<DrawList::Area> meshAreas;
-    for (const Pass& pass : passes | std::views::reverse) {
-        DrawPass(pass);
-        pass.AppendMeshAreas(meshAreas);
+    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+        DrawPass(*pass);
+        pass->AppendMeshAreas(meshAreas);
     }
     for (const DrawList::Area& strip : JoinIntoStrips(std::move(meshAreas)))
         device.frame->SmoothEdges(PixelsUnder(strip));

@@ -31,10 +31,10 @@ void ScrollManager::CreateRepeatObjects() {
 void ScrollManager::StepRepeatObjects(RepeatScrollDir dir) {
     if (dir == RepeatScrollDir::RIGHT) {
         AddLocalPositionX(saveRepeatObj.front(), PAGE_COUNT * repeatInterval);
-        std::ranges::rotate(saveRepeatObj, saveRepeatObj.begin() + 1);
+        std::rotate(saveRepeatObj.begin(), saveRepeatObj.begin() + 1, saveRepeatObj.end());
     } else {
         AddLocalPositionX(saveRepeatObj.back(), -PAGE_COUNT * repeatInterval);
-        std::ranges::rotate(saveRepeatObj, saveRepeatObj.end() - 1);
+        std::rotate(saveRepeatObj.begin(), saveRepeatObj.end() - 1, saveRepeatObj.end());
     }
     FillRepeatObjects();
 }
