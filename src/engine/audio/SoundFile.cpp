@@ -14,7 +14,7 @@ SoundFile::~SoundFile() {
 }
 
 void SoundFile::Seek(float seconds) {
-    if (IsUsable()) sf_seek(file, std::min<sf_count_t>(seconds * info.samplerate, info.frames), SEEK_SET);
+    if (IsUsable()) sf_seek(file, std::min(static_cast<sf_count_t>(seconds * info.samplerate), info.frames), SEEK_SET);
 }
 
 std::vector<float> SoundFile::ReadStereo(int64_t frames) {

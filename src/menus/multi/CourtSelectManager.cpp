@@ -21,12 +21,14 @@ void CourtSelectManager::CreateTiles() {
     const int count = withRandom + withRandom % ROW_NUM;
     const Vec3 pitch = btnCreateSpanAnchor.LocalPosition();
     for (int no = 0; no < count; ++no) {
+        const int column = no / ROW_NUM;
         const Node tile = Instantiate(ResourceName::STAGE_SELECT_BTN, btnCreateAnchor);
-        tile.SetLocalPosition({pitch.x * (no / ROW_NUM), pitch.y * (no % ROW_NUM), 0});
+        tile.SetLocalPosition({pitch.x * column, pitch.y * (no % ROW_NUM), 0});
         selectBtnList.push_back(tile.Get<TableSelectButton>());
         selectBtnList.back()->SetData(no, {this, &CourtSelectManager::ClickAreaBtn}, true);
     }
-    scrollManager->SetEndAnchorPos(-pitch.x * (count / ROW_NUM - btnShowColumnNum), 0, 0);
+    const int columns = count / ROW_NUM;
+    scrollManager->SetEndAnchorPos(-pitch.x * (columns - btnShowColumnNum), 0, 0);
 }
 
 void CourtSelectManager::Init() {

@@ -24,9 +24,8 @@ void AddAreaButton(Ref<Scene_AreaSelect> screen, int course) {
     constexpr At PHOTO_AT{0, 26};
 
     const int area = std::max(course * Scene_AreaSelect::AREAS_A_COURSE, 1);
-    const int place = course % COURSES_A_PAGE;
-    const At at{PAGE_PITCH * (course / COURSES_A_PAGE) + CARD_PITCH.x * (place % COLUMNS - 0.5f),
-                CARD_PITCH.y * (1 - place / COLUMNS)};
+    const int page = course / COURSES_A_PAGE, place = course % COURSES_A_PAGE, row = place / COLUMNS;
+    const At at{PAGE_PITCH * page + CARD_PITCH.x * (place % COLUMNS - 0.5f), CARD_PITCH.y * (1 - row)};
     const Node root =
         screen->scrollManager->scrollObj.AddChild(fmt::format("{}{}", AreaSelectButton::NAME_PREFIX, area), at);
     const auto button = screen->selectBtnList.emplace_back(root.Add<AreaSelectButton>());

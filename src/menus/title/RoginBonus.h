@@ -33,7 +33,8 @@ public:
 
     // From the first cell's centre to that cell's.
     static constexpr Vec2 CellOffset(int cell) {
-        return {CELL_INTERVAL * (cell % COLUMN_NUM), -CELL_INTERVAL * (cell / COLUMN_NUM)};
+        const int row = cell / COLUMN_NUM;
+        return {CELL_INTERVAL * (cell % COLUMN_NUM), -CELL_INTERVAL * row};
     }
 
     Node waitCover;  // keeps the player on the title until the server has answered

@@ -46,7 +46,9 @@ protected:
         network = Node::Create("ZedovNetwork").Add<ZedovNetwork>();
 
         // A real server keeps the real time; this brings its clock to the same day as the embedded one's.
-        if (server) network->debugAddHour = (CALENDAR_START - DateTime(backend::Date::Now().ticks)).TotalHours();
+        if (server)
+            network->debugAddHour =
+                static_cast<int>((CALENDAR_START - DateTime(backend::Date::Now().ticks)).TotalHours());
     }
 
     void StopDevice() {

@@ -10,9 +10,10 @@ void RemoteControl(Sketch& s) {
     s.Plate(Circle(4.4f, 12), 3, RED, {-10, 98, -6});
     s.Plate(shape::RoundedRect({11, 5}, 2, 2), 3, TRIM, {8, 98, -6});
     for (int key = 0; key < 12; ++key) {
-        const Vec2 at{key % 3 * 10.5 - 10.5, 86 - key / 3 * 9};
+        const int row = key / 3;
+        const Vec2 at{key % 3 * 10.5 - 10.5, 86 - row * 9};
         s.Solid(shape::Box({8.4, 6.8, 3}), ACCENT, {.at = Vec3(at, -6), .outlined = false});
-        s.Print(Rectangle({8.4, 6.8}), Vec3(at, -7.7), ACCENT, {key % 3 / 3.f, (3 - key / 3) / 4.f, 1 / 3.f, 1 / 4.f});
+        s.Print(Rectangle({8.4, 6.8}), Vec3(at, -7.7), ACCENT, {key % 3 / 3.f, (3 - row) / 4.f, 1 / 3.f, 1 / 4.f});
     }
     s.Dish({{12, 0}, {12, 2}, {0, 2}}, TRIM, {0, 39, -5});
     s.Plate(Circle(4, 12), 2, ACCENT, {0, 39, -7.5});
@@ -146,7 +147,7 @@ void FlySwatter(Sketch& s) {
     half.Bead({2.2, 5.5, -2}, 2.2f, RED);
     fly.AddBothHalves(half);
     fly.Ball({}, {4, 6.5, 3}, BLACK);
-    for (const float side : {0, 180}) s.Add(fly, {.at = {5, 91, side ? 2.5 : -2.5}, .turn = {0, side, -25}});
+    for (const float side : {0, 180}) s.Add(fly, {.at = {5, 91, side != 0 ? 2.5 : -2.5}, .turn = {0, side, -25}});
 }
 
 void FryingPan(Sketch& s) {

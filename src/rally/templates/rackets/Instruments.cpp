@@ -74,7 +74,7 @@ void Tambourine(Sketch& s) {
     s.AddBothSides(skin);
     for (int i = 0; i < 7; ++i) {
         const Vec2 at = MIDDLE + Polar(39, -45 + 45 * i);
-        for (const float z : {-2.4, 2.4}) s.Plate(Circle(7.5f, 12), 1.4f, TRIM, Vec3(at, z));
+        for (const float z : {-2.4f, 2.4f}) s.Plate(Circle(7.5f, 12), 1.4f, TRIM, Vec3(at, z));
         s.Dot(Vec3(MIDDLE + Polar(33.5f, -45 + 45 * i), -6.3), 1.5f, TRIM);
     }
     Ribbon(s, {0, 17, -4}, 34, ACCENT);

@@ -126,7 +126,7 @@ void BaseballGlove(Sketch& s) {
     s.Wire({{-36, 70}, {-27, 86}, {-11, 94}}, 3.2f, ACCENT);
     Sketch laces;
     for (const At& at : {At(0, 85), At(14, 82), At(25.5, 72)}) {
-        for (const float rise : {-2.5, 2.5}) laces.Thread({at + At(-5, -rise, -8), at + At(5, rise, -8)}, 0.9f, TRIM);
+        for (const float rise : {-2.5f, 2.5f}) laces.Thread({at + At(-5, -rise, -8), at + At(5, rise, -8)}, 0.9f, TRIM);
     }
     for (int i = -2; i <= 2; ++i) laces.Bar({6 * i, 9, -11.2}, {1.8, 7}, TRIM, 25);
     s.Add(laces);

@@ -86,7 +86,7 @@ void Eraser(Sketch& s) {
     s.Block({0, 35}, {51, 70, 25}, MAIN, 1.5f);
     Sketch sleeve;
     sleeve.Print(Rectangle({32, 62}), {0, 35, -12.7});
-    for (const float x : {-20.5, 20.5}) sleeve.Bar({x, 35, -12.7}, {3.4, 66}, TRIM);
+    for (const float x : {-20.5f, 20.5f}) sleeve.Bar({x, 35, -12.7}, {3.4, 66}, TRIM);
     sleeve.Patch(Curved({{6, 91}, {13, 88}, {17, 92}, {12, 94}}), STEEL, {0, -1, -11.2});
     s.AddBothSides(sleeve);
 }

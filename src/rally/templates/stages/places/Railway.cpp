@@ -75,8 +75,9 @@ Model Paddy() {
     Model paddy;
     paddy.Patch({6.6f, 6.6f}, 0xB8A068, {0, 0.03f, 0}).Patch({6, 6}, 0x94D4DC, {0, 0.06f, 0});
     for (int i = 0; i < 25; ++i) {
+        const int row = i / 5;
         paddy.Cutout({{0, 0}, {0.25f, 0.5f}, {0.06f, 0.3f}, {0, 0.62f}, {-0.06f, 0.3f}, {-0.25f, 0.5f}}, 0x48A848,
-                     {1.15f * (i % 5 - 2), 0.06f, 1.15f * (i / 5 - 2)}, {35, 0, 0});
+                     {1.15f * (i % 5 - 2), 0.06f, 1.15f * (row - 2)}, {35, 0, 0});
     }
     return paddy;
 }

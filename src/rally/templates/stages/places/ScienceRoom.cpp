@@ -80,8 +80,9 @@ void Build(Scenery& set) {
     set.Stand(Skeleton(), {7.6f, 27.5f}, 12, 1.25f);
     set.Stand(Shelves({4.6f, 8.4f}, 4, WOOD), {-9, 29.2f});
     for (int i = 0; i < 9; ++i) {
+        const int shelf = i / 3;
         set.solid.Put(i % 2 ? Retort(Rainbow(i)) : Flask(Rainbow(i)),
-                      {-10.4f + 1.4f * (i % 3), 2.26f + 2.1f * (i / 3), 29});
+                      {-10.4f + 1.4f * (i % 3), 2.26f + 2.1f * shelf, 29});
     }
 
     Model bench;
