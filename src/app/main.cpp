@@ -38,6 +38,7 @@ void Play(GameOptions options, bool fullscreen) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     GameOptions options;
     bool fullscreen = false;

@@ -107,6 +107,7 @@ bool AdManager::IsVerticallyLongAspectRatio(int width, int height) {
 }
 
 int AdManager::getDensitySize(int size) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a screen size is not negative, and + 0.5 rounds those the same
     return static_cast<int>(size / DISPLAY_DENSITY + 0.5f);
 }
 

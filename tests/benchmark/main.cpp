@@ -131,6 +131,7 @@ Json Run(const Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays three scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");

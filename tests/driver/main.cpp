@@ -60,6 +60,7 @@ int Drive(DriverOptions options, const std::string& scriptPath) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     DriverOptions options;
     std::string scriptPath;

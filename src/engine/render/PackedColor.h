@@ -14,6 +14,7 @@ struct PackedColor {
 
 private:
     static uint8_t Byte(float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to 0..1 first, and + 0.5 rounds those the same
         return channel > 0 ? static_cast<uint8_t>(math::Clamp01(channel) * 255 + 0.5f) : 0;
     }
 };

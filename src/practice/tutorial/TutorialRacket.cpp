@@ -100,6 +100,7 @@ void TutorialRacket::UpdateTouchPos() {
 
 void TutorialRacket::CalcPosture(Vec3 /*localPos*/, float ballForecastPosX, bool isUpdate) {
     const Vec3 modelAngles = BeginPosture();
+    // NOLINTNEXTLINE(bugprone-branch-clone): the fourth case poses alike, but must wait for the two before it
     if (!TargetBall->node.IsActiveSelf()) {
         CalcPostureOpponentServe(modelAngles);
     } else if (serveAfterTime > 0) {
