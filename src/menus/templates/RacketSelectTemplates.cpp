@@ -124,15 +124,17 @@ void AddCells(Ref<Scene_RacketSelect> screen, Ref<ScrollManager> list) {
 
     const Node cells = list->scrollObj.AddChild("Shift", {SHIFT, 0}).AddChild("Cells", {FIRST_X, CELL_PITCH / 2 - 8});
     const auto add = [&](const Template& build, int no) {
+        const int column = no / ROWS;
         const Node cell = Instantiate(build, cells);
-        cell.SetLocalPosition({CELL_PITCH * (no / ROWS), -CELL_PITCH * (no % ROWS), 0});
+        cell.SetLocalPosition({CELL_PITCH * column, -CELL_PITCH * (no % ROWS), 0});
         return cell;
     };
     const int count = GameDataParams::GetRacketNum();
     for (int no = 0; no < count; ++no) screen->gridCells.push_back(add(BuildCell, no).Get<RacketSelectButton>());
     const bool isOdd = count % ROWS != 0;
     if (isOdd) add(BuildComingSoonCell, count);
-    list->endPos = {(isOdd ? FIRST_X : 0) - CELL_PITCH * (count / ROWS) - 2 * FIRST_X, 0, 0};
+    const int fullColumns = count / ROWS;
+    list->endPos = {(isOdd ? FIRST_X : 0) - CELL_PITCH * fullColumns - 2 * FIRST_X, 0, 0};
 }
 
 void AddGrid(Ref<Scene_RacketSelect> screen) {
