@@ -62,14 +62,16 @@ void Bot::Play() {
     }
 }
 
-bool Bot::FindRacket() {
-    if (racket && racket->IsLive()) return true;
+Ref<Racket> FindPlayerRacket(int side) {
     for (const Ref<Racket>& found : FindAllByType<Racket>()) {
-        if (found->RacketNo() != options.side || found->GetPlayType() != Racket::PlayType::Player) continue;
-        racket = found;
-        return true;
+        if (found->RacketNo() == side && found->GetPlayType() == Racket::PlayType::Player) return found;
     }
-    return false;
+    return {};
+}
+
+bool Bot::FindRacket() {
+    if (!racket || !racket->IsLive()) racket = FindPlayerRacket(options.side);
+    return static_cast<bool>(racket);
 }
 
 bool Bot::HasWork() const {

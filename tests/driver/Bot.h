@@ -14,6 +14,9 @@ struct BotOptions {
     bool isSteady = false;                 // it never misjudges the shuttle, for a test that needs it to win
 };
 
+// The racket that a person holds on that side, while a match, the tutorial or another mode has one; empty otherwise.
+Ref<Racket> FindPlayerRacket(int side);
+
 // A stand-in player. It watches the desk but acts through one finger alone, with a person's reaction time, hand speed
 // and unsteadiness. Between rallies and under menus it keeps its finger off the screen.
 class Bot {

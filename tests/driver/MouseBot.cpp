@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 
 #include "data/GameDataParams.h"
+#include "driver/Bot.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -52,13 +53,8 @@ void MouseBot::Play() {
 }
 
 bool MouseBot::FindRacket() {
-    if (racket && racket->IsLive()) return true;
-    for (const Ref<Racket>& found : FindAllByType<Racket>()) {
-        if (found->RacketNo() != 0 || found->GetPlayType() != Racket::PlayType::Player) continue;
-        racket = found;
-        return true;
-    }
-    return false;
+    if (!racket || !racket->IsLive()) racket = FindPlayerRacket(0);
+    return static_cast<bool>(racket);
 }
 
 bool MouseBot::HasWork() const {

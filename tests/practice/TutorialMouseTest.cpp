@@ -1,14 +1,13 @@
-#include <cstdlib>
 #include <map>
 #include <memory>
 
 #include <fmt/core.h>
 
 #include "driver/MouseBot.h"
-#include "engine/core/Strings.h"
 #include "practice/tutorial/TutorialBall.h"
 #include "practice/tutorial/TutorialManager.h"
 #include "practice/tutorial/TutorialRacket.h"
+#include "support/Environment.h"
 #include "support/GameTest.h"
 #include "support/ReturnTally.h"
 
@@ -19,11 +18,6 @@ using Phase = TutorialPhase;
 
 // BRISKEN_FEEDS=500 makes a measurement of it, with that many feeds in each case, and BRISKEN_SEED=2 repeats it with
 // other numbers.
-int FromEnvironment(const char* name, int fallback) {
-    const char* wanted = std::getenv(name);
-    return strings::ParseInt(wanted ? wanted : "").value_or(fallback);
-}
-
 class TutorialMouseTest : public GameTest {
 protected:
     TutorialMouseTest() { options.seed = FromEnvironment("BRISKEN_SEED", 1); }

@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <span>
 
 #include <fmt/core.h>
 
-#include "engine/core/Strings.h"
 #include "rally/RallyTest.h"
+#include "support/Environment.h"
 
 namespace brisken {
 namespace {
@@ -17,8 +16,7 @@ constexpr int STRENGTH_OPTIONS = 5;
 
 // BRISKEN_POINTS=2000 makes a measurement of these tests: that many points against each strength.
 int PointsPerStrength() {
-    const char* wanted = std::getenv("BRISKEN_POINTS");
-    return strings::ParseInt(wanted ? wanted : "").value_or(60);
+    return FromEnvironment("BRISKEN_POINTS", 60);
 }
 
 class LongPlayTest : public RallyTest {

@@ -1,13 +1,12 @@
-#include <cstdlib>
 #include <map>
 #include <memory>
 
 #include <fmt/core.h>
 
 #include "driver/MouseBot.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "rally/RallyTest.h"
+#include "support/Environment.h"
 #include "support/ReturnTally.h"
 
 namespace brisken {
@@ -16,11 +15,6 @@ namespace {
 using Ending = Umpire::Ending;
 
 // BRISKEN_FEEDS=1000 makes a measurement of it, and BRISKEN_SEED=2 repeats it with other numbers.
-int FromEnvironment(const char* name, int fallback) {
-    const char* wanted = std::getenv(name);
-    return strings::ParseInt(wanted ? wanted : "").value_or(fallback);
-}
-
 class MousePlayTest : public RallyTest {
 protected:
     MousePlayTest() { options.seed = FromEnvironment("BRISKEN_SEED", 1); }
