@@ -6,6 +6,7 @@
 #include "frame/DM.h"
 #include "frame/SceneManager.h"
 #include "frame/templates/FrameTemplates.h"
+#include "gacha/templates/GachaTemplates.h"
 #include "match/CharacterManager.h"
 #include "match/PauseManager.h"
 #include "match/PointGetProduction.h"
@@ -61,6 +62,7 @@ void RegisterGameScenes() {
     Templates::Register("Scene_Main", BuildMainScene);
     RegisterFrameTemplates();
     RegisterRallyTemplates();
+    RegisterGachaTemplates();
     RegisterMatchTemplates();
     RegisterMenusTemplates();
     RegisterPracticeTemplates();

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "data/GameSaveData.h"
+#include "engine/core/Math.h"
+#include "frame/LayerClose.h"
+#include "frame/StateBaseClass.h"
+
+namespace brisken {
+
+class GachaCapsule;
+class GachaManager;
+class GachaResult;
+class GachaTitle;
+class TransFade;
+
+// The root of the gacha's slot: its phase, the fade in front of every draw, the draw itself, the skip button, the
+// screenshot and the back key. The buttons that start a draw take its price first.
+class Scene_Gacha : public StateBaseClass {
+public:
+    enum class STATE_TYPE { TITLE, GAME, RESULT, RETRY_WAIT };
+
+    static constexpr int OVERLAP_RACKET_NUM = 10;  // owned pool rackets below which owned ones are not drawn
+    static constexpr int PLAY_POINT = 500;
+    static constexpr int PLAY_POINT_FIVE = 2200;
+    static constexpr int FIVE = 5;
+
+    Ref<TransFade> fade;
+    bool isCanReturn = true;
+    bool isFive = false;
+    Ref<GachaTitle> title;
+    Ref<GachaResult> result;
+    Node skipBtn;
+    bool isEnableSkipBtn = false;
+    float skipBtnMovePos = 150;
+
+    // What the latest draw gave; after a five-draw the single fields hold the fifth racket.
+    int GetRacketDataNum = 0;
+    std::array<int, FIVE> GetRacketDataNumFive{};
+    RACKET_COLOR_TYPE GetRacketDataColor = RACKET_COLOR_TYPE::COLOR_0;
+    std::array<RACKET_COLOR_TYPE, FIVE> GetRacketDataColorFive{};
+    bool rareBall = false;
+
+    std::vector<Node> invisibleScreenShotObj;  // hidden while a screenshot is taken
+    Ref<GachaManager> gachaManager;
+    std::vector<Ref<GachaCapsule>> capsuleTemplates;  // read only by the capsule list
+    STATE_TYPE StateType = STATE_TYPE::TITLE;
+
+    void GameStart();
+    void ToTitle() { GameStart(); }
+    void ToGame();
+    void ToGameFive();
+    void ToRetry();
+    void ToRetryFive();
+    bool IsCanClick() const { return StateType != STATE_TYPE::GAME; }
+    // This scene's own close handler is the top of the layer stack.
+    bool IsActive() const;
+    Ref<GachaManager> GetManager() const { return gachaManager; }
+    Node SkipBtn() const { return skipBtn; }
+
+    void Shot(Vec3 shotVec);
+    void HitCapsule(int num, int kind);
+    void ShowSkipBtn(bool show);
+    void ClickSkipBtn();
+    void ScreenShot();
+    void SlowMotion();
+    void NohitCapsule();
+    void LayerEnd(LayerCloseType closeType);
+
+    // One draw step, saved at once; a five-draw is step 0 with isFive, which runs steps 1 to 4 itself.
+    void SelectGetRacketData(bool _isFive, int _no);
+    // Fewer than OVERLAP_RACKET_NUM pool rackets are owned in COLOR_0.
+    static bool IsOverlapRedoCheck();
+    void RareBallCheck();
+};
+
+}  // namespace brisken
