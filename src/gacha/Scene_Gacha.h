@@ -39,14 +39,16 @@ public:
     // What the latest draw gave; after a five-draw the single fields hold the fifth racket.
     int GetRacketDataNum = 0;
     std::array<int, FIVE> GetRacketDataNumFive{};
-    RACKET_COLOR_TYPE GetRacketDataColor = RACKET_COLOR_TYPE::COLOR_0;
-    std::array<RACKET_COLOR_TYPE, FIVE> GetRacketDataColorFive{};
+    GameSaveData::RACKET_COLOR_TYPE GetRacketDataColor = GameSaveData::RACKET_COLOR_TYPE::COLOR_0;
+    std::array<GameSaveData::RACKET_COLOR_TYPE, FIVE> GetRacketDataColorFive{};
     bool rareBall = false;
 
     std::vector<Node> invisibleScreenShotObj;  // hidden while a screenshot is taken
     Ref<GachaManager> gachaManager;
     std::vector<Ref<GachaCapsule>> capsuleTemplates;  // read only by the capsule list
     STATE_TYPE StateType = STATE_TYPE::TITLE;
+    // From the camera press until its preview closes; the back key and the result's buttons are refused meanwhile.
+    bool isScreenShotBusy = false;
 
     void GameStart();
     void ToTitle() { GameStart(); }

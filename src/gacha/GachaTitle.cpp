@@ -1,0 +1,8 @@
+#include "gacha/GachaTitle.h"
+
+namespace brisken {
+
+void GachaTitle::Show() {}
+void GachaTitle::Hide() {}
+
+}  // namespace brisken

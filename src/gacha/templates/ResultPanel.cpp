@@ -1,0 +1,10 @@
+#include "gacha/templates/Builders.h"
+
+namespace brisken::gacha_templates {
+
+void AddGachaResultPanel(Node root, Ref<Scene_Gacha> scene) {
+    (void)root;
+    (void)scene;
+}
+
+}  // namespace brisken::gacha_templates
