@@ -1,0 +1,78 @@
+// Empty definitions of the challenge's shared operations, so that its parts link while they are being built. Each
+// part's own file replaces its lines here.
+#include "challenge/ChallengeBall.h"
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengePlayerManager.h"
+#include "challenge/ChallengeResult.h"
+#include "challenge/ChallengeStage.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/ChallengeStageManager.h"
+#include "challenge/Scene_Challenge.h"
+
+namespace brisken {
+
+// play
+void Scene_Challenge::OpenLayer() {}
+void Scene_Challenge::LayerEnd(LayerCloseType) {}
+bool Scene_Challenge::IsActive() const {
+    return false;
+}
+void Scene_Challenge::ShowResult(bool) {}
+void ChallengeStage::CheckTargetDrop() {}
+void ChallengeStage::CheckTargetFall() {}
+void ChallengeStage::CheckContactCheck() {}
+void ChallengeStage::CheckClear() {}
+void ChallengeStage::CheckRally() {}
+bool ChallengeStage::IsAllObjStop() const {
+    return true;
+}
+bool ChallengeStage::IsAllObjStopOrDrop() const {
+    return true;
+}
+void ChallengeStage::AllStateStopCheckAllObj() {}
+Ref<ChallengeObj> ChallengeStage::GetObj(Node) const {
+    return {};
+}
+void ChallengeBall::SetIsDirectStop(bool) {}
+void ChallengeBall::ResetStopTimeLimit() {}
+void ChallengeBall::PlayHitEffect(Vec3) {}
+void ChallengeBall::BallInvisible(bool, bool) {}
+Ref<ChallengeObj> ChallengeStageManager::GetObj(Node) const {
+    return {};
+}
+bool ChallengeStageManager::IsAllObjStop() const {
+    return true;
+}
+bool ChallengeStageManager::IsAllObjStopOrDrop() const {
+    return true;
+}
+void ChallengePlayerManager::SetCustomText(const std::string&) {}
+
+// kit
+void ChallengeObj::STATE_STOP_CHECK() {}
+bool ChallengeObj::IsStopCheck() const {
+    return false;
+}
+bool ChallengeObj::IsStop() const {
+    return true;
+}
+bool ChallengeObj::IsDrop() const {
+    return false;
+}
+bool ChallengeObj::IsFall() const {
+    return false;
+}
+void ChallengeHitCheck::AddHitCount(Node, Vec3) {}
+
+// selection and result
+int ChallengeStageData::GetStageNum(int) const {
+    return 0;
+}
+std::string ChallengeStageData::GetStageResourceName(int, int) const {
+    return {};
+}
+void ChallengeResult::ShowResult(bool) {}
+void ChallengeResult::SetInvisibleScreenShotObj(const std::vector<Node>&) {}
+
+}  // namespace brisken
