@@ -15,7 +15,7 @@ namespace {
 using kit::Tone;
 
 // Depths within the panel; smaller is nearer.
-constexpr float DIM_Z = 400, RAYS_Z = 300, PLATE_Z = -100, STAGE_Z = -250, SPARKLE_Z = -380, BUTTON_Z = -420;
+constexpr float DIM_Z = 400, RAYS_Z = 300, PLATE_Z = -620, STAGE_Z = -250, SPARKLE_Z = -380, BUTTON_Z = -420;
 constexpr float DETAIL_Z = -480, DETAIL_MODEL_Z = -300, DETAIL_FRONT_Z = -400;
 
 // The turntable turns a racket at 0.007 to the size of the racket selection's preview.
@@ -116,16 +116,18 @@ void AddDetail(Ref<GachaResult> result, Node panel) {
     const Node window = kit::Panel(detail, {.at = {0, 150, -10}, .size = {680, 560}, .surface = kit::Surface::Paper});
     window.Add<TouchArea>(Vec2(680, 560));
     result->hitCheckArea = window;
-    AddText(window, "ドラッグでまわせるよ", {0, -240, -5}, kit::BodyStyle(26));
+    AddText(window, "ドラッグでまわせるよ", {0, -168, -5}, kit::BodyStyle(26));
 
     const Node pivot = window.AddChild("Pivot", {0, -20, DETAIL_MODEL_Z});
     result->detailCreateTrans = pivot;
 
-    result->detailCloseBt = kit::RoundButton(window, {.at = {300, 240, DETAIL_FRONT_Z},
-                                                      .size = 84,
-                                                      .tone = Tone::Red,
-                                                      .icon = "icon_close",
-                                                      .onClick = {result, &GachaResult::ClickItem5Detail, -1}})
+    // Low in the window: its top holds the name's, the rarity's and the colour's plates.
+    result->detailCloseBt = kit::Button(window, {.at = {0, -228, DETAIL_FRONT_Z},
+                                                 .size = {240, 80},
+                                                 .tone = Tone::Red,
+                                                 .icon = "icon_close",
+                                                 .caption = "とじる",
+                                                 .onClick = {result, &GachaResult::ClickItem5Detail, -1}})
                                 ->node;
     result->detailCloseBt.SetLocalScale({0, 0, 1});
     detail.SetLocalScale({1, 0, 1});  // closed
@@ -134,45 +136,45 @@ void AddDetail(Ref<GachaResult> result, Node panel) {
 void AddButtons(Ref<GachaResult> result, Node panel) {
     const Node buttons = panel.AddChild("Buttons", {0, 0, BUTTON_Z});
 
-    result->racketMessage = AddText(buttons, "", {0, -150}, kit::CaptionStyle(40, 640));
-    result->racketText = AddText(buttons, "もういちど まわす？", {0, -330}, kit::CaptionStyle(34, 600))->node;
+    result->racketMessage = AddText(buttons, "", {0, -142}, kit::CaptionStyle(40, 640));
+    result->racketText = AddText(buttons, "もういちど まわす？", {0, -306}, kit::CaptionStyle(34, 600))->node;
 
-    result->retryBt = kit::Button(buttons, {.at = {-170, -420},
+    result->retryBt = kit::Button(buttons, {.at = {-170, -392},
                                             .size = {320, 104},
                                             .tone = Tone::Orange,
                                             .icon = "icon_capsule",
                                             .caption = fmt::format("1回 {}P", Scene_Gacha::PLAY_POINT),
                                             .onClick = {result, &GachaResult::ClickRetry}})
                           ->node;
-    result->retry5Bt = kit::Button(buttons, {.at = {170, -420},
+    result->retry5Bt = kit::Button(buttons, {.at = {170, -392},
                                              .size = {320, 104},
                                              .tone = Tone::Purple,
                                              .icon = "icon_capsule",
                                              .caption = fmt::format("5回 {}P", Scene_Gacha::PLAY_POINT_FIVE),
                                              .onClick = {result, &GachaResult::ClickRetry5Gacha}})
                            ->node;
-    result->titleBt = kit::Button(buttons, {.at = {-200, -536},
+    result->titleBt = kit::Button(buttons, {.at = {-200, -502},
                                             .size = {300, 92},
                                             .tone = Tone::Blue,
                                             .icon = "icon_home",
                                             .caption = "タイトルへ",
                                             .onClick = {result, &GachaResult::ClickTitle}})
                           ->node;
-    result->LineBt = kit::RoundButton(buttons, {.at = {60, -536},
+    result->LineBt = kit::RoundButton(buttons, {.at = {60, -502},
                                                 .size = 104,
                                                 .tone = Tone::Green,
                                                 .icon = "icon_chat",
                                                 .caption = "LINE",
                                                 .onClick = {result, &GachaResult::ClickLine}})
                          ->node;
-    result->TwitterBt = kit::RoundButton(buttons, {.at = {175, -536},
+    result->TwitterBt = kit::RoundButton(buttons, {.at = {175, -502},
                                                    .size = 104,
                                                    .tone = Tone::Blue,
                                                    .icon = "icon_share",
                                                    .caption = "Twitter",
                                                    .onClick = {result, &GachaResult::ClickTwitter}})
                             ->node;
-    result->CameraBt = kit::RoundButton(buttons, {.at = {290, -536},
+    result->CameraBt = kit::RoundButton(buttons, {.at = {290, -502},
                                                   .size = 104,
                                                   .tone = Tone::Yellow,
                                                   .icon = "icon_camera",
@@ -182,11 +184,11 @@ void AddButtons(Ref<GachaResult> result, Node panel) {
 
     result->pointBack = kit::Panel(
         buttons,
-        {.at = {0, -250, 10}, .size = {560, 92}, .surface = kit::Surface::Plate, .color = Color::Hex(0x1E1008, 0.55f)});
-    const kit::Labelled counter = kit::Counter(buttons, {.at = {-90, -250}, .width = 300});
+        {.at = {0, -228, 10}, .size = {560, 92}, .surface = kit::Surface::Plate, .color = Color::Hex(0x1E1008, 0.55f)});
+    const kit::Labelled counter = kit::Counter(buttons, {.at = {-90, -228}, .width = 300});
     result->havePointDisPlay = counter.node.Add<HavePointDisplay>();
     result->havePointDisPlay->havePointText = counter.text;
-    const auto pointGet = kit::PictureButton(buttons, {.at = {180, -250},
+    const auto pointGet = kit::PictureButton(buttons, {.at = {180, -228},
                                                        .size = {150, 112},
                                                        .picture = "pointget_2",
                                                        .onClick = {result, &GachaResult::ClickPointGet}});
