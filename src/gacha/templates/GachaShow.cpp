@@ -99,6 +99,7 @@ Ref<GachaCapsule> AddCapsuleLook(Node parent, int kind) {
 // Rings and sparks in the looks' colours, all out within a second and a half.
 void BuildFirework(Node root) {
     using namespace effects;
+    root.SetName("Firework");
     root.SetLayer(Layer::World);
     AddSparks(root, Swell("particle_ring", 1.6f, YELLOW, 0.35f));
     AddSparks(root, Rays(16, 1.2f, {WHITE, YELLOW, PINK, SKY}));
