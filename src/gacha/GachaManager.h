@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,15 @@ class GachaRacket;
 class GachaManager : public Component {
 public:
     static constexpr int FIVE = 5;
+    static constexpr float FLIGHT_SPEED = 10;  // units a second, from the hit to the capsule
+    static constexpr float SLOW_START = 0.3f;  // of game time after the hit
+    static constexpr float SLOW_TIME = 0.2f;   // of game time, at SLOW_SCALE
+    static constexpr float SLOW_SCALE = 0.3f;
+    static constexpr float CAPSULE_SCALE = 0.25f;
+    static constexpr float BOUNCE_SPEED = 2;  // of the shuttle back and the capsule on, at the burst
+    static constexpr float ZOOM_SPEED = 3, ZOOM_PITCH_RATE = 1.5f, ZOOM_PITCH_END = 40;
+    static constexpr Vec3 ZOOM_OFFSET{0, 1.5f, -2.5f};  // of the camera from what it closes in on
+    static constexpr Vec3 SLOW_MOTION_OFFSET{0, 4, -2};
     // Called when the capsule is reached, always with 1 and 1.
     using HitCapsule = Delegate<void(int, int)>;
 
@@ -37,6 +47,8 @@ public:
     Vec3 defaultCameraRot{28.5f, 0, 0};
     Vec3 shotVec{};
     int targetCapsuleNo = -1;
+    RoutineId shotDirection{}, cameraZoom{};
+    std::array<RoutineId, FIVE> moveBall{};
 
     Ref<GachaBallToss> BallToss() const { return ballToss; }
     int TargetCapsuleNo() const { return targetCapsuleNo; }
@@ -55,6 +67,22 @@ public:
     void ShowRacket(bool _show);
     void SlowMotion();
     void NohitCapsule();
+
+    // The slot whose bearing from `from` is nearest the swing's, in [0, 360) degrees; the lower slot on a tie.
+    static int NearestBearing(Vec3 swing, Vec3 from, const std::array<std::optional<Vec3>, FIVE>& targets);
+    // Seconds from the hit until the shuttle reaches a capsule there.
+    static float FlightTime(Vec3 from, Vec3 to) { return math::Distance(from, to) / FLIGHT_SPEED; }
+    bool IsShowing() const { return IsRunning(shotDirection); }
+
+private:
+    void CreateCapsules();
+    void Retry();
+    void RemoveExtraBalls();
+    void RestCamera();
+    Routine ShotDirection(Vec3 shotVec, bool _isFive, HitCapsule _hitCapsule);
+    Routine CameraZoom(Vec3 target);
+    Routine _MoveBall(Ref<GachaBall> _ball, Ref<GachaCapsule> _capsule, Vec3 _startPos, Vec3 _endPos);
+    void StopRoutines();
 };
 
 }  // namespace brisken

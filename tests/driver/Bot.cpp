@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
+#include "gacha/GachaBall.h"
 #include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
 
@@ -77,7 +78,12 @@ bool Bot::FindRacket() {
 bool Bot::HasWork() const {
     if (StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME) || DM::Instance()->IsOpen()) return false;
     if (racket->IsServe()) return !racket->IsWaitToss();
-    return options.returns && racket->shuttle->IsLive() && racket->shuttle->IsInPlay();
+    if (!options.returns || !racket->shuttle->IsLive()) return false;
+    // The gacha's toss is struck by nobody before the player, and is over once it lands or is hit.
+    if (dynamic_cast<const GachaBall*>(&*racket->shuttle)) {
+        return !racket->shuttle->IsPointConfirmed() && !racket->shuttle->Rigid()->isKinematic;
+    }
+    return racket->shuttle->IsInPlay();
 }
 
 // It holds still until it may serve, draws back, and flicks. After a miss it lets go and starts again.

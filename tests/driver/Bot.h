@@ -12,6 +12,7 @@ struct BotOptions {
     bool returns = true;                   // otherwise it only serves
     std::optional<Racket::ShotType> shot;  // the one to try every time; it varies them when unset
     bool isSteady = false;                 // it never misjudges the shuttle, for a test that needs it to win
+    uint64_t seed = 0;                     // another person's whims
 };
 
 // The racket that a person holds on that side, while a match, the tutorial or another mode has one; empty otherwise.
@@ -21,7 +22,7 @@ Ref<Racket> FindPlayerRacket(int side);
 // and unsteadiness. Between rallies and under menus it keeps its finger off the screen.
 class Bot {
 public:
-    explicit Bot(const BotOptions& options = {}) : options(options), whim(options.side + 1) {}
+    explicit Bot(const BotOptions& options = {}) : options(options), whim(options.side + 1 + options.seed * 7919) {}
     Bot(const Bot&) = delete;
     ~Bot() { Lift(); }
 
