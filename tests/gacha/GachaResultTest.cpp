@@ -86,8 +86,12 @@ protected:
 
     Ref<GachaCapsule> MakeCapsule(int slotNo) {
         const Node ball = scene->gachaManager->node.AddChild(fmt::format("Capsule{}", slotNo), {1.f * slotNo, 7, 0});
-        AddMesh(ball, std::make_shared<Mesh>(shape::Sphere(1.5f)), {.color = kit::RED});
         const auto capsule = ball.Add<GachaCapsule>();
+        capsule->upperLid = ball.AddChild("UpperLid");
+        capsule->lowerLid = ball.AddChild("LowerLid");
+        for (const Node& lid : {capsule->upperLid, capsule->lowerLid}) {
+            AddMesh(lid, std::make_shared<Mesh>(shape::Sphere(1.5f)), {.color = kit::RED});
+        }
         capsule->Rigid = ball.Add<RigidBody>();
         ball.SetLocalScale(Vec3(0.25f));
         scene->gachaManager->capsules[slotNo] = capsule;
