@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/effects/Animator.h"
+#include "engine/tween/TweenPath.h"
 #include "support/EngineTest.h"
 
 namespace brisken {
@@ -86,6 +87,49 @@ TEST_F(TweenTest, ALoopingShakeSettlesAndReportsEachEnd) {
     Step(56);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(node.Position(), math::ZERO);
+}
+
+TEST_F(TweenTest, NamedPathsAreFoundWhateverTheCaseAndTheLastEnabledCounts) {
+    const auto path = [](std::string_view name, std::vector<Vec3> nodes) {
+        const auto added = Node::Create("path").Add<TweenPath>();
+        added->name = name;
+        added->nodes = std::move(nodes);
+        return added;
+    };
+    const auto first = path("Rail", {{0, 0, 0}, {1, 0, 0}});
+    path("other", {{5, 5, 5}});
+    EXPECT_THAT(Tween::PathNodes("rAIL", {0, 2, 0}), testing::ElementsAre(Vec3(0, 2, 0), Vec3(1, 2, 0)));
+    EXPECT_THAT(Tween::PathNodes("Rail "), testing::IsEmpty());
+
+    const auto rebuilt = path("RAIL", {{3, 0, 0}});
+    EXPECT_THAT(Tween::PathNodes("rail"), testing::ElementsAre(Vec3(3, 0, 0)));
+    rebuilt->node.SetActive(false);
+    EXPECT_THAT(Tween::PathNodes("rail"), testing::ElementsAre(Vec3(0, 0, 0), Vec3(1, 0, 0)));
+    first->node.Destroy();
+    Step();
+    EXPECT_THAT(Tween::PathNodes("rail"), testing::IsEmpty());
+}
+
+TEST_F(TweenTest, APathTweenLoopsAndStandsWhilePausedUntilStopped) {
+    const std::vector<Vec3> nodes{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    Tween::MoveTo(node, {PATH = nodes, TIME = 1, LOOP_TYPE = LoopType::pingPong, EASE_TYPE = Ease::linear});
+    Step(61);
+    EXPECT_EQ(node.Position(), Vec3(10, 10, 0));
+    Step(30);
+    EXPECT_THAT(node.Position(), IsNear(Vec3(10, 0, 0), 0.01f));
+
+    Tween::Pause(node);
+    Step(20);
+    EXPECT_THAT(node.Position(), IsNear(Vec3(10, 0, 0), 0.01f));
+    Tween::Resume(node);
+    Step(30);
+    EXPECT_EQ(node.Position(), Vec3(0, 0, 0));
+    Step(15);
+    Tween::Stop(node);
+    const Vec3 held = node.Position();
+    Step(30);
+    EXPECT_EQ(node.Position(), held);
+    EXPECT_EQ(Tween::Count(node), 0);
 }
 
 TEST(EaseTest, CurvesAreContinuousAndOvershootByTheKnownAmounts) {

@@ -17,6 +17,8 @@ std::string_view Trim(std::string_view text);  // of spaces, tabs and line ends
 // An empty text gives one empty field.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+// Folds the letters A to Z only.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The whole text must be one decimal number that fits, with blanks around it at most.
 std::optional<int> ParseInt(std::string_view text);

@@ -9,6 +9,8 @@
 
 namespace brisken {
 
+class TweenPath;
+
 // Keeps the time of every tween: delays, loops, replacement. What a tween changes is up to its Motion.
 class TweenRunner : public Service<TweenRunner> {
 public:
@@ -37,6 +39,9 @@ public:
 
         Tween::Kind GetKind() const;
     };
+
+    // The live named paths, which enter and leave this list themselves, in the order they were enabled.
+    std::vector<TweenPath*> paths;
 
     void Request(Node node, Operation operation, TweenParams params, Begin begin);
     // Visits the tweens that have not ended. The visitor may end or pause them.
