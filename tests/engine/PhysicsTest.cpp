@@ -1,7 +1,11 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Shapes.h"
 #include "support/EngineTest.h"
 
 namespace brisken {
@@ -165,6 +169,195 @@ TEST_F(PhysicsTest, CastsSeeThisFramesPosesAndIgnoreWhatTheyStartIn) {
     EXPECT_FALSE(Physics::BoxCast(ORIGIN + Vec3(0, 0, 3), half, {}, math::FORWARD, 0));
     EXPECT_EQ(Physics::OverlapBox(ORIGIN + Vec3(0, 0, 2.3f), half, turned, OTHER).size(), 1u);
     EXPECT_EQ(Physics::OverlapBox(ORIGIN + Vec3(0, 0, 2.3f), half, {}).size(), 0u);
+}
+
+// An L standing in the x y plane, 2 wide and high, from a mesh made at run time. The square of x and y in 1..2 is out.
+SharedMesh LMesh(float thickness) {
+    return Share(shape::Extrude({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, thickness));
+}
+
+Ref<MeshCollider> StandingL(Node root, float thickness) {
+    return root.AddChild("l", ORIGIN).Add<MeshCollider>(LMesh(thickness));
+}
+
+TEST_F(PhysicsTest, AMeshIsSeenByItsTrianglesAlone) {
+    StandingL(root, 0.5f);
+    const struct {
+        Vec2 at;
+        bool isHit;
+    } RAYS[] = {{{0.5f, 1.5f}, true}, {{1.5f, 0.5f}, true}, {{1.5f, 1.5f}, false}, {{1.9f, 1.1f}, false}};
+    for (const auto& [at, isHit] : RAYS) {
+        const auto hit = Physics::Raycast({ORIGIN + Vec3(at, -3), math::FORWARD}, 10);
+        ASSERT_EQ(hit.has_value(), isHit) << at.x << " " << at.y;
+        if (hit) {
+            EXPECT_THAT(hit->point - ORIGIN, IsNear(Vec3(at, -0.25f), 1e-3f));
+        }
+    }
+    const Vec3 small{0.1f, 0.1f, 0.1f};
+    EXPECT_EQ(Physics::OverlapBox(ORIGIN + Vec3(0.95f, 1.5f, 0), small, {}).size(), 1u);
+    EXPECT_EQ(Physics::OverlapBox(ORIGIN + Vec3(1.5f, 1.5f, 0), small, {}).size(), 0u);
+    // A surface, not a solid: a box well inside touches none of it.
+    EXPECT_EQ(Physics::OverlapBox(ORIGIN + Vec3(0.5f, 1.5f, 0), small, {}).size(), 0u);
+}
+
+TEST_F(PhysicsTest, ACrateLandsOnAMeshAndAFastSphereNeverPassesAThinOne) {
+    const auto l = StandingL(root, 2);
+    const Node crate = root.AddChild("crate", ORIGIN + Vec3(1.5f, 3, 0));
+    crate.Add<BoxCollider>(Vec3(0.4f, 0.4f, 0.4f));
+    crate.Add<RigidBody>();
+    const auto listener = crate.Add<Listener>();
+    StepSeconds(3);
+    EXPECT_THAT(listener->heard, ElementsAre("hit l"));
+    EXPECT_NEAR(crate.Position().y - ORIGIN.y, 1.2f, 0.01f);
+
+    crate.Destroy();
+    l->mesh = LMesh(0.02f);
+    Box("beyond", {1, 1, 0.2f}, {4, 4, 0.02f})->isTrigger = true;
+    int throughTheGap = 0;
+    for (int shot = 0; shot < 300; ++shot) {
+        const Vec3 start{1, 1, Random::Range(-3.f, -0.5f)};
+        const Vec3 crossing{Random::Range(0.1f, 1.9f), Random::Range(0.1f, 1.9f), 0};
+        const bool isInTheGap = crossing.x > 1.06f && crossing.y > 1.06f;
+        if (!isInTheGap && crossing.x > 0.94f && crossing.y > 0.94f) continue;
+        const auto ball = Ball(start, math::Normalized(crossing - start) * 45.f);
+        ball->useGravity = false;
+        Step(12);
+        const auto& heard = ball->node.Get<Listener>()->heard;
+        ASSERT_EQ(ball->node.Position().z < 0, !isInTheGap) << shot;
+        ASSERT_EQ(heard.empty() ? "" : heard[0], isInTheGap ? "into beyond" : "hit l") << shot;
+        throughTheGap += isInTheGap;
+        ball->node.Destroy();
+        Step();
+    }
+    EXPECT_GT(throughTheGap, 30);
+}
+
+TEST_F(PhysicsTest, AMeshTriggerNoticesWhatCrossesItAndBadTrianglesAreLeftOut) {
+    const auto l = StandingL(root, 0.02f);
+    l->isTrigger = true;
+    const auto ball = Ball({0.5f, 0.5f, -2}, {0, 0, 40});
+    const auto inTheGap = Ball({1.5f, 1.5f, -2}, {0, 0, 40});
+    Step(10);
+    EXPECT_THAT(ball->node.Get<Listener>()->heard, ElementsAre("into l", "out of l"));
+    EXPECT_THAT(inTheGap->node.Get<Listener>()->heard, testing::IsEmpty());
+
+    Mesh broken;
+    for (const Vec3& at : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(2, 0, 0)})
+        broken.vertices.push_back({.position = at});
+    broken.indices = {0, 1, 2, 0, 1, 3, 0, 1, 9, 2};
+    l->mesh = Share(broken);
+    EXPECT_EQ(l->PieceCount(), 1);
+    l->mesh = nullptr;
+    EXPECT_EQ(l->PieceCount(), 0);
+    Step();
+}
+
+TEST_F(PhysicsTest, ACylinderStandsOnItsEndRollsOnItsSideAndIsRoundToCasts) {
+    Ground();
+    const auto can = [&](Vec3 at, Vec3 angles) {
+        const Node node = root.AddChild("can", ORIGIN + at);
+        node.SetEuler(angles);
+        node.Add<CylinderCollider>(0.1f, 0.3f);
+        return node.Add<RigidBody>();
+    };
+    const auto upright = can({-2, 0.15f, 0}, {});
+    const auto lying = can({2, 0.1f, 0}, {0, 0, 90});
+    lying->velocity = {0, 0, 1};
+    StepSeconds(0.5f);
+    EXPECT_GT(lying->node.Position().z, 0.3f);
+    EXPECT_NEAR(math::Length(lying->angularVelocity) * 0.1f, math::Length(lying->velocity), 0.05f);
+    StepSeconds(4);
+    EXPECT_TRUE(upright->IsSleeping());
+    EXPECT_THAT(upright->node.Position() - ORIGIN, IsNear(Vec3(-2, 0.15f, 0), 0.01f));
+    EXPECT_LT(math::Angle(upright->node.Up(), math::UP), 1);
+
+    const Vec3 diagonal = math::Normalized(Vec3(1, 0, 1));
+    const auto hit = Physics::Raycast({upright->node.Position() - diagonal, diagonal}, 2);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 0.9f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ACentreOfMassSetOffTheBaseTipsABoxOver) {
+    Ground();
+    for (const bool isOffset : {false, true}) {
+        const Node node = root.AddChild("box", ORIGIN + Vec3(isOffset ? 3.f : 0.f, 0.5f, 0));
+        node.Add<BoxCollider>();
+        const auto body = node.Add<RigidBody>();
+        if (isOffset) body->SetCenterOfMass({0.8f, 0, 0});
+        StepSeconds(3);
+        EXPECT_EQ(math::Angle(node.Up(), math::UP) > 45, isOffset);
+        EXPECT_EQ(body->CenterOfMass(), Vec3(isOffset ? 0.8f : 0, 0, 0));
+        body->ResetCenterOfMass();
+        Step();
+        EXPECT_EQ(body->CenterOfMass(), math::ZERO);
+    }
+}
+
+TEST_F(PhysicsTest, ASleepingBodyHangsInTheAirUntilAMovingOneHitsIt) {
+    const Node node = root.AddChild("sleeper", ORIGIN + Vec3(0, 2, 0));
+    node.Add<SphereCollider>(0.05f);
+    const auto sleeper = node.Add<RigidBody>();
+    sleeper->isSwept = true;
+    sleeper->velocity = {0, 3, 0};
+    sleeper->Sleep();
+    EXPECT_EQ(node.Add<RigidBody>(), sleeper);
+    EXPECT_EQ(node.Components().size(), 2u);
+
+    StepSeconds(2);
+    EXPECT_TRUE(sleeper->IsSleeping());
+    EXPECT_EQ(node.Position(), ORIGIN + Vec3(0, 2, 0));
+
+    const auto ball = Ball({-1, 2, 0}, {4, 0, 0});
+    ball->useGravity = false;
+    StepSeconds(1);
+    EXPECT_FALSE(sleeper->IsSleeping());
+    EXPECT_GT(node.Position().x, 0.5f);
+    EXPECT_LT(node.Position().y - ORIGIN.y, 2);
+}
+
+TEST_F(PhysicsTest, AMadeUpTriggerEntryReachesEachLiveComponentOfOneObject) {
+    const Node target = root.AddChild("target");
+    const auto heard = target.Add<Listener>(), deaf = target.Add<Listener>(), second = target.Add<Listener>();
+    deaf->SetEnabled(false);
+    target.AddChild("child").Add<Listener>();
+    const Node flat = root.AddChild("flat");
+    const auto box = flat.Add<BoxCollider2D>(Vec2(2, 1));
+
+    Physics::SendTriggerEnter(target, *box);
+    EXPECT_THAT(heard->heard, ElementsAre("into flat"));
+    EXPECT_THAT(second->heard, ElementsAre("into flat"));
+    EXPECT_THAT(deaf->heard, testing::IsEmpty());
+    EXPECT_THAT(target.Child(0).Get<Listener>()->heard, testing::IsEmpty());
+}
+
+TEST_F(PhysicsTest, AFlatBodySlidesByItsVelocityAndItsBoxStaysOutOfTheWorld) {
+    const Node node = root.AddChild("flat", {1, 2, 5});
+    node.SetLocalScale({2, 3, 1});
+    const auto box = node.Add<BoxCollider2D>(Vec2(1, 0.5f), Vec2(0.5f, 0));
+    const auto body = node.Add<RigidBody2D>();
+    body->velocity = {6, -3};
+    Physics::SetGravity({0, -20, 0});
+    StepSeconds(1);
+    EXPECT_THAT(node.Position(), IsNear(Vec3(7, -1, 5), 1e-3f));
+    EXPECT_NEAR(math::Distance(body->Position(), Vec2(7, -1)), 0, 1e-3f);
+
+    Time::SetScale(0);
+    Step(10);
+    Time::SetScale(1);
+    const Bounds bounds = box->WorldBounds();
+    EXPECT_THAT(bounds.center, IsNear(Vec3(8, -1, 5), 1e-3f));
+    EXPECT_THAT(bounds.size, IsNear(Vec3(2, 1.5f, 0), 1e-3f));
+    EXPECT_FALSE(Physics::Raycast({Vec3(8, -1, 0), math::FORWARD}, 10));
+}
+
+TEST_F(PhysicsTest, ACastCanPassThroughTheMoversOwnColliders) {
+    const auto ball = Ball({0, 0, 1}, {});
+    ball->node.AddChild("shell").Add<BoxCollider>(Vec3(0.3f, 0.3f, 0.3f));
+    const auto wall = Box("wall", {0, 0, 2}, {4, 4, 0.1f});
+    const Ray ray{ORIGIN, math::FORWARD};
+    EXPECT_NE(Physics::Raycast(ray, 5)->collider.Get(), wall.Get());
+    EXPECT_EQ(Physics::Raycast(ray, 5, ALL_LAYERS, ball->node)->collider.Get(), wall.Get());
+    EXPECT_EQ(Physics::SphereCast(ray, 0.1f, 5, ALL_LAYERS, ball->node)->collider.Get(), wall.Get());
 }
 
 }  // namespace

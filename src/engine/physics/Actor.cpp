@@ -1,5 +1,7 @@
 #include "engine/physics/Actor.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr float SHAPE_TOLERANCE = 1e-3f;
 constexpr float MIN_EXTENT = 1e-3f;
 constexpr float MAX_MARGIN = 0.01f;  // Bullet rounds a box's edges by its margin
+// A triangle's margin lies outside it, so what rests on one floats by this much.
+constexpr float TRIANGLE_MARGIN = 0.002f;
 constexpr float SLEEP_SPEED = 0.05f;
 
 Volume InFrameOf(Node node, Volume volume) {
@@ -18,22 +22,49 @@ Volume InFrameOf(Node node, Volume volume) {
     return volume;
 }
 
+std::vector<Volume> PiecesOf(Node owner, const Collider& collider) {
+    std::vector<Volume> pieces;
+    for (int i = 0, count = collider.PieceCount(); i < count; ++i)
+        pieces.push_back(InFrameOf(owner, collider.WorldPiece(i)));
+    return pieces;
+}
+
 bool IsSameShape(const Volume& a, const Volume& b) {
-    return math::Distance(a.center, b.center) + math::Distance(a.core, b.core) + std::abs(a.radius - b.radius) +
-               (1 - std::abs(glm::dot(a.rotation, b.rotation))) <
-           SHAPE_TOLERANCE;
+    float difference = math::Distance(a.center, b.center) + math::Distance(a.core, b.core) +
+                       std::abs(a.radius - b.radius) + (1 - std::abs(glm::dot(a.rotation, b.rotation)));
+    for (int i = 0; i < 3; ++i) difference += math::Distance(a.corners[i], b.corners[i]);
+    return a.shape == b.shape && difference < SHAPE_TOLERANCE;
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
+    if (volume.shape == Volume::Core::Triangle) {
+        const auto& [a, b, c] = volume.corners;
+        auto triangle = std::make_unique<btTriangleShape>(ToBullet(a), ToBullet(b), ToBullet(c));
+        triangle->setMargin(TRIANGLE_MARGIN);
+        return triangle;
+    }
     if (volume.radius > 0 && volume.core.y > 0)
         return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.core.y);
     if (volume.radius > 0) return std::make_unique<btSphereShape>(volume.radius);
 
     btVector3 extents = ToBullet(volume.core);
     extents.setMax({MIN_EXTENT, MIN_EXTENT, MIN_EXTENT});
-    auto box = std::make_unique<btBoxShape>(extents);
-    box->setMargin(std::min(MAX_MARGIN, extents[extents.minAxis()] / 2));
-    return box;
+    std::unique_ptr<btConvexInternalShape> shape;
+    if (volume.shape == Volume::Core::Cylinder) {
+        shape = std::make_unique<btCylinderShape>(extents);
+    } else {
+        shape = std::make_unique<btBoxShape>(extents);
+    }
+    shape->setMargin(std::min(MAX_MARGIN, extents[extents.minAxis()] / 2));
+    return shape;
+}
+
+// How much of the body's mass a piece carries.
+float WeightOf(const Volume& volume) {
+    const Vec3 reach =
+        (volume.shape == Volume::Core::Triangle ? volume.GetBounds().size * 0.5f : volume.core + volume.radius) +
+        MIN_EXTENT;
+    return reach.x * reach.y * reach.z;
 }
 
 // 0 for each axis that the three constraint bits from `firstBit` up freeze, 1 for the others.
@@ -50,24 +81,34 @@ Actor::Actor(const Plan& plan, btDynamicsWorld& world)
       layer(owner->node.GetLayer()),
       isDynamic(body && !body->isKinematic),
       mass(isDynamic ? body->mass : 0),
+      chosenCenterOfMass(body ? body->chosenCenterOfMass : std::nullopt),
       poseVersion(owner->node.PoseVersion()) {
     float totalWeight = 0;
     for (Collider* collider : plan.solids) {
-        const Volume volume = InFrameOf(owner->node, collider->WorldVolume());
-        const Vec3 reach = volume.core + volume.radius + MIN_EXTENT;
-        const float weight = reach.x * reach.y * reach.z;
-        totalWeight += weight;
-        centerOfMass = math::Mix(centerOfMass, volume.center, weight / totalWeight);
-        parts.push_back({collider, volume, MakeShape(volume)});
+        const PartShape& part = parts.emplace_back(PartShape{collider, PiecesOf(owner->node, *collider)});
+        for (const Volume& piece : part.pieces) {
+            const float weight = WeightOf(piece);
+            totalWeight += weight;
+            centerOfMass = math::Mix(centerOfMass, piece.center, weight / totalWeight);
+            shapes.push_back(MakeShape(piece));
+            childParts.push_back(static_cast<int>(parts.size() - 1));
+        }
     }
+    if (chosenCenterOfMass) centerOfMass = *chosenCenterOfMass;
+    size_t child = 0;
     for (const PartShape& part : parts) {
-        compound.addChildShape(ToBullet(part.volume.center - centerOfMass, part.volume.rotation), part.shape.get());
+        for (const Volume& piece : part.pieces)
+            compound.addChildShape(ToBullet(piece.center - centerOfMass, piece.rotation), shapes[child++].get());
     }
 
     btVector3 inertia(mass, mass, mass);
-    if (isDynamic && !parts.empty()) {
-        const bool isPlainSphere = parts.size() == 1 && parts[0].volume.core == math::ZERO;
-        (isPlainSphere ? *parts[0].shape : compound).calculateLocalInertia(mass, inertia);
+    if (isDynamic && !childParts.empty()) {
+        // A box around the whole is near enough, but not for what rolls.
+        const Volume& only = parts[0].pieces[0];
+        const bool isPlainSphere = childParts.size() == 1 && only.IsPoint();
+        const bool isPlainCylinder = childParts.size() == 1 && only.shape == Volume::Core::Cylinder &&
+                                     IsSameShape(only, {centerOfMass, {}, only.core, 0, only.shape});
+        (isPlainSphere || isPlainCylinder ? *shapes[0] : compound).calculateLocalInertia(mass, inertia);
     }
 
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &compound, inertia);
@@ -90,16 +131,25 @@ Actor::~Actor() {
 bool Actor::Fits(const Plan& plan) const {
     const bool dynamic = plan.body && !plan.body->isKinematic;
     if (dynamic != isDynamic || (dynamic && plan.body->mass != mass) || plan.owner->node.GetLayer() != layer ||
-        plan.solids.size() != parts.size()) {
+        plan.solids.size() != parts.size() || (plan.body && plan.body->chosenCenterOfMass != chosenCenterOfMass)) {
         return false;
     }
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].collider.Get() != plan.solids[i] ||
-            !IsSameShape(parts[i].volume, InFrameOf(plan.owner->node, plan.solids[i]->WorldVolume()))) {
-            return false;
+        if (parts[i].collider.Get() != plan.solids[i]) return false;
+        const Collider& collider = *plan.solids[i];
+        const auto& pieces = parts[i].pieces;
+        if (static_cast<int>(pieces.size()) != collider.PieceCount()) return false;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            if (!IsSameShape(pieces[k], InFrameOf(plan.owner->node, collider.WorldPiece(static_cast<int>(k)))))
+                return false;
         }
     }
     return true;
+}
+
+Ref<Collider> Actor::Part(int index) const {
+    const bool isKnown = childParts.size() > 1 && index >= 0 && index < static_cast<int>(childParts.size());
+    return parts[isKnown ? childParts[index] : 0].collider;
 }
 
 btTransform Actor::OwnerPose() const {
@@ -133,11 +183,19 @@ void Actor::Accelerate(Vec3 gravity, float delta) {
 
     const bool settingsChanged = std::exchange(usedGravity, state.useGravity) != state.useGravity ||
                                  std::exchange(usedConstraints, state.constraints) != state.constraints;
+    if (std::exchange(state.isSleepRequested, false)) {
+        rigid->setLinearVelocity({0, 0, 0});
+        rigid->setAngularVelocity({0, 0, 0});
+        rigid->forceActivationState(ISLAND_SLEEPING);
+        return;
+    }
     if (!rigid->isActive()) {
         if (state.isSleeping && !settingsChanged && state.velocity == math::ZERO && state.angularVelocity == math::ZERO)
             return;
         WakeUp();
     }
+    // Sleep took away what kept it awake.
+    if (state.isSwept) rigid->forceActivationState(DISABLE_DEACTIVATION);
 
     const Vec3 freeAxes = FreeAxes(state.constraints, RigidBody::FREEZE_POSITION_X);
     const Vec3 acceleration = pending.acceleration + (state.useGravity ? gravity : math::ZERO);

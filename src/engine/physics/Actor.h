@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -37,7 +38,8 @@ public:
     void WakeUp() { rigid->activate(); }
     bool IsDynamic() const { return isDynamic; }
     Layer GetLayer() const { return layer; }
-    Ref<Collider> Part(int index) const { return parts[parts.size() > 1 ? index : 0].collider; }
+    // The collider of one of the shape's children.
+    Ref<Collider> Part(int index) const;
     Vec3 Velocity() const;
     Vec3 CenterOfMass() const;
     void MoveCenterOfMass(Vec3 position);
@@ -48,8 +50,7 @@ public:
 private:
     struct PartShape {
         Ref<Collider> collider;
-        Volume volume;  // in the owner's frame, without its scale
-        std::unique_ptr<btCollisionShape> shape;
+        std::vector<Volume> pieces;  // in the owner's frame, without its scale
     };
 
     btTransform OwnerPose() const;
@@ -58,7 +59,11 @@ private:
     Layer layer;
     bool isDynamic;
     float mass;
+    std::optional<Vec3> chosenCenterOfMass;
     std::vector<PartShape> parts;
+    // For each child of the compound: its shape, and the part it belongs to.
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<int> childParts;
     Vec3 centerOfMass;  // in the owner's frame
     btCompoundShape compound{false};
     std::unique_ptr<btRigidBody> rigid;

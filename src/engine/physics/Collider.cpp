@@ -49,4 +49,13 @@ Volume CapsuleCollider::WorldVolume() const {
         node.ToWorld(center), node.Rotation(), {0, std::max(height * scale.y / 2 - worldRadius, 0.f), 0}, worldRadius};
 }
 
+Volume CylinderCollider::WorldVolume() const {
+    const Vec3 scale = glm::abs(node.Scale());
+    const float worldRadius = radius * std::max(scale.x, scale.z);
+    return {.center = node.ToWorld(center),
+            .rotation = node.Rotation(),
+            .core = {worldRadius, height * scale.y / 2, worldRadius},
+            .shape = Volume::Core::Cylinder};
+}
+
 }  // namespace brisken

@@ -20,7 +20,11 @@ public:
 
     Ref<RigidBody> Body() const;
     Bounds WorldBounds() const;
+    // The whole; for a collider of several pieces, a box around them.
     virtual Volume WorldVolume() const = 0;
+    // What contacts, triggers and queries see: the whole, or each of a mesh's triangles.
+    virtual int PieceCount() const { return 1; }
+    virtual Volume WorldPiece(int /*index*/) const { return WorldVolume(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +55,17 @@ public:
 
     float radius;
     float height;  // from tip to tip
+
+    Volume WorldVolume() const override;
+};
+
+// Stands along y on a flat end, and rolls on its side.
+class CylinderCollider : public Collider {
+public:
+    explicit CylinderCollider(float radius = 0.5f, float height = 2) : radius(radius), height(height) {}
+
+    float radius;
+    float height;
 
     Volume WorldVolume() const override;
 };

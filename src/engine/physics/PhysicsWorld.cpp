@@ -6,6 +6,7 @@
 
 #include "engine/physics/Actor.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace brisken {
 namespace {
@@ -78,6 +79,7 @@ void PhysicsWorld::SetLayersMeet(Layer a, Layer b, bool meet) {
 }
 
 void PhysicsWorld::Step(float delta) {
+    for (RigidBody2D* body : flatBodies) body->SetPosition(body->Position() + body->velocity * delta);
     GatherMembers();
     RefreshActors();
 
@@ -107,8 +109,11 @@ void PhysicsWorld::GatherMembers() {
     for (Collider* collider : colliders) {
         if (collider->isQueryOnly) continue;
         RigidBody* body = collider->Body().Get();
-        const Volume volume = collider->WorldVolume();
-        members.push_back({collider, body && body->IsLive() ? body : nullptr, volume, volume});
+        if (body && !body->IsLive()) body = nullptr;
+        for (int piece = 0, count = collider->PieceCount(); piece < count; ++piece) {
+            const Volume volume = collider->WorldPiece(piece);
+            members.push_back({collider, piece, body, volume, volume});
+        }
     }
 }
 
@@ -116,7 +121,7 @@ void PhysicsWorld::RefreshActors() {
     std::vector<Actor::Plan> plans;
     for (RigidBody* body : bodies) plans.push_back({body, body});
     for (const Member& member : members) {
-        if (member.collider->isTrigger) continue;
+        if (member.collider->isTrigger || member.piece > 0) continue;
         if (member.body) {
             std::ranges::find(plans, member.body, &Actor::Plan::body)->solids.push_back(member.collider);
         } else {
@@ -212,7 +217,7 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::FindTriggers() {
     for (Member& member : members) {
-        if (member.body) member.end = member.collider->WorldVolume();
+        if (member.body) member.end = member.collider->WorldPiece(member.piece);
     }
 
     const auto passedThrough = [](const Member& mover, const Member& other) {

@@ -10,6 +10,7 @@
 namespace brisken {
 
 class Actor;
+class RigidBody2D;
 
 // Steps the bodies. Bullet finds and solves the contacts between solids; gravity, drag, sweeps and triggers are ours.
 class PhysicsWorld : public Service<PhysicsWorld> {
@@ -20,6 +21,7 @@ public:
     // The live components, which enter and leave these lists themselves.
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
+    std::vector<RigidBody2D*> flatBodies;
     Vec3 gravity{0, -9.81f, 0};
 
     void Step(float delta);
@@ -30,9 +32,10 @@ public:
 private:
     struct Solver;
 
-    // A collider that takes part in this step.
+    // A collider, or one piece of it, that takes part in this step.
     struct Member {
         Collider* collider;
+        int piece;
         RigidBody* body;
         Volume start;
         Volume end;

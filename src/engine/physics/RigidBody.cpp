@@ -34,6 +34,12 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
     AddTorque(math::Cross(worldPoint - (node.Position() + node.Rotation() * centerOfMass), force), mode);
 }
 
+void RigidBody::Sleep() {
+    velocity = angularVelocity = {};
+    pending = {};
+    isSleeping = isSleepRequested = true;
+}
+
 void RigidBody::OnEnable() {
     PhysicsWorld::Get().bodies.push_back(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace brisken {
@@ -7,9 +9,11 @@ namespace brisken {
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Moves its object by physics. Writing the object's pose moves the body there and keeps its velocity.
-// Fields may change at any time.
+// Fields may change at any time. An object has one: adding another gives back the one that is there.
 class RigidBody final : public Component {
 public:
+    static constexpr bool ONE_PER_OBJECT = true;
+
     enum Constraint {
         FREE = 0,
         FREEZE_POSITION_X = 1,
@@ -39,8 +43,16 @@ public:
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
+    // In the object's frame. Unless one is set, the middle of the solid colliders, weighted by their size.
+    Vec3 CenterOfMass() const { return centerOfMass; }
+    void SetCenterOfMass(Vec3 localPosition) { chosenCenterOfMass = centerOfMass = localPosition; }
+    void ResetCenterOfMass() { chosenCenterOfMass.reset(); }
+
     bool IsSleeping() const { return isSleeping; }
-    void WakeUp() { isSleeping = false; }
+    // Stops the body where it is, in the air too, until something wakes it: a hit by a moving body, a force, a
+    // velocity written, a change of its settings or of gravity, or whatever it rests on going away.
+    void Sleep();
+    void WakeUp() { isSleeping = isSleepRequested = false; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -54,7 +66,9 @@ private:
 
     Pending pending;
     Vec3 centerOfMass;
+    std::optional<Vec3> chosenCenterOfMass;
     bool isSleeping = false;
+    bool isSleepRequested = false;
 };
 
 }  // namespace brisken

@@ -108,11 +108,19 @@ inline constexpr ComponentType COMPONENT_TYPE{&CloneComponent<T>, {
 
 std::vector<Component*> ActiveComponents();
 
+// A class with `static constexpr bool ONE_PER_OBJECT = true` is added once to an object.
+template <class T>
+concept OnePerObject = T::ONE_PER_OBJECT;
+
 }  // namespace detail
 
+// Adding a component that an object has only one of gives back the one that is there, and ignores the arguments.
 template <class T, class... Args>
 Ref<T> Node::Add(Args&&... args) const {
     Data();  // an empty node throws before there is anything to leak
+    if constexpr (detail::OnePerObject<T>) {
+        if (const Ref<T> present = Get<T>()) return present;
+    }
     T* component = new T(std::forward<Args>(args)...);
     Attach(component, detail::COMPONENT_TYPE<T>);
     return component;
