@@ -32,7 +32,9 @@ std::vector<Volume> PiecesOf(Node owner, const Collider& collider) {
 bool IsSameShape(const Volume& a, const Volume& b) {
     float difference = math::Distance(a.center, b.center) + math::Distance(a.core, b.core) +
                        std::abs(a.radius - b.radius) + (1 - std::abs(glm::dot(a.rotation, b.rotation)));
-    for (int i = 0; i < 3; ++i) difference += math::Distance(a.corners[i], b.corners[i]);
+    if (a.shape == Volume::Core::Triangle) {
+        for (int i = 0; i < 3; ++i) difference += math::Distance(a.corners[i], b.corners[i]);
+    }
     return a.shape == b.shape && difference < SHAPE_TOLERANCE;
 }
 

@@ -43,14 +43,15 @@ public:
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
-    // In the object's frame. Unless one is set, the middle of the solid colliders, weighted by their size.
+    // In the object's frame. Unless one is set, the middle of the solid colliders, weighted by their size, as the
+    // last physics step found it. A change rebuilds the body in the next step, which wakes every body.
     Vec3 CenterOfMass() const { return centerOfMass; }
     void SetCenterOfMass(Vec3 localPosition) { chosenCenterOfMass = centerOfMass = localPosition; }
     void ResetCenterOfMass() { chosenCenterOfMass.reset(); }
 
     bool IsSleeping() const { return isSleeping; }
     // Stops the body where it is, in the air too, until something wakes it: a hit by a moving body, a force, a
-    // velocity written, a change of its settings or of gravity, or whatever it rests on going away.
+    // velocity or pose written, a change of its settings or of gravity, or a solid moving or going away.
     void Sleep();
     void WakeUp() { isSleeping = isSleepRequested = false; }
 
