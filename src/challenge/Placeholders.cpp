@@ -50,20 +50,6 @@ bool ChallengeStageManager::IsAllObjStopOrDrop() const {
 void ChallengePlayerManager::SetCustomText(const std::string&) {}
 
 // kit
-void ChallengeObj::STATE_STOP_CHECK() {}
-bool ChallengeObj::IsStopCheck() const {
-    return false;
-}
-bool ChallengeObj::IsStop() const {
-    return true;
-}
-bool ChallengeObj::IsDrop() const {
-    return false;
-}
-bool ChallengeObj::IsFall() const {
-    return false;
-}
-void ChallengeHitCheck::AddHitCount(Node, Vec3) {}
 
 // selection and result
 int ChallengeStageData::GetStageNum(int) const {
