@@ -138,6 +138,22 @@ TEST_F(ChallengeHitCheckTest, AnEntryGivesTheZoneABodyAndHangsItUnderItsNewParen
     EXPECT_TRUE(zone->node.Get<RigidBody>());
 }
 
+TEST_F(ChallengeHitCheckTest, InStayModeASlidingCanDoesNotCountAndCountsOnceItRestsInside) {
+    if (!IsStageLookupBuilt()) GTEST_SKIP() << "the stage does not yet say which listed object a contact is";
+    const auto zone = Zone("zone", {1, 0.2f, 0}, {1, 0.4f, 1}, true).Add<ChallengeHitCheck>();
+    zone->IS_OBJ_CHECK = true;
+    const auto can = StageObj("can", {0, 0, 0}, {0.2f, 0.3f, 0.2f}, GameDataParams::TAG_OBJECT);
+    Release(can);
+    can->Rigid()->velocity = {3, 0, 0};
+    Step(10);
+    EXPECT_TRUE(can->IsStopCheck());
+    EXPECT_EQ(zone->GetHitCnt(), 0);
+    StepSeconds(3);
+    ASSERT_TRUE(can->IsStop());
+    ASSERT_LT(math::Distance(can->node.Position(), zone->node.Position()), 0.5f);
+    EXPECT_GE(zone->GetHitCnt(), 1);
+}
+
 using ChallengeCheckNgTest = ChallengeHitCheckTest;
 
 TEST_F(ChallengeCheckNgTest, AShuttleRestingOnAStopZoneFailsAndOneFlyingThroughDoesNot) {
@@ -150,6 +166,19 @@ TEST_F(ChallengeCheckNgTest, AShuttleRestingOnAStopZoneFailsAndOneFlyingThroughD
     shuttle->node.SetPosition(DESK + AT);
     shuttle->SetState(State::STOP);
     Step(2);
+    EXPECT_TRUE(Scene_Challenge::IsStageOnceFailed);
+}
+
+TEST_F(ChallengeCheckNgTest, AWatchedObjectComingToRestOnAStopZoneFails) {
+    if (!IsStageLookupBuilt()) GTEST_SKIP() << "the stage does not yet say which listed object a contact is";
+    const auto ng = Zone("ng", {0, 0.2f, 0}, {1, 0.4f, 1}, true).Add<ChallengeCheckNg>();
+    ng->IS_TARGET_CHECK = ng->IS_STOP = true;
+    const auto can = StageObj("can", {0, 1, 0});
+    Release(can);
+    Step(20);
+    EXPECT_FALSE(Scene_Challenge::IsStageOnceFailed);
+    StepSeconds(2);
+    EXPECT_TRUE(can->IsStop());
     EXPECT_TRUE(Scene_Challenge::IsStageOnceFailed);
 }
 

@@ -3,6 +3,8 @@
 #include "challenge/ChallengeBall.h"
 #include "challenge/ChallengeObj.h"
 #include "challenge/ChallengePlayerManager.h"
+#include "challenge/ChallengeStage.h"
+#include "challenge/ChallengeStageManager.h"
 #include "challenge/Scene_Challenge.h"
 #include "data/GameDataParams.h"
 #include "engine/physics/Collider.h"
@@ -22,8 +24,12 @@ struct TestPlayerManager : ChallengePlayerManager {
     void SetBall(Ref<ChallengeBall> value) { ball = value; }
 };
 
-// A desk top at the game's height with a "Floor" trigger below it, a shuttle tagged "Ball" that is being served, and
-// the attempt's flags as they stand during play.
+struct TestStageManager : ChallengeStageManager {
+    void SetStage(Ref<ChallengeStage> value) { challengeStage = value; }
+};
+
+// A desk top at the game's height with a "Floor" trigger below it, a shuttle tagged "Ball" in flight, a stage that
+// lists the watched objects, and the attempt's flags as they stand during play.
 class ChallengeKitTest : public EngineTest {
 protected:
     static constexpr Vec3 DESK{0, 674, 0};  // the top's middle
@@ -55,6 +61,18 @@ protected:
         shuttle->SetState(ChallengeBall::State::STOP_CHECK);
         players->SetBall(shuttle);
         manager.SetActive(true);
+        stage = root.Add<ChallengeStage>();
+        root.AddChild("ChallengeStageManager").Add<TestStageManager>()->SetStage(stage);
+    }
+
+    // Whether the stage answers which listed object a scene object is; the zones' rest rules need it.
+    bool IsStageLookupBuilt() {
+        const auto probe = StageObj("probe", {0, 5, 5});
+        Release(probe);
+        const bool built = static_cast<bool>(ChallengeStageManager::Instance()->GetObj(probe->node));
+        stage->objList.pop_back();
+        probe->node.Destroy();
+        return built;
     }
 
     // A watched box resting on the desk, its bottom on the top.
@@ -66,6 +84,7 @@ protected:
         obj.Add<BoxCollider>(size);
         obj.Add<RigidBody>();
         const Ref<ChallengeObj> watched = obj.Add<ChallengeObj>();
+        stage->objList.push_back(watched);
         return watched;
     }
     static void Release(const Ref<ChallengeObj>& obj) { obj->node.SetActive(true); }
@@ -83,6 +102,7 @@ protected:
     Node root = Node::Create("stage");
     Ref<AudioManager> audio = Node::Create("AudioManager").Add<AudioManager>();
     Ref<TestShuttle> shuttle;
+    Ref<ChallengeStage> stage;
     Ref<BoxCollider> floorTrigger;
 };
 

@@ -37,6 +37,22 @@ TEST_F(CushionAreaTest, AnEntryHalvesTheShuttlesSpeedAndRestingInsideSlowsItEver
     EXPECT_FALSE(cushion->CheckEffectedDecay(gone));
 }
 
+TEST_F(CushionAreaTest, TwoObjectsRestingInOneCushionAreSlowedOnIntervalsOfTheirOwn) {
+    if (!IsStageLookupBuilt()) GTEST_SKIP() << "the stage does not yet say which listed object a contact is";
+    const auto cushion = Zone("cushion", {0, 0.2f, 0}, {3, 0.4f, 3}, true).Add<CushionArea>();
+    cushion->IS_STAY_EFFECT = cushion->IS_OBJ_CHECK = true;
+    const auto first = StageObj("first", {-0.5f, 0, 0}, {0.2f, 0.2f, 0.2f}, GameDataParams::TAG_OBJECT);
+    Release(first);
+    Step(3);
+    const auto second = StageObj("second", {0.5f, 0, 0}, {0.2f, 0.2f, 0.2f}, GameDataParams::TAG_OBJECT);
+    Release(second);
+    Step(2);
+    ASSERT_TRUE(cushion->CheckEffectedDecay(first->node));
+    ASSERT_TRUE(cushion->CheckEffectedDecay(second->node));
+    EXPECT_NE(cushion->GetNowDecayInterval(first->node), cushion->GetNowDecayInterval(second->node));
+    EXPECT_FALSE(cushion->CheckEffectedDecay(root));
+}
+
 using BallOperationTest = ChallengeKitTest;
 
 TEST_F(BallOperationTest, TheTwoBounceNgFailsOnTheSecondCountedBounceAndAResetGivesANewAllowance) {
