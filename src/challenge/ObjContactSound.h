@@ -12,7 +12,7 @@ public:
 
     static constexpr float MIN_SQR_SPEED = 0.5f;  // of the other body
 
-    ObjType objType = ObjType::NORMAL;
+    ObjType objType = ObjType::ERASER;
     float SOUND_PLAY_INTERVAL = 0.1f;
 
     void PlaySound(Node _cal);
