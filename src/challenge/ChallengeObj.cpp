@@ -13,6 +13,7 @@ namespace brisken {
 void ChallengeObj::Init() {
     StateBaseClass::Init();
     rigid = node.Get<RigidBody>();
+    if (rigid && centerOfMassAnchor) rigid->SetCenterOfMass(centerOfMassAnchor.LocalPosition());
     if (rigid && IS_MOVING_ONCE_GAME_START) {
         rigid->isKinematic = true;
         rigid->useGravity = false;

@@ -22,7 +22,7 @@ public:
     bool IS_NG_INVALID_AFTER_CLEAR = false;
     // Frozen (kinematic, no gravity) until play starts, then free once.
     bool IS_MOVING_ONCE_GAME_START = false;
-    Node centerOfMassAnchor;
+    Node centerOfMassAnchor;  // a child whose local position becomes the body's centre of mass
 
     void STATE_STOP_CHECK();
     bool IsStopCheck() const;

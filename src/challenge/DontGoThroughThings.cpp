@@ -3,60 +3,64 @@
 #include <algorithm>
 
 #include "challenge/ChallengeKit.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace brisken {
-namespace {
-
-constexpr float PAST_OWN = 1e-4f;  // a step beyond the body's own collider, to cast on from inside it
-
-}  // namespace
 
 void DontGoThroughThings::OnStart() {
-    myRigidbody3D = node.Get<RigidBody>();
-    myCollider3D = node.GetInChildren<Collider>();
-    previousPosition = node.Position();
-    if (!myCollider3D) return;
-    const Vec3 half = myCollider3D->WorldBounds().size * 0.5f;
-    minimumExtent = std::min({half.x, half.y, half.z});
+    Ref<Collider> collider;
+    if (m2DFlg) {
+        myRigidbody2D = node.Get<RigidBody2D>();
+        myCollider2D = collider = node.Get<BoxCollider2D>();
+    } else {
+        myRigidbody3D = node.Get<RigidBody>();
+        myCollider3D = collider = node.GetInChildren<Collider>();
+    }
+    previousPosition = BodyPosition();
+    if (!collider) return;
+    // A flat box has no depth, so in 2D only its width and height count.
+    const Vec3 half = collider->WorldBounds().size * 0.5f;
+    minimumExtent = m2DFlg ? std::min(half.x, half.y) : std::min({half.x, half.y, half.z});
     partialExtent = minimumExtent * (1 - skinWidth);
     sqrMinimumExtent = minimumExtent * minimumExtent;
 }
 
-void DontGoThroughThings::OnPhysicsStep() {
-    if (!myRigidbody3D || !myCollider3D) return;
-    const Vec3 movement = node.Position() - previousPosition;
-    if (math::Dot(movement, movement) > sqrMinimumExtent) Cast(movement);
-    previousPosition = node.Position();
+Vec3 DontGoThroughThings::BodyPosition() const {
+    if (!m2DFlg) return node.Position();
+    const Vec2 flat = myRigidbody2D ? myRigidbody2D->Position() : Vec2(node.Position());
+    return {flat.x, flat.y, 0};
 }
 
-// The body's own colliders lie at the far end of its way, so the cast goes on past them.
+void DontGoThroughThings::OnPhysicsStep() {
+    if (m2DFlg ? !myRigidbody2D || !myCollider2D : !myRigidbody3D || !myCollider3D) return;
+    const Vec3 movement = BodyPosition() - previousPosition;
+    if (math::Dot(movement, movement) > sqrMinimumExtent) Cast(movement);
+    previousPosition = BodyPosition();
+}
+
+// The body's own colliders lie at the far end of its way: the cast passes them.
 void DontGoThroughThings::Cast(Vec3 movement) {
     const float length = math::Length(movement);
     const Vec3 direction = movement / length;
-    Vec3 origin = previousPosition;
-    float left = length;
-    std::optional<RaycastHit> hit;
-    while (left > 0) {
-        hit = Physics::Raycast({origin, direction}, left, layerMask);
-        if (!hit || ChallengeKit::OwnerOf(*hit->collider) != node) break;
-        origin = hit->point + direction * PAST_OWN;
-        left -= hit->distance + PAST_OWN;
-        hit.reset();
-    }
+    const std::optional<RaycastHit> hit = Physics::Raycast({previousPosition, direction}, length, layerMask, node);
     if (!hit) return;
 
     Collider& obstacle = *hit->collider;
+    Collider& mine = m2DFlg ? *myCollider2D : *myCollider3D;
     if (obstacle.isTrigger) {
-        const Node owner = ChallengeKit::OwnerOf(obstacle);
-        for (Component* component : std::vector(owner.Components().begin(), owner.Components().end())) {
-            if (component->IsLive()) component->OnTriggerEnter(*myCollider3D);
-        }
+        Physics::SendTriggerEnter(ChallengeKit::OwnerOf(obstacle), mine);
         return;
     }
-    node.SetPosition(hit->point - direction * partialExtent);
+    const Vec3 stop = hit->point - direction * partialExtent;
+    if (m2DFlg) {
+        myRigidbody2D->SetPosition({stop.x, stop.y});
+    } else {
+        node.SetPosition(stop);
+    }
 }
 
 }  // namespace brisken

@@ -17,6 +17,7 @@ constexpr float DEGREES = 57.29578f;
 
 void ObjMove::OnStart() {
     obj = node.Get<ChallengeObj>();
+    if (obj && obj->Rigid() && centerOfMassAnchor) obj->Rigid()->SetCenterOfMass(centerOfMassAnchor.LocalPosition());
     moveStartPos = node.Position();
     startDelay = START_DELAY;
 }

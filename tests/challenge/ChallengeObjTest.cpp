@@ -149,6 +149,19 @@ TEST_F(ChallengeObjTest, TheShuttlesTouchIsRecordedOrFailsAndAnotherObjectsHitFa
     EXPECT_TRUE(Scene_Challenge::IsStageOnceFailed);
 }
 
+TEST_F(ChallengeObjTest, ALowCentreOfMassKeepsATippedTowerStanding) {
+    for (const bool weighted : {false, true}) {
+        const auto tower = StageObj("tower", {0, 0, 0}, {0.2f, 0.8f, 0.2f});
+        if (weighted) tower->centerOfMassAnchor = tower->node.AddChild("weight", {0, -0.38f, 0});
+        Release(tower);
+        tower->node.SetEuler({0, 0, 20});
+        StepSeconds(3);
+        EXPECT_EQ(tower->IsFall(), !weighted) << weighted;
+        tower->node.Destroy();
+        Step();
+    }
+}
+
 TEST_F(ChallengeObjTest, AnObjectHeldUntilPlayStartsFallsOnceItDoes) {
     Scene_Challenge::IsGameStart = false;
     const auto lid = StageObj("lid", {0, 1, 0});

@@ -1,6 +1,8 @@
 #include "challenge/DontGoThroughThings.h"
 
 #include "ChallengeKitFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace brisken {
 namespace {
@@ -71,6 +73,34 @@ TEST_F(DontGoThroughThingsTest, ATriggerThatAStepJumpsOverStillHearsTheEntry) {
     Step(3);
     EXPECT_EQ(listener->heard, std::vector<std::string>{"bullet"});
     EXPECT_NEAR(body->node.Position().x - START.x, 1.5f, 1e-3);
+}
+
+TEST_F(DontGoThroughThingsTest, InTwoDimensionsAFlatBodyIsPutBackBeforeAWallAndTellsATriggerItPassed) {
+    const Vec2 start{START.x, START.y};
+    const Node wall = root.AddChild("wall", {start.x + 0.31f, start.y, 0});
+    wall.Add<BoxCollider>(Vec3(0.02f, 2, 2));
+    const Node curtain = root.AddChild("curtain", {start.x - 0.29f, start.y, 0});
+    curtain.Add<BoxCollider>(Vec3(0.02f, 2, 2))->isTrigger = true;
+    const auto listener = curtain.Add<TriggerListener>();
+
+    const Node chip = root.AddChild("chip", {start.x, start.y, 0});
+    chip.SetActive(false);
+    chip.Add<BoxCollider2D>(Vec2(0.1f, 0.2f));
+    const auto body = chip.Add<RigidBody2D>();
+    const auto flat = chip.Add<DontGoThroughThings>();
+    flat->m2DFlg = true;
+    chip.SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(flat->MinimumExtent(), 0.05f);
+
+    body->SetPosition(start + Vec2(0.5f, 0));
+    flat->OnPhysicsStep();
+    EXPECT_NEAR(body->Position().x - start.x, 0.3f - 0.045f, 1e-4);
+
+    body->SetPosition(start + Vec2(-0.5f, 0));
+    flat->OnPhysicsStep();
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"chip"});
+    EXPECT_NEAR(body->Position().x - start.x, -0.5f, 1e-4);
 }
 
 }  // namespace
