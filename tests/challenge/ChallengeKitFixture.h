@@ -65,6 +65,13 @@ protected:
         root.AddChild("ChallengeStageManager").Add<TestStageManager>()->SetStage(stage);
     }
 
+    // The flags outlive the engine, so they go back to how a fresh game has them.
+    void TearDown() override {
+        Scene_Challenge::IsGameStart = Scene_Challenge::IsGameEnd = Scene_Challenge::IsStageClear = false;
+        Scene_Challenge::IsStageFailed = Scene_Challenge::IsStageOnceFailed = Scene_Challenge::IsGameRetry = false;
+        EngineTest::TearDown();
+    }
+
     // Whether the stage answers which listed object a scene object is; the zones' rest rules need it.
     bool IsStageLookupBuilt() {
         const auto probe = StageObj("probe", {0, 5, 5});
