@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "challenge/templates/ChallengeSelectTemplates.h"
 #include "devtools/templates/DevtoolsTemplates.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
@@ -62,6 +63,7 @@ void RegisterGameScenes() {
     Templates::Register("Scene_Main", BuildMainScene);
     RegisterFrameTemplates();
     RegisterRallyTemplates();
+    RegisterChallengeSelectTemplates();
     RegisterGachaTemplates();
     RegisterMatchTemplates();
     RegisterMenusTemplates();

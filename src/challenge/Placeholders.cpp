@@ -4,9 +4,7 @@
 #include "challenge/ChallengeHitCheck.h"
 #include "challenge/ChallengeObj.h"
 #include "challenge/ChallengePlayerManager.h"
-#include "challenge/ChallengeResult.h"
 #include "challenge/ChallengeStage.h"
-#include "challenge/ChallengeStageData.h"
 #include "challenge/ChallengeStageManager.h"
 #include "challenge/Scene_Challenge.h"
 
@@ -50,15 +48,5 @@ bool ChallengeStageManager::IsAllObjStopOrDrop() const {
 void ChallengePlayerManager::SetCustomText(const std::string&) {}
 
 // kit
-
-// selection and result
-int ChallengeStageData::GetStageNum(int) const {
-    return 0;
-}
-std::string ChallengeStageData::GetStageResourceName(int, int) const {
-    return {};
-}
-void ChallengeResult::ShowResult(bool) {}
-void ChallengeResult::SetInvisibleScreenShotObj(const std::vector<Node>&) {}
 
 }  // namespace brisken

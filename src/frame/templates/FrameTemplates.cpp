@@ -98,7 +98,6 @@ void AddAudioManager(Node parent) {
 
 void RegisterFrameTemplates() {
     Templates::Register(ComingSoon::TEMPLATE_NAME, BuildComingSoon);
-    Templates::Register(LoadingManager::DATA_SCENE, BuildEmpty);
     Templates::Register("Scene_ClubSelect", BuildEmpty);
     Templates::Register("Scene_Tormund", BuildEmpty);
 }

@@ -1,0 +1,20 @@
+#include "challenge/ChallengeStageData.h"
+#include "challenge/templates/ChallengeSelectTemplates.h"
+
+namespace brisken::challenge_templates {
+namespace {
+
+// The stages of each area, easiest first. An area joins as a row; the selection ends in the page that announces more.
+constexpr const char* AREAS[][6] = {
+    {"KnockTheEraser", "PencilPins", "TapTheCorners", "RulerSlide", "EraserStack", "ClearTheDesk"},
+    {"MachineRally", "MarkerDominoes", "HitTheRuler", "PencilFence", "RollingMarkers", "EraserCastle"},
+};
+
+}  // namespace
+
+void BuildChallengeData(Node root) {
+    const auto catalogue = root.AddChild("ChallengeStageData").Add<ChallengeStageData>();
+    for (const auto& area : AREAS) catalogue->stageList.push_back({{std::begin(area), std::end(area)}});
+}
+
+}  // namespace brisken::challenge_templates

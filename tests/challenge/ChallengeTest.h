@@ -1,0 +1,34 @@
+#pragma once
+
+#include "challenge/ChallengeStageData.h"
+#include "challenge/templates/ChallengeSelectTemplates.h"
+#include "data/GameSaveData.h"
+#include "menus/MenuTest.h"
+
+namespace brisken {
+
+// The selection in its slot, which the game leaves unlisted until its stages can be played. The first area's stages
+// stand as empty templates, so that their buttons lead on; the second area's have none.
+class ChallengeTest : public MenuTest {
+protected:
+    void BeforeStart() override {
+        MenuTest::BeforeStart();
+        Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
+        for (const char* name : FIRST_AREA) Templates::Register(std::string("Stage/Area0/") + name, [](Node) {});
+    }
+
+    // With the stages of an area cleared, before the game reads them.
+    static void SetClears(int area, std::initializer_list<int> stages) {
+        for (int stage : stages) GameSaveData::SetChallengeClearData(area, stage, true, false);
+    }
+
+    void EnterSelection() {
+        GoTo(SceneType::CHALLENGE_SELECT);
+        driver->WaitUntil([] { return !SceneManager::Instance()->GetFadeFlg(); });
+    }
+
+    static constexpr const char* FIRST_AREA[] = {"KnockTheEraser", "PencilPins",  "TapTheCorners",
+                                                 "RulerSlide",     "EraserStack", "ClearTheDesk"};
+};
+
+}  // namespace brisken
