@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenge/ChallengeResult.h"
 #include "challenge/ChallengeStageData.h"
 #include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/GameSaveData.h"
@@ -25,6 +26,19 @@ protected:
     void EnterSelection() {
         GoTo(SceneType::CHALLENGE_SELECT);
         driver->WaitUntil([] { return !SceneManager::Instance()->GetFadeFlg(); });
+    }
+
+    // A stage's end: the result over the stage's slot, which stands empty.
+    Ref<ChallengeResult> ShowResult(int area, int stage, bool clear) {
+        GameSaveData::SetSelectChallengeAreaNo(area);
+        GameSaveData::SetSelectChallengeStageNo(stage);
+        GoTo(SceneType::CHALLENGE);
+        driver->WaitUntil([] { return !SceneManager::Instance()->GetFadeFlg(); });
+        const Node root =
+            Instantiate(ChallengeResult::TEMPLATE, SceneManager::Instance()->GetSceneObject(SceneType::CHALLENGE));
+        const auto result = root.Get<ChallengeResult>();
+        result->ShowResult(clear);
+        return result;
     }
 
     static constexpr const char* FIRST_AREA[] = {"KnockTheEraser", "PencilPins",  "TapTheCorners",

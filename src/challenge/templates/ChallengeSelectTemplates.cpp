@@ -155,7 +155,7 @@ void AddCollaboButtons(Ref<Scene_ChallengeSelect> screen) {
 }
 
 void BuildResultButtons(Ref<ChallengeResult> result, Node root) {
-    result->retryBtn = kit::Button(root, {.at = {0, -10},
+    result->retryBtn = kit::Button(root, {.at = {0, 10},
                                           .size = {430, 104},
                                           .tone = Tone::Green,
                                           .icon = "icon_retry",
@@ -163,35 +163,35 @@ void BuildResultButtons(Ref<ChallengeResult> result, Node root) {
                                           .onClick = {result, &ChallengeResult::ClickRetryBtn}})
                            ->node;
     result->retryBtn.SetActive(false);
-    kit::Button(root, {.at = {0, -130},
+    kit::Button(root, {.at = {0, -110},
                        .size = {430, 112},
                        .icon = "icon_play",
                        .caption = "つぎへ",
                        .pulse = true,
                        .onClick = {result, &ChallengeResult::ClickNextBtn}});
-    kit::Button(root, {.at = {-170, -250},
+    kit::Button(root, {.at = {-170, -225},
                        .size = {320, 96},
                        .tone = Tone::Blue,
                        .icon = "icon_flag",
                        .caption = "ステージ選択",
                        .onClick = {result, &ChallengeResult::ClickChallengeBtn}});
-    kit::Button(root, {.at = {170, -250},
+    kit::Button(root, {.at = {170, -225},
                        .size = {320, 96},
                        .tone = Tone::Blue,
                        .icon = "icon_home",
                        .caption = "タイトル",
                        .onClick = {result, &ChallengeResult::ClickTitleBtn}});
-    kit::RoundButton(root, {.at = {-250, -362},
+    kit::RoundButton(root, {.at = {-250, -330},
                             .tone = Tone::Blue,
                             .icon = "icon_share",
                             .caption = "Twitter",
                             .onClick = {result, &ChallengeResult::ClickTwitterBtn}});
-    kit::RoundButton(root, {.at = {-120, -362},
+    kit::RoundButton(root, {.at = {-120, -330},
                             .tone = Tone::Green,
                             .icon = "icon_chat",
                             .caption = "LINE",
                             .onClick = {result, &ChallengeResult::ClickLineBtn}});
-    result->screenShotBtn = kit::RoundButton(root, {.at = {250, -362},
+    result->screenShotBtn = kit::RoundButton(root, {.at = {250, -330},
                                                     .tone = Tone::Yellow,
                                                     .icon = "icon_camera",
                                                     .caption = "写真",
@@ -220,12 +220,14 @@ void BuildResultEffects(Ref<ChallengeResult> result, Node root, At markAt) {
     result->resultMarkEffect[1]->node.SetLocalEuler({0, 0, 180});
 }
 
-void BuildChallengeResult(Node root) {
+// The native ad below it reaches up to y = -417.
+void BuildChallengeResult(Node top) {
     constexpr At MARK_AT{0, 470, -2};
-    const auto result = root.Add<ChallengeResult>();
+    const auto result = top.Add<ChallengeResult>();
+    const Node root = top.AddChild("Layer", {0, 0, kit::depth::SCREEN_POPUP});
     kit::Backdrop(root, {.z = 10, .alpha = 0.62f});
     result->resultMark = AddUiSprite(root, "challenge_result_0", {.at = MARK_AT});
-    result->characterAnchor = root.AddChild("Navigator", {0, 190});
+    result->characterAnchor = root.AddChild("Navigator", {0, 200});
     result->characterAnchor.SetLocalScale({0.52f, 0.52f, 1});
     BuildResultEffects(result, root, MARK_AT);
     BuildResultButtons(result, root);

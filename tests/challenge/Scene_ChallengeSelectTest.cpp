@@ -1,0 +1,178 @@
+#include <fmt/core.h>
+
+#include "challenge/ChallengeSelectAreaBase.h"
+#include "challenge/ChallengeTest.h"
+#include "challenge/Scene_ChallengeSelect.h"
+#include "frame/DM.h"
+#include "frame/scroll/ScrollManager.h"
+#include "match/PointGetManager.h"
+
+namespace brisken {
+namespace {
+
+using namespace GameSaveData;
+
+class Scene_ChallengeSelectTest : public ChallengeTest {
+protected:
+    static Scene_ChallengeSelect& Screen() { return *Scene_ChallengeSelect::Instance(); }
+    static int Page() { return Screen().GetScrollManager()->GetNowAnchorNo(); }
+    static ChallengeSelectAreaBase& Center() { return *Screen().CenterPage(); }
+    static bool IsLocked() { return Center().lockObj.IsActive(); }
+
+    void TurnTo(int page) {
+        while (Page() < page) Play("tap ClickRightArrow\nwait 1");
+    }
+};
+
+TEST_F(Scene_ChallengeSelectTest, TheSecondAreaOpensWithFourClearsOfTheFirstOrWhenBought) {
+    struct Case {
+        std::initializer_list<int> firstAreaClears;
+        bool isBought, isOpen;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{0, 2, 5}, false, false},
+        {{0, 1, 2, 5}, false, true},
+        {{}, true, true},
+    };
+    for (const auto& [clears, isBought, isOpen] : cases) {
+        SCOPED_TRACE(testing::Message() << clears.size() << " clears, bought " << isBought);
+        Prefs::DeleteAll();
+        SetClears(0, clears);
+        if (isBought) ChallengeSelectAreaBase::SetUnlockChallenge(1);
+        EnterSelection();
+        EXPECT_FALSE(IsLocked()) << "the first area is never locked";
+        for (int stage = 0; stage < 6; ++stage) {
+            EXPECT_EQ(Center().clearMark[stage].IsActive(), std::ranges::count(clears, stage) == 1) << stage;
+        }
+        TurnTo(1);
+        EXPECT_EQ(IsLocked(), !isOpen);
+        EXPECT_TRUE(screen_reader::ShowsText("エリア2"));
+        Play("tap ClickLeftArrow\nwait 1\nback\nuntil scene TITLE");
+    }
+}
+
+TEST_F(Scene_ChallengeSelectTest, TheArrowsStopAtTheFirstAreaAndAtThePageThatAnnouncesMore) {
+    EnterSelection();
+    EXPECT_FALSE(Screen().leftArrow.IsActive());
+    TurnTo(2);
+    EXPECT_EQ(Page(), ChallengeStageData::Instance()->GetAreaNum());
+    EXPECT_TRUE(Center().comingSoonPage.IsActive());
+    EXPECT_FALSE(Center().normalPage.IsActive());
+    EXPECT_FALSE(Screen().rightArrow.IsActive());
+    EXPECT_TRUE(Screen().leftArrow.IsActive());
+    Play("tap ClickLeftArrow\nwait 1");
+    EXPECT_EQ(Page(), 1);
+    EXPECT_TRUE(Center().normalPage.IsActive());
+}
+
+TEST_F(Scene_ChallengeSelectTest, AStageButtonStoresTheChoiceOnlyWhenTheStageCanBeBuilt) {
+    SetClears(0, {0, 1, 2, 3});
+    EnterSelection();
+    Play("tap ClickStageButton(4)\nuntil scene CHALLENGE");
+    EXPECT_EQ(GetSelectChallengeAreaNo(), 0);
+    EXPECT_EQ(GetSelectChallengeStageNo(), 4);
+
+    // The second area's stages have no templates yet: an empty picture, and a button that leads nowhere.
+    Play("back\nuntil scene TITLE");
+    EnterSelection();
+    TurnTo(1);
+    EXPECT_FALSE(IsLocked());
+    Play("tap ClickStageButton(2)\nwait 1");
+    EXPECT_EQ(SettledScene(), "CHALLENGE_SELECT");
+    EXPECT_EQ(GetSelectChallengeAreaNo(), 0);
+    Play("back\nuntil scene TITLE");
+}
+
+TEST_F(Scene_ChallengeSelectTest, ExactlyTheAreasPriceBuysItAndLeavesNothing) {
+    SetHavePoint(ChallengeSelectAreaBase::CHALLENGE_UNLOCK_POINT);
+    EnterSelection();
+    TurnTo(1);
+    Play("tap ClickLockButton\nuntil text \"2000Pを消費してエリア\"\ntap \"はい\"\nwait 0.7");
+    EXPECT_EQ(GetHavePoint(), 0);
+    EXPECT_TRUE(ChallengeSelectAreaBase::IsUnlockChallenge(1));
+    EXPECT_TRUE(Center().IsPlayingUnlockAnim());
+
+    // While the lock shakes, neither the back key nor a drag nor an arrow does anything.
+    Play("back\ndrag 600 700 100 700 10\nwait 0.3");
+    EXPECT_EQ(Screen().leftArrow.IsActive(), true);
+    Screen().ClickLeftArrow();
+    Play("wait 0.3");
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(screen_reader::SceneName(), "CHALLENGE_SELECT");
+    EXPECT_TRUE(IsLocked());
+
+    Play("wait 1");
+    EXPECT_FALSE(Center().IsPlayingUnlockAnim());
+    EXPECT_FALSE(IsLocked());
+    Play("tap ClickLeftArrow\nwait 1");
+    EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(Scene_ChallengeSelectTest, WithoutThePriceTheLockOffersPointsAndTakesNothing) {
+    SetHavePoint(ChallengeSelectAreaBase::CHALLENGE_UNLOCK_POINT - 1);
+    EnterSelection();
+    TurnTo(1);
+    Play("tap ClickLockButton\nuntil text \"ポイントが足りません\"\ntap \"いいえ\"\nwait 0.6");
+    EXPECT_FALSE(PointGetManager::Instance()->IsOpenDialog());
+    Play("tap ClickLockButton\nuntil text \"ポイントが足りません\"\ntap \"はい\"\nwait 1");
+    EXPECT_TRUE(PointGetManager::Instance()->IsOpenDialog());
+    EXPECT_EQ(GetHavePoint(), ChallengeSelectAreaBase::CHALLENGE_UNLOCK_POINT - 1);
+    EXPECT_FALSE(ChallengeSelectAreaBase::IsUnlockChallenge(1));
+    EXPECT_TRUE(IsLocked());
+}
+
+TEST_F(Scene_ChallengeSelectTest, DecliningThePurchaseSpendsNothingAndFreesThePage) {
+    SetHavePoint(5000);
+    EnterSelection();
+    TurnTo(1);
+    for (const char* decline : {"tap \"いいえ\"", "back"}) {
+        SCOPED_TRACE(decline);
+        Play(fmt::format("tap ClickLockButton\nuntil text \"を解放しますか？\"\n{}\nwait 0.6", decline));
+        EXPECT_EQ(GetHavePoint(), 5000);
+        EXPECT_FALSE(Center().IsPlayingUnlockAnim());
+        EXPECT_TRUE(IsLocked());
+    }
+    Play("tap ClickLeftArrow\nwait 1");
+    EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(Scene_ChallengeSelectTest, AnOpenDialogStopsThePagesFromBeingDragged) {
+    SetHavePoint(5000);
+    EnterSelection();
+    TurnTo(1);
+    Play("tap ClickLockButton\nuntil text \"を解放しますか？\"\ndrag 700 300 50 300 10\nwait 1");
+    EXPECT_EQ(Page(), 1);
+    Play("back\nwait 0.6\ndrag 700 300 50 300 10\nwait 1");
+    EXPECT_EQ(Page(), 2);
+}
+
+// The slot is kept, and so is the page: leaving it while the lock shakes must not leave it dead.
+TEST_F(Scene_ChallengeSelectTest, AnUnlockEndsEvenIfTheScreenIsLeftMeanwhile) {
+    SetHavePoint(5000);
+    SetClears(1, {0});
+    EnterSelection();
+    TurnTo(1);
+    Play("tap ClickLockButton\nuntil text \"を解放しますか？\"\ntap \"はい\"\nwait 0.7");
+    SceneManager::Instance()->NextScene(SceneType::TITLE);
+    Play("until scene TITLE\nwait 2");
+    EnterSelection();
+    EXPECT_EQ(Page(), 1);
+    EXPECT_FALSE(Center().IsPlayingUnlockAnim());
+    EXPECT_FALSE(IsLocked());
+    EXPECT_TRUE(Center().clearMark[0].IsActive());
+    EXPECT_EQ(GetHavePoint(), 3000);
+    Play("drag 150 700 600 700 10\nwait 1");
+    EXPECT_EQ(Page(), 0);
+    Play("tap ClickStageButton(1)\nuntil scene CHALLENGE");
+}
+
+TEST_F(Scene_ChallengeSelectTest, TheBackKeyLeadsToTheTitle) {
+    EnterSelection();
+    Play("back\nuntil scene TITLE");
+    EnterSelection();
+    Play("tap ClickReturnButton\nuntil scene TITLE");
+}
+
+}  // namespace
+}  // namespace brisken
