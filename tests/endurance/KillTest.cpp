@@ -14,9 +14,9 @@
 
 #include "challenge/ChallengeResult.h"
 #include "challenge/ChallengeSelectAreaBase.h"
-#include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
+#include "endurance/ChallengeTour.h"
 #include "endurance/Endurance.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefStore.h"
@@ -103,12 +103,6 @@ struct ChallengeDeals {
     }
 };
 
-// The selection's slot is not listed yet.
-void EnterChallenge(Driver& driver) {
-    Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
-    driver.DismissPopups();
-}
-
 void SetUpChallenge(const DriverOptions& options) {
     Driver driver(options);
     EnterChallenge(driver);
@@ -118,27 +112,6 @@ void SetUpChallenge(const DriverOptions& options) {
     Prefs::Save();
     driver.Step();
     PrefStore::Get().WaitForDisk();
-}
-
-void ClearThroughTheResult(Driver& driver, int area, int stage) {
-    GameSaveData::SetSelectChallengeAreaNo(area);
-    GameSaveData::SetSelectChallengeStageNo(stage);
-    SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
-    driver.Run("until scene CHALLENGE");
-    const Node slot = SceneManager::Instance()->GetSceneObject(SceneType::CHALLENGE);
-    Instantiate(ChallengeResult::TEMPLATE, slot).Get<ChallengeResult>()->ShowResult(true);
-    // The reward's dialog, and the prompts that a result may bring, which are closed without paying anything.
-    const auto hasLeft = [] { return SceneManager::Instance()->CheckNextScene(SceneType::CHALLENGE_SELECT); };
-    for (int tries = 0; tries < 8 && !hasLeft(); ++tries) {
-        driver.Run("wait 1.5");
-        if (hasLeft()) break;
-        if (screen_reader::FindButton("ClickClose")) {
-            driver.Run("tap ClickClose");
-        } else {
-            driver.Run(screen_reader::ShowsText("1000Pを獲得しました") ? "tap 375 800" : "back");
-        }
-    }
-    driver.Run("until scene CHALLENGE_SELECT");
 }
 
 // Whatever is left of the deals, from where the save stands; then replays, which must pay nothing.

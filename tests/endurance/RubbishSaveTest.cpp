@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/Driver.h"
+#include "endurance/ChallengeTour.h"
 #include "endurance/Endurance.h"
 #include "engine/storage/PrefStore.h"
 #include "rally/CAC.h"
@@ -32,13 +33,29 @@ void PlayAPoint(Driver& driver) {
     driver.Run("wait 3\nbot off\nhome");
 }
 
-// From the start through a point of each kind of match. Nothing goes to disk.
+// From the title by touch into the challenge's selection, over its pages, into a stage, and through a result. The
+// first area's first stage stands as an empty template, since none can be played yet.
+void TourTheChallenge(Driver& driver) {
+    EnterChallenge(driver);
+    Templates::Register("Stage/Area0/KnockTheEraser", [](Node) {});
+    driver.Run("tap ClickChallengeButton");
+    // The button and the help's first page share that place.
+    for (int tries = 0; tries < 10 && !SceneManager::Instance()->CheckNextScene(SceneType::CHALLENGE_SELECT); ++tries)
+        driver.Run("wait 0.5\ntap 375 303");
+    driver.Run("until scene CHALLENGE_SELECT\ntap ClickRightArrow\nwait 1\ntap ClickLeftArrow\nwait 1");
+    driver.Run("tap ClickStageButton(0)\nuntil scene CHALLENGE");
+    ClearThroughTheResult(driver, GameSaveData::GetSelectChallengeAreaNo(), GameSaveData::GetSelectChallengeStageNo());
+    driver.Run("home");
+}
+
+// From the start through a point of each kind of match, and through the challenge. Nothing goes to disk.
 void Tour(Driver& driver) {
     driver.StartRun();
     PlayAPoint(driver);
     driver.StartLocalMatch(1);
     PlayAPoint(driver);
     driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
+    TourTheChallenge(driver);
 }
 
 class RubbishSaveTest : public testing::TestWithParam<size_t> {
@@ -52,6 +69,9 @@ protected:
         driver.GoHome();
         soundSave = PrefStore::Get().Values();
         for (const auto& [key, value] : soundSave) keys.insert(key);
+        for (const char* key : {"SELECT_CHALLENGE_AREA", "SELECT_CHALLENGE_STAGE", "CHALLENGE_CLEAR_DATA_0_0",
+                                "CHALLENGE_GOT_AREA_CLEAR_REWARD_0", "PREF_UNLOCK_CHALLENGE1"})
+            EXPECT_TRUE(keys.contains(key)) << key;
     }
 
     void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
