@@ -67,7 +67,7 @@ void AddStageButton(Ref<Scene_ChallengeSelect> screen, Ref<ChallengeSelectAreaBa
     const Node card = kit::Panel(button->buttonFrame->node, {.size = CARD_SIZE, .surface = Surface::Card});
     // What shows while the stage has no picture.
     AddSprite(card, pictures::WHITE, {.at = PHOTO_AT, .size = PHOTO_SIZE, .color = EMPTY_PHOTO_COLOR});
-    AddSprite(card, "icon_shuttle", {.at = PHOTO_AT, .color = kit::WHITE.WithAlpha(0.8f), .scale = 1.4f});
+    AddSprite(card, "icon_shuttle", {.at = PHOTO_AT, .color = kit::WHITE.WithAlpha(0.35f), .scale = 1.4f});
     button->buttonFrame->node.AddChild("Thumbnail", At(PHOTO_AT.x, PHOTO_AT.y, -1)).Add<Thumbnail>(PHOTO_SIZE);
     AddText(card, fmt::format("ステージ <color=#FF6C00>{}</color>", stage + 1), {0, -88},
             kit::ChalkStyle(30, 0, kit::INK));
@@ -207,6 +207,7 @@ void BuildResultEffects(Ref<ChallengeResult> result, Node root, At markAt) {
     result->resultMarkEffect[1] = AddParticles(root,
                                                {.picture = "particle_streak",
                                                 .duration = 1.5f,
+                                                .loop = true,
                                                 .playOnEnable = false,
                                                 .rate = 24,
                                                 .shape = ParticleSettings::Shape::Box,
