@@ -101,10 +101,6 @@ ICONS = {
     + mark("M27 20V58M37 20V58", 3),
     "video": white(box_d(7, 14, 50, 37, 8)) + path("M26 23L42 32.5L26 42Z", INK, 3),
     "share": white(("M46 15L17 32L46 49", 4), round_d(16, 32, 8), round_d(47, 15, 8), round_d(47, 49, 8)),
-    "camera": white(box_d(6, 20, 52, 34, 8), "M21 21L26 12H38L43 21Z")
-    + circle(32, 37, 10.5, INK)
-    + circle(32, 37, 6, "#FFEBCF")
-    + circle(49, 27, 2.8, INK),
     "chat": white(round_d(32, 29, 25, 19), "M18 42L14 56L32 46Z")
     + "".join(circle(x, 29, 3.6, INK) for x in (20, 32, 44)),
     "music": white(
