@@ -44,7 +44,7 @@ bool ChallengeSelectAreaBase::IsOpenArea(int _areaNo) {
 }
 
 void ChallengeSelectAreaBase::OnEnable() {
-    // A question that a scene change took away never answered; an unlock that is under way still ends by itself.
+    // A scene change drops an open question unanswered, so its flag goes with it; an unlock under way ends by itself.
     if (!isUnlockEndDue && !DM::Instance()->IsUp()) isPlayingUnlockAnim = false;
     InitArea(selectAreaNo);
 }
