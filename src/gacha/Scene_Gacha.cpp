@@ -3,6 +3,9 @@
 namespace brisken {
 
 void Scene_Gacha::GameStart() {}
+bool Scene_Gacha::PayAndDraw(bool) {
+    return false;
+}
 void Scene_Gacha::ToGame() {}
 void Scene_Gacha::ToGameFive() {}
 void Scene_Gacha::ToRetry() {}

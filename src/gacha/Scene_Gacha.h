@@ -56,6 +56,10 @@ public:
     void ToGameFive();
     void ToRetry();
     void ToRetryFive();
+    // Takes the price of one draw or of five and draws the prize in the same frame, so that one save holds both.
+    // Refuses, taking nothing, while a draw runs, when the points do not reach the price or the pool is empty.
+    // The start and retry buttons call it, then start the show with ToGame/ToRetry (or their five forms).
+    bool PayAndDraw(bool five);
     bool IsCanClick() const { return StateType != STATE_TYPE::GAME; }
     // This scene's own close handler is the top of the layer stack.
     bool IsActive() const;
