@@ -14,7 +14,7 @@ class GachaCapsule;
 class GachaManager;
 class GachaResult;
 class GachaTitle;
-class TransFade;
+class GachaFade;
 
 // The root of the gacha's slot: its phase, the fade in front of every draw, the draw itself, the skip button, the
 // screenshot and the back key. The buttons that start a draw take its price first.
@@ -27,7 +27,7 @@ public:
     static constexpr int PLAY_POINT_FIVE = 2200;
     static constexpr int FIVE = 5;
 
-    Ref<TransFade> fade;
+    Ref<GachaFade> fade;
     bool isCanReturn = true;
     bool isFive = false;
     Ref<GachaTitle> title;
@@ -62,7 +62,7 @@ public:
     bool PayAndDraw(bool five);
     bool IsCanClick() const { return StateType != STATE_TYPE::GAME; }
     // This scene's own close handler is the top of the layer stack.
-    bool IsActive() const;
+    bool IsActive();
     Ref<GachaManager> GetManager() const { return gachaManager; }
     Node SkipBtn() const { return skipBtn; }
 
@@ -71,15 +71,36 @@ public:
     void ShowSkipBtn(bool show);
     void ClickSkipBtn();
     void ScreenShot();
+    void ScreenShotBeforeAfter(bool before);
+    void CloseScreenShotDialog();
     void SlowMotion();
     void NohitCapsule();
     void LayerEnd(LayerCloseType closeType);
+    void ReturnScene();
 
     // One draw step, saved at once; a five-draw is step 0 with isFive, which runs steps 1 to 4 itself.
     void SelectGetRacketData(bool _isFive, int _no);
     // Fewer than OVERLAP_RACKET_NUM pool rackets are owned in COLOR_0.
     static bool IsOverlapRedoCheck();
     void RareBallCheck();
+    // The rackets that a draw can give, in ascending order: neither owned from the start nor a reward.
+    static std::vector<int> GachaPool();
+
+    static constexpr float FADE_TIME = 0.5f;
+    static constexpr float FADE_HOLD = 0.2f;
+    static constexpr float SHOW_RESULT_DELAY = 1.3f;
+    static constexpr float SKIP_SLIDE_TIME = 0.5f;
+
+protected:
+    void Resume() override;
+    void Init() override;
+
+private:
+    Routine StartDraw(bool isRetry);
+    Routine ShowResult();
+
+    RoutineId showResultCor = RoutineId::None;  // the delayed showing of the result
+    bool isScreenShotStarted = false;
 };
 
 }  // namespace brisken

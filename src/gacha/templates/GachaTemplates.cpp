@@ -6,7 +6,7 @@
 namespace brisken {
 
 void RegisterGachaTemplates() {
-    // "Scene_Gacha" is registered once the slot is complete; until then the scene manager shows its coming-soon page.
+    Templates::Register("Scene_Gacha", gacha_templates::BuildGachaScene);
     Templates::Register("GachaPieces", gacha_templates::BuildGachaPieces);
 }
 
