@@ -8,6 +8,11 @@
 namespace brisken {
 
 void GachaFade::OnCreate() {
+    Clear();
+}
+
+void GachaFade::Clear() {
+    StopAllRoutines();
     image->SetEnabled(false);
     touchBlock.SetActive(false);
 }

@@ -18,6 +18,8 @@ public:
 
     void Cover(float time);
     void Uncover(float time);
+    // At once, as a routine cut short by leaving the scene would not.
+    void Clear();
     bool IsCovered() const;
     bool IsBlocking() const;
 

@@ -139,6 +139,7 @@ void Scene_Gacha::Init() {
 void Scene_Gacha::GameStart() {
     StopRoutine(showResultCor);
     StateType = STATE_TYPE::TITLE;
+    if (fade) fade->Clear();
     title->Show();
     if (result) result->Hide();
     skipBtn.SetActive(false);
