@@ -22,6 +22,8 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "frame/SceneManager.h"
+#include "gacha/GachaTitle.h"
+#include "gacha/Scene_Gacha.h"
 #include "support/TempFolder.h"
 
 namespace brisken {
@@ -32,10 +34,11 @@ constexpr int START_FRAMES = 8 * Time::FRAME_RATE;
 constexpr int SAVE_FRAMES = Time::FRAME_RATE;  // points that have been shown for this long count as saved
 constexpr int LONGEST_DELAY_MICROSECONDS = 4000;
 
-// What the doomed game tells its killer, in memory that they share. Nothing in the game spends points, but for the
-// challenge's purchase, which only its own test makes.
+// What the doomed game tells its killer, in memory that they share. Points go up with gifts and down with the
+// gacha's draws and the challenge's purchase; what was spent after the last known save may or may not have reached
+// the disk.
 struct LastWords {
-    std::atomic<int> frame, payments, savedPoints, earnedPoints, savedDeals;
+    std::atomic<int> frame, payments, savedPoints, earnedPoints, spentPoints, spentWhenSaved, savedDeals;
 };
 
 // The offer wall's currency turns into points by itself.
@@ -50,13 +53,15 @@ int EarnedPoints() {
     words.savedPoints = points;
     driver.SetWatcher([&] {
         words.earnedPoints = std::max<int>(words.earnedPoints, EarnedPoints());
-        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
+        if (const int before = std::exchange(points, GameSaveData::GetHavePoint()); before != points) {
             paidFrame = words.frame;
             ++words.payments;
+            words.spentPoints += std::max(before - points, 0);
         }
         if (++words.frame != paidFrame + SAVE_FRAMES) return;
         PrefStore::Get().WaitForDisk();
         words.savedPoints = points;
+        words.spentWhenSaved = words.spentPoints.load();
     });
     try {
         while (true) driver.GetMonkey().Play(60);
@@ -188,7 +193,7 @@ TEST_F(KillTest, NoSavedPointIsLostAndNoGiftIsPaidTwice) {
     const int kills = IsFullEndurance() ? 100 : 4;
     std::optional<TempFolder> folder;
     DriverOptions options;
-    int payments = 0, unsavedKills = 0;
+    int payments = 0, spent = 0, unsavedKills = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
         if (round % KILLS_PER_INSTALLATION == 0) options.dataFolder = folder.emplace().Path();
@@ -198,13 +203,15 @@ TEST_F(KillTest, NoSavedPointIsLostAndNoGiftIsPaidTwice) {
         const int withGifts = PointsAfterStartOnACopy(options);
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(options));
         const int points = PointsAfterStart(options);
-        EXPECT_GE(points, std::max<int>(withGifts, words.savedPoints));
+        const int unsavedSpending = words.spentPoints - words.spentWhenSaved;
+        EXPECT_GE(points, std::max<int>(withGifts - words.spentPoints, words.savedPoints - unsavedSpending));
         EXPECT_LE(points, std::max<int>(withGifts, words.earnedPoints));
         payments += words.payments;
-        unsavedKills += words.savedPoints < words.earnedPoints;
+        spent += words.spentPoints;
+        unsavedKills += words.savedPoints < words.earnedPoints || unsavedSpending > 0;
     }
-    fmt::print("{} kills after {} payments; {} came before the last was known to be saved\n", kills, payments,
-               unsavedKills);
+    fmt::print("{} kills after {} payments, {} points spent; {} came before the last was known to be saved\n", kills,
+               payments, spent, unsavedKills);
 }
 
 // A kill between a deal and its save must leave the points and the deal's mark together: neither a purchase nor an
@@ -236,6 +243,174 @@ TEST_F(KillTest, TheChallengesPurchaseAndAreaRewardsAreNeitherLostNorMadeTwice) 
         EXPECT_EQ(ChallengeDeals::Read().Count(), CHALLENGE_DEALS);
         EXPECT_EQ(GameSaveData::GetHavePoint(), CHALLENGE_START_POINTS - UNLOCK_PRICE + 2 * AREA_REWARD);
     }
+}
+
+// A paid draw in the gacha, killed around its press: the price and the prize go to the disk together or not at all.
+constexpr int POOL_SIZE = 47, COLORS = 3, OWNERSHIPS = POOL_SIZE * COLORS;
+constexpr int DRAW_KILL_FRAMES = 40;  // from the moment the game is ready to press
+constexpr int ENOUGH_POINTS = 9000;
+
+using RacketColor = GameSaveData::RACKET_COLOR_TYPE;
+
+struct Holdings {
+    int points = 0;
+    std::array<bool, OWNERSHIPS> owned{};
+    bool operator==(const Holdings&) const = default;
+
+    static Holdings Now() {
+        Holdings now{GameSaveData::GetHavePoint(), {}};
+        const std::vector<int> pool = Scene_Gacha::GachaPool();
+        for (size_t i = 0; i < pool.size(); ++i)
+            for (int color = 0; color < COLORS; ++color)
+                now.owned.at(i * COLORS + color) =
+                    GameSaveData::IsUnlockRacket(pool[i], static_cast<RacketColor>(color));
+        return now;
+    }
+    int Owned() const { return static_cast<int>(std::ranges::count(owned, true)); }
+};
+
+struct DrawWords {
+    std::atomic<int> frame, readyFrame, ready, paid, prizesKnown;
+    Holdings before;                        // written before `ready`
+    std::array<bool, OWNERSHIPS> prizes{};  // written before `prizesKnown`
+};
+
+enum DrawKind { SINGLE, FIVE, RETRY, RETRY_FIVE, DRAW_KINDS };
+
+int PriceOf(int kind) {
+    return kind == FIVE || kind == RETRY_FIVE ? Scene_Gacha::PLAY_POINT_FIVE : Scene_Gacha::PLAY_POINT;
+}
+
+void DisownPool() {
+    for (const int no : Scene_Gacha::GachaPool())
+        for (int color = 0; color < COLORS; ++color)
+            GameSaveData::SetUnlockRacket(no, false, false, static_cast<RacketColor>(color));
+}
+
+// Each draw starts from a save that owns no pool racket, so that every step of it adds one racket.
+[[noreturn]] void DrawUntilKilled(const DriverOptions& options, DrawWords& words, int kind) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    driver.Run("set DEFINE_FIRST_HELP_TITLE 1\nuntil scene TITLE\ndismiss\ntap ClickGachaButton\nuntil scene GACHA");
+    const Ref<Scene_Gacha> scene = FindByType<Scene_Gacha>();
+    driver.WaitUntil([scene] { return scene->title->active.IsActive(); });
+    GameSaveData::SetHavePoint(ENOUGH_POINTS, false);
+    const bool isRetry = kind == RETRY || kind == RETRY_FIVE, isFive = kind == FIVE || kind == RETRY_FIVE;
+    if (isRetry) {
+        if (!scene->PayAndDraw(!isFive)) _exit(EXIT_FAILURE);
+        isFive ? scene->ToGame() : scene->ToGameFive();
+        driver.Wait(Scene_Gacha::FADE_TIME * 2 + Scene_Gacha::FADE_HOLD);
+        scene->HitCapsule(1, 1);
+        driver.Wait(Scene_Gacha::SHOW_RESULT_DELAY + 0.5f);
+    }
+    DisownPool();
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+    words.before = Holdings::Now();
+    const auto notePrizes = [&words] {
+        const Holdings now = Holdings::Now();
+        for (int i = 0; i < OWNERSHIPS; ++i) words.prizes.at(i) = now.owned.at(i) && !words.before.owned.at(i);
+        words.prizesKnown = 1;
+    };
+    driver.SetWatcher([&words, notePrizes] {
+        ++words.frame;
+        if (!words.paid && GameSaveData::GetHavePoint() != words.before.points) {
+            if (!words.prizesKnown) notePrizes();
+            words.paid = 1;
+        }
+    });
+    words.readyFrame = words.frame.load();
+    words.ready = 1;
+    if (isRetry) {
+        // As the result's retry buttons do, between two frames.
+        driver.Step(Random::Range(1, 10));
+        if (!scene->PayAndDraw(isFive)) _exit(EXIT_FAILURE);
+        notePrizes();
+        isFive ? scene->ToRetryFive() : scene->ToRetry();
+    } else {
+        driver.Tap(isFive ? "ClickStart5Gacha" : "ClickStart");
+    }
+    while (true) driver.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+class GachaKillTest : public testing::Test {
+protected:
+    ~GachaKillTest() override { munmap(&words, sizeof words); }
+
+    // At a random frame around the press, or just as its save is on its way to the disk.
+    void DrawAndKill(const DriverOptions& options, int kind) {
+        new (&words) DrawWords{};
+        std::fflush(stdout);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) DrawUntilKilled(options, words, kind);
+        const auto waitFor = [&](const std::function<bool()>& isDue) {
+            while (!isDue()) {
+                ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
+        const int frame = words.readyFrame + whim.Range(0, DRAW_KILL_FRAMES);
+        if (whim.Range(0, 2) == 0) {
+            ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.frame >= frame; }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(
+                waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * DRAW_KILL_FRAMES; }));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    RandomStream whim{2};
+    DrawWords& words = *static_cast<DrawWords*>(
+        mmap(nullptr, sizeof(DrawWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(GachaKillTest, ThePriceAndThePrizeAreSavedTogether) {
+    const int draws = IsFullEndurance() ? 200 : 8;
+    std::optional<TempFolder> folder;
+    DriverOptions options;
+    std::array<int, DRAW_KINDS> kept{}, paid{};
+    int unknownPrizes = 0;
+    for (int round = 0; round < draws; ++round) {
+        const int kind = round % DRAW_KINDS;
+        SCOPED_TRACE(fmt::format("draw {}, kind {}", round, kind));
+        if (round % KILLS_PER_INSTALLATION == 0) options.dataFolder = folder.emplace().Path();
+        options.seed = round + 1;
+        ASSERT_NO_FATAL_FAILURE(DrawAndKill(options, kind));
+
+        Driver driver(options);
+        driver.WaitForScene("TITLE");
+        const Holdings after = Holdings::Now();
+        const Holdings& before = words.before;
+        if (after == before) {
+            ++kept[kind];
+            continue;
+        }
+        ++paid[kind];
+        EXPECT_EQ(after.points, before.points - PriceOf(kind));
+        const int prizes = after.Owned() - before.Owned();
+        EXPECT_EQ(prizes, kind == FIVE || kind == RETRY_FIVE ? 5 : 1);
+        for (int i = 0; i < OWNERSHIPS; ++i) EXPECT_TRUE(after.owned.at(i) || !before.owned.at(i)) << i;
+        if (words.prizesKnown) {
+            for (int i = 0; i < OWNERSHIPS; ++i) EXPECT_EQ(after.owned.at(i), before.owned.at(i) || words.prizes.at(i));
+        } else {
+            ++unknownPrizes;
+        }
+    }
+    fmt::print(
+        "{} draws killed; before the press / paid with every prize: single {}/{}, five {}/{}, "
+        "single retry {}/{}, five retry {}/{}; {} paid ones were killed before the game could name the prizes\n",
+        draws, kept[SINGLE], paid[SINGLE], kept[FIVE], paid[FIVE], kept[RETRY], paid[RETRY], kept[RETRY_FIVE],
+        paid[RETRY_FIVE], unknownPrizes);
 }
 
 }  // namespace
