@@ -1,6 +1,7 @@
 #include "gacha/Scene_Gacha.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -112,10 +113,18 @@ bool Scene_Gacha::PayAndDraw(bool five) {
     }
     GameSaveData::ReduceHavePoint(price, false);
     SelectGetRacketData(five, 0);
+    isDrawPaid = true;
     return true;
 }
 
+// A caller that took the price itself, in this frame, gets its prize in the same frame, and so in the same save.
+void Scene_Gacha::DrawUnlessPaid() {
+    if (!std::exchange(isDrawPaid, false)) SelectGetRacketData(isFive, 0);
+}
+
+// Only as the live slot: a copy that a tool or test lays out elsewhere must not take the layer stack or the music.
 void Scene_Gacha::Resume() {
+    if (!SceneManager::Instance()->CheckNowScene(SceneType::GACHA)) return;
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &Scene_Gacha::LayerEnd});
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
     const auto audio = AudioManager::Instance();
@@ -127,10 +136,10 @@ void Scene_Gacha::Resume() {
         if (const Node found = Node::Find("GachaFade")) fade = found.Get<GachaFade>();
     }
     isScreenShotBusy = false;
-    Init();
+    InitScene();
 }
 
-void Scene_Gacha::Init() {
+void Scene_Gacha::InitScene() {
     isCanReturn = true;
     if (gachaManager) gachaManager->Init();
     GameStart();
@@ -139,10 +148,11 @@ void Scene_Gacha::Init() {
 void Scene_Gacha::GameStart() {
     StopRoutine(showResultCor);
     StateType = STATE_TYPE::TITLE;
+    isDrawPaid = false;
     if (fade) fade->Clear();
-    title->Show();
+    if (title) title->Show();
     if (result) result->Hide();
-    skipBtn.SetActive(false);
+    if (skipBtn) skipBtn.SetActive(false);
     isEnableSkipBtn = false;
     AudioManager::Instance()->VoicePlay(BoyVoice::TITLE_CALL_GACHA, false, 0, 1, 1, 1);
     if (gachaManager) gachaManager->GameStart();
@@ -152,8 +162,9 @@ void Scene_Gacha::ToGame() {
     if (StateType == STATE_TYPE::GAME) return;
     isCanReturn = false;
     isFive = false;
+    DrawUnlessPaid();
     if (result) result->Hide();
-    skipBtn.SetActive(false);
+    if (skipBtn) skipBtn.SetActive(false);
     StateType = STATE_TYPE::GAME;
     StartRoutine(StartDraw(false));
 }
@@ -162,8 +173,9 @@ void Scene_Gacha::ToGameFive() {
     if (StateType == STATE_TYPE::GAME) return;
     isCanReturn = false;
     isFive = true;
+    DrawUnlessPaid();
     if (result) result->Hide();
-    skipBtn.SetActive(false);
+    if (skipBtn) skipBtn.SetActive(false);
     StateType = STATE_TYPE::GAME;
     StartRoutine(StartDraw(false));
 }
@@ -172,6 +184,7 @@ void Scene_Gacha::ToRetry() {
     if (StateType == STATE_TYPE::GAME) return;
     isCanReturn = false;
     isFive = false;
+    DrawUnlessPaid();
     StateType = STATE_TYPE::GAME;
     StartRoutine(StartDraw(true));
 }
@@ -180,6 +193,7 @@ void Scene_Gacha::ToRetryFive() {
     if (StateType == STATE_TYPE::GAME) return;
     isCanReturn = false;
     isFive = true;
+    DrawUnlessPaid();
     StateType = STATE_TYPE::GAME;
     StartRoutine(StartDraw(true));
 }
@@ -187,15 +201,15 @@ void Scene_Gacha::ToRetryFive() {
 // The prize was drawn and saved with the price, at the press; the cover only hides the change of scenery.
 Routine Scene_Gacha::StartDraw(bool isRetry) {
     StopRoutine(showResultCor);
-    fade->Cover(FADE_TIME);
+    if (fade) fade->Cover(FADE_TIME);
     co_await Seconds(FADE_TIME + FADE_HOLD);
-    fade->Uncover(FADE_TIME);
+    if (fade) fade->Uncover(FADE_TIME);
     if (isRetry) {
         if (result) result->Hide();
-        skipBtn.SetActive(false);
+        if (skipBtn) skipBtn.SetActive(false);
         isEnableSkipBtn = false;
     } else {
-        title->Hide();
+        if (title) title->Hide();
     }
     if (!gachaManager) co_return;
     if (isRetry) {
@@ -229,6 +243,8 @@ Routine Scene_Gacha::ShowResult() {
 }
 
 void Scene_Gacha::ShowSkipBtn(bool show) {
+    isEnableSkipBtn = show;
+    if (!skipBtn) return;
     Tween::Stop(skipBtn);
     if (show) {
         skipBtn.SetLocalPosition({});
@@ -237,7 +253,6 @@ void Scene_Gacha::ShowSkipBtn(bool show) {
     } else {
         Tween::MoveTo(skipBtn, {Y = skipBtnMovePos, TIME = SKIP_SLIDE_TIME, IS_LOCAL = true});
     }
-    isEnableSkipBtn = show;
 }
 
 void Scene_Gacha::ClickSkipBtn() {

@@ -50,6 +50,8 @@ public:
     // From the camera press until its preview closes; the back key and the result's buttons are refused meanwhile.
     bool isScreenShotBusy = false;
 
+    // Each entry to the slot: the back key is allowed, the show set up, and the start panel shown.
+    void InitScene();
     void GameStart();
     void ToTitle() { GameStart(); }
     void ToGame();
@@ -93,14 +95,15 @@ public:
 
 protected:
     void Resume() override;
-    void Init() override;
 
 private:
     Routine StartDraw(bool isRetry);
+    void DrawUnlessPaid();
     Routine ShowResult();
 
     RoutineId showResultCor = RoutineId::None;  // the delayed showing of the result
     bool isScreenShotStarted = false;
+    bool isDrawPaid = false;  // by PayAndDraw, for the draw that is about to start
 };
 
 }  // namespace brisken

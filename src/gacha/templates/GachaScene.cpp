@@ -2,8 +2,10 @@
 #include "engine/ui/TouchArea.h"
 #include "frame/kit/Kit.h"
 #include "gacha/GachaFade.h"
+#include "gacha/GachaResult.h"
 #include "gacha/Scene_Gacha.h"
 #include "gacha/templates/Builders.h"
+#include "menus/HavePointDisplay.h"
 
 namespace brisken::gacha_templates {
 namespace {
@@ -36,6 +38,19 @@ void AddSkipButton(Node root, Ref<Scene_Gacha> scene) {
     scene->skipBtn.SetActive(false);
 }
 
+// The picture shows the prize, not what a finger can press.
+void HideFromScreenShot(Ref<Scene_Gacha> scene) {
+    const Ref<GachaResult> result = scene->result;
+    scene->invisibleScreenShotObj = {result->titleBt,
+                                     result->retryBt,
+                                     result->retry5Bt,
+                                     result->LineBt,
+                                     result->TwitterBt,
+                                     result->CameraBt,
+                                     result->havePointDisPlay->node,
+                                     result->getPointBt->node};
+}
+
 }  // namespace
 
 void BuildGachaScene(Node root) {
@@ -44,6 +59,7 @@ void BuildGachaScene(Node root) {
     AddGachaDecorations(show);
     AddGachaTitlePanel(root, scene);
     AddGachaResultPanel(root, scene);
+    HideFromScreenShot(scene);
     AddSkipButton(root, scene);
     AddFade(root, scene);
 }
