@@ -8,6 +8,7 @@
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "gacha/Scene_Gacha.h"
 #include "match/PauseManager.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
@@ -67,7 +68,9 @@ auto MatchProgress() {
 void ThrowIfFrozen() {
     if (screen_reader::IsFading() || !PauseManager::Exists()) return;
     if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
-    const bool isPaused = PauseManager::Instance()->rootPause.IsActive();
+    // The gacha stops the clock from its camera press until the picture's preview closes.
+    const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
+    const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy);
     if (Time::Scale() == 0 && !isPaused) throw DriveError("time stands still with no pause screen up");
     if (Time::Scale() != 0 && isPaused) throw DriveError("time runs under the pause screen");
 }
