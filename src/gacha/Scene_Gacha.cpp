@@ -122,9 +122,12 @@ void Scene_Gacha::DrawUnlessPaid() {
     if (!std::exchange(isDrawPaid, false)) SelectGetRacketData(isFive, 0);
 }
 
-// Only as the live slot: a copy that a tool or test lays out elsewhere must not take the layer stack or the music.
+bool Scene_Gacha::IsLiveSlot() {
+    return SceneManager::Instance()->CheckNowScene(SceneType::GACHA);
+}
+
 void Scene_Gacha::Resume() {
-    if (!SceneManager::Instance()->CheckNowScene(SceneType::GACHA)) return;
+    if (!IsLiveSlot()) return;
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &Scene_Gacha::LayerEnd});
     AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, true);
     const auto audio = AudioManager::Instance();
@@ -211,7 +214,7 @@ Routine Scene_Gacha::StartDraw(bool isRetry) {
     } else {
         if (title) title->Hide();
     }
-    if (!gachaManager) co_return;
+    if (!gachaManager || !IsLiveSlot()) co_return;
     if (isRetry) {
         isFive ? gachaManager->ToRetryFive() : gachaManager->ToRetry();
     } else {

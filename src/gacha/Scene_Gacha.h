@@ -97,6 +97,9 @@ protected:
     void Resume() override;
 
 private:
+    // The gacha is the scene now showing: a copy that a tool or test lays out elsewhere neither takes the layer
+    // stack and the music nor runs the show.
+    static bool IsLiveSlot();
     Routine StartDraw(bool isRetry);
     void DrawUnlessPaid();
     Routine ShowResult();
