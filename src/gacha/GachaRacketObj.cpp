@@ -21,13 +21,17 @@ bool GachaRacketObj::IsShowable(int racketNo) {
            !GameDataParams::RACKET_UNLOCK_NEED_NUM.contains(racketNo);
 }
 
-void GachaRacketObj::CreateRacket() {
-    objModel.Destroy();
-    RandomStream& random = Random::Cosmetic();
+int GachaRacketObj::DrawRacketNo(RandomStream& random) {
     int no = 0;
     do {
         no = random.Range(0, GameDataParams::GetRacketNum());
     } while (!IsShowable(no));
+    return no;
+}
+
+void GachaRacketObj::CreateRacket() {
+    objModel.Destroy();
+    const int no = DrawRacketNo(Random::Cosmetic());
 
     objModel = RacketListManager::Instance()->InstantiateObj(no, {}, {}, node);
     const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);

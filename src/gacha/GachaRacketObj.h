@@ -4,6 +4,7 @@
 
 namespace brisken {
 
+class RandomStream;
 class RigidBody;
 
 // A racket model, chosen at random, standing on the desk, that can be made to hop.
@@ -18,6 +19,7 @@ public:
 
     // Any racket but those that online wins unlock.
     static bool IsShowable(int racketNo);
+    static int DrawRacketNo(RandomStream& random);
 
     void Init() { CreateRacket(); }
     void CreateRacket();
