@@ -90,10 +90,11 @@ void GachaDialog::OnUpdate() {
     if (createEraser) DragTurn();
 }
 
-// A touch grabs the prize in the first frame that it passes over hitCheck, and then turns it wherever it moves.
+// A touch grabs the prize in the first frame that it passes over hitCheck, and then turns it wherever it moves. The
+// frame of the lift is left out: it has no movement of its own, but still reports the one before it.
 void GachaDialog::DragTurn() {
     const TouchManager& touch = *TouchManager::Instance();
-    if (!touch.TouchFlg(0)) {
+    if (!touch.TouchFlg(0) || touch.CheckTouchUp(0)) {
         mTouchFlg = false;
         return;
     }

@@ -16,6 +16,7 @@ protected:
         SceneManager::Instance()->GetSceneObject(SceneType::GACHA).SetActive(false);
         root = Instantiate("GachaPieces", SceneManager::Instance()->node);
         bench = root.Get<GachaBench>();
+        Step();
     }
 
     template <class T>
