@@ -49,6 +49,23 @@ TEST_F(GachaMenuTest, ThePointsAreRewrittenOnceASecondOfGameTime) {
     Time::SetScale(1);
 }
 
+TEST_F(GachaMenuTest, ShowingReplaysTheFrameAndThePlateAFrameLaterAndHidingIsAtOnce) {
+    Menu().Show();
+    EXPECT_EQ(Menu().frame.LocalScale().y, 1);
+    Step();
+    EXPECT_EQ(Menu().frame.LocalScale().y, 0);
+    EXPECT_EQ(Menu().pointObj.LocalPosition().x, 800);
+    StepSeconds(0.55f);
+    EXPECT_EQ(Menu().frame.LocalScale().y, 1);
+    StepSeconds(0.25f);
+    EXPECT_EQ(Menu().pointObj.LocalPosition().x, 0);
+
+    Menu().Hide();
+    EXPECT_FALSE(Menu().active.IsActiveSelf());
+    Menu().Show();
+    EXPECT_TRUE(Menu().active.IsActiveSelf());
+}
+
 TEST_F(GachaMenuTest, AWatchedVideoPaysAHundredOnceAndAnyEndingBringsTheMusicBack) {
     Play("tap ClickPlayMove\nwait 0.6");
     EXPECT_TRUE(ShowsText("動画を見て100Pを\n獲得しますか？"));

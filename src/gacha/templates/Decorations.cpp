@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "frame/kit/Depth.h"
 #include "gacha/GachaGraffiti.h"
@@ -49,6 +50,7 @@ void AddLight(Node root) {
 
 void AddGachaDecorations(const GachaShow& show) {
     const DeskRig& rig = show.rig;
+    if (!rig.surface) return Log::Warning("AddGachaDecorations: the show has no desk");
     AddGraffiti(rig.surface);
     AddLight(rig.field.Parent());
 }
