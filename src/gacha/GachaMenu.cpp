@@ -44,14 +44,14 @@ void GachaMenu::WritePoints() {
 }
 
 void GachaMenu::Show() {
-    StartRoutine(_Show());
+    StartRoutine(ShowRoutine());
 }
 
 void GachaMenu::Hide() {
-    StartRoutine(_Hide());
+    StartRoutine(HideRoutine());
 }
 
-Routine GachaMenu::_Show() {
+Routine GachaMenu::ShowRoutine() {
     if (active.IsActiveSelf()) co_await NextFrame();
     active.SetActive(true);
     frame.SetLocalScale({frame.LocalScale().x, 0, frame.LocalScale().z});
@@ -62,7 +62,7 @@ Routine GachaMenu::_Show() {
     Tween::MoveTo(pointObj, {X = 0.f, TIME = PLATE_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
 }
 
-Routine GachaMenu::_Hide() {
+Routine GachaMenu::HideRoutine() {
     if (!active.IsActiveSelf()) co_await NextFrame();
     active.SetActive(false);
     co_await Seconds(HIDE_TAIL);

@@ -39,8 +39,8 @@ public:
     void ClickDebugPoint();
 
 private:
-    Routine _Show();
-    Routine _Hide();
+    Routine ShowRoutine();
+    Routine HideRoutine();
     void WritePoints();
     bool TakesInput() const;
     static void RestartMusic();

@@ -51,10 +51,10 @@ void GachaRacketObj::CreateRacket() {
 void GachaRacketObj::Jump() {
     if (jumpWaitFlg) return;
     if (!Rigid) return Log::Warning("GachaRacketObj: no racket to jump");
-    StartRoutine(_Jump());
+    StartRoutine(JumpRoutine());
 }
 
-Routine GachaRacketObj::_Jump() {
+Routine GachaRacketObj::JumpRoutine() {
     jumpWaitFlg = true;
     RandomStream& random = Random::Cosmetic();
     Rigid->AddForce(math::UP * static_cast<float>(random.Range(JUMP_MIN, JUMP_MAX + 1)), ForceMode::Impulse);

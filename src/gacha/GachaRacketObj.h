@@ -26,7 +26,7 @@ public:
     void Jump();
 
 private:
-    Routine _Jump();
+    Routine JumpRoutine();
 };
 
 }  // namespace brisken

@@ -133,10 +133,10 @@ void GachaScreenShot::ClickSocial() {
 void GachaScreenShot::ClickShot() {
     if (IsRunning(capture)) return;
     AudioManager::Instance()->SePlay(Se::SHUTTER);
-    StartRoutine(_ShotAndOpen());
+    StartRoutine(ShotAndOpenRoutine());
 }
 
-Routine GachaScreenShot::_ShotAndOpen() {
+Routine GachaScreenShot::ShotAndOpenRoutine() {
     SetTexturePath(Shot(tex, "JPEG"));
     co_await Until([this] { return !IsRunning(capture); });
     Open();

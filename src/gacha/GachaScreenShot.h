@@ -49,7 +49,7 @@ public:
 
 private:
     Routine CaptureScreen_GetTexture(std::string filePath, bool save, std::string ImageFormat);
-    Routine _ShotAndOpen();
+    Routine ShotAndOpenRoutine();
     static void ScanMedia(const std::string& filePath, std::string_view ImageFormat);
     static std::shared_ptr<Image> ScreenSizedTexture();
 
