@@ -10,7 +10,7 @@ namespace brisken::gacha_templates {
 namespace {
 
 // A doodle picture is 200 units across and covers this much of the desk.
-constexpr float GRAFFITI_SCALE = 2.2f / 200;
+constexpr float GRAFFITI_SCALE = 1.9f / 200;
 constexpr float GRAFFITI_LIFT = 0.005f;  // above the desk top, which it would otherwise flicker through
 // The most that the tallest and the widest screens show of the layout.
 constexpr Vec2 WASH_SIZE{1000, 1700};
@@ -43,7 +43,8 @@ void AddLight(Node root) {
     light->noonLight = AddLightSetUp(lights, "noon");
     light->eveningLight = AddLightSetUp(lights, "evening");
     light->nightLight = AddLightSetUp(lights, "night");
-    AddSprite(light->nightLight, "light_lamp", {.at = {380, 330, -1}, .scale = 1.2f, .pivot = pivots::TOP_RIGHT});
+    // It hangs from the top right corner, clear of the capsules.
+    AddSprite(light->nightLight, "light_lamp", {.at = {380, 667, -1}, .pivot = pivots::TOP_RIGHT});
 }
 
 }  // namespace
