@@ -44,4 +44,6 @@ std::string Prepare() {
     return error ? fs::path() : pictures / "Brisken";
 }
 
+void Announce(const std::string&, std::string_view) {}
+
 }  // namespace brisken::PictureFolder
