@@ -60,12 +60,10 @@ void GachaResult::Retry(bool five) {
         PlayPointNone();
         return;
     }
-    GameSaveData::ReduceHavePoint(price, true);
-    if (five) {
-        sceneGacha->ToRetryFive();
-    } else {
-        sceneGacha->ToRetry();
-    }
+    // The price and the prize are one save, taken at the press.
+    if (!sceneGacha->PayAndDraw(five)) return;
+    havePointDisPlay->UpdateDisplay();
+    five ? sceneGacha->ToRetryFive() : sceneGacha->ToRetry();
 }
 
 std::string GachaResult::ShareText() const {

@@ -117,11 +117,6 @@ bool Scene_Gacha::PayAndDraw(bool five) {
     return true;
 }
 
-// A caller that took the price itself, in this frame, gets its prize in the same frame, and so in the same save.
-void Scene_Gacha::DrawUnlessPaid() {
-    if (!std::exchange(isDrawPaid, false)) SelectGetRacketData(isFive, 0);
-}
-
 bool Scene_Gacha::IsLiveSlot() {
     return SceneManager::Instance()->CheckNowScene(SceneType::GACHA);
 }
@@ -162,43 +157,34 @@ void Scene_Gacha::GameStart() {
 }
 
 void Scene_Gacha::ToGame() {
-    if (StateType == STATE_TYPE::GAME) return;
-    isCanReturn = false;
-    isFive = false;
-    DrawUnlessPaid();
-    if (result) result->Hide();
-    if (skipBtn) skipBtn.SetActive(false);
-    StateType = STATE_TYPE::GAME;
-    StartRoutine(StartDraw(false));
+    BeginDraw(false, false);
 }
 
 void Scene_Gacha::ToGameFive() {
-    if (StateType == STATE_TYPE::GAME) return;
-    isCanReturn = false;
-    isFive = true;
-    DrawUnlessPaid();
-    if (result) result->Hide();
-    if (skipBtn) skipBtn.SetActive(false);
-    StateType = STATE_TYPE::GAME;
-    StartRoutine(StartDraw(false));
+    BeginDraw(true, false);
 }
 
 void Scene_Gacha::ToRetry() {
-    if (StateType == STATE_TYPE::GAME) return;
-    isCanReturn = false;
-    isFive = false;
-    DrawUnlessPaid();
-    StateType = STATE_TYPE::GAME;
-    StartRoutine(StartDraw(true));
+    BeginDraw(false, true);
 }
 
 void Scene_Gacha::ToRetryFive() {
+    BeginDraw(true, true);
+}
+
+// PayAndDraw took the price and drew the prize in this frame; a start without it is refused, so that nothing is given
+// away and nothing is drawn twice.
+void Scene_Gacha::BeginDraw(bool five, bool isRetry) {
     if (StateType == STATE_TYPE::GAME) return;
+    if (!std::exchange(isDrawPaid, false)) return Log::Error("a gacha draw was started without its price");
     isCanReturn = false;
-    isFive = true;
-    DrawUnlessPaid();
+    isFive = five;
+    if (!isRetry) {
+        if (result) result->Hide();
+        if (skipBtn) skipBtn.SetActive(false);
+    }
     StateType = STATE_TYPE::GAME;
-    StartRoutine(StartDraw(true));
+    StartRoutine(StartDraw(isRetry));
 }
 
 // The prize was drawn and saved with the price, at the press; the cover only hides the change of scenery.

@@ -101,7 +101,7 @@ private:
     // stack and the music nor runs the show.
     static bool IsLiveSlot();
     Routine StartDraw(bool isRetry);
-    void DrawUnlessPaid();
+    void BeginDraw(bool five, bool isRetry);
     Routine ShowResult();
 
     RoutineId showResultCor = RoutineId::None;  // the delayed showing of the result

@@ -89,6 +89,17 @@ TEST_F(Scene_GachaTest, APressThatCannotBePaidTakesNothing) {
     }
 }
 
+TEST_F(Scene_GachaTest, AStartWithoutItsPriceGivesNothing) {
+    Enter(5000);
+    const Holdings before = Holdings::Now();
+    for (const auto start :
+         {&Scene_Gacha::ToGame, &Scene_Gacha::ToGameFive, &Scene_Gacha::ToRetry, &Scene_Gacha::ToRetryFive}) {
+        ((*scene).*start)();
+        EXPECT_EQ(scene->StateType, State::TITLE);
+        EXPECT_EQ(Holdings::Now(), before);
+    }
+}
+
 TEST_F(Scene_GachaTest, ADamagedBalanceReadsAsNoPoints) {
     Enter(0);
     Prefs::SetString("HAVE_POINT", "lots");
