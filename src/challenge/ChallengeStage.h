@@ -54,6 +54,9 @@ public:
     void AllStateStopCheckAllObj();
     Ref<ChallengeObj> GetObj(Node obj) const;
     const std::string& GetThumbnail() const { return thumbnail; }
+
+    void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace brisken

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/scene/Templates.h"
 #include "frame/LayerClose.h"
 #include "frame/StateBaseClass.h"
 
 namespace brisken {
+
+class ChallengeResult;
+class Text;
 
 // The root of a challenge stage's slot, built anew for every attempt. Its flags are the shared state of the attempt:
 // stage objects, zones and scripts read them and may set the clear and NG flags.
@@ -18,18 +23,63 @@ public:
     static inline bool IsStageOnceFailed = false;  // an NG
     static inline bool IsGameRetry = false;
 
+    // The result's template, which the result's own folder registers.
+    static constexpr const char* RESULT_TEMPLATE = "UI/ChallengeResult";
+    static constexpr float END_WAIT_TIME = 1;  // of rest before a clear or a failure is final
+
     // With isStartInc, play must also have started; in any case no end condition has arisen yet.
     static bool IsDuringGame(bool _isStartInc) {
         if (_isStartInc && !IsGameStart) return false;
         return !(IsGameEnd || IsStageClear || IsStageFailed || IsStageOnceFailed);
     }
 
-    std::vector<Node> invisibleScreenShotObj;
+    Node uiAnchor;  // where the start production and the result are made
+    Ref<Text> clearConditionsText;
+    Node clearConditionsDialog;
+    float clearConditionsDialogFadeTime = 1;
+    Template startProdutionPref;
+    Node startProdution;
+    Template resultManagerPref;  // the registered RESULT_TEMPLATE when not set
+    Ref<ChallengeResult> resultManager;
+    std::vector<Node> invisibleScreenShotObj;  // hidden while a screenshot is taken
 
     void OpenLayer();
     void LayerEnd(LayerCloseType closeType);
     bool IsActive() const;
     void ShowResult(bool _clear);
+
+    void ClickClearConditionsDialog();
+    void ClickPauseBtn();
+    void ClickRetryBtn();
+    void ClickScreenShotBtn();
+    void ScreenShotBeforeAfter(bool _before);
+    void CloseScreenShotDialog();
+
+    // What the pause shows of the stage.
+    std::string GetClearConditions() const;
+
+protected:
+    void Init() override;
+    void Resume() override;
+
+private:
+    void CreateStageInit();
+    void CreateStage();
+    void StartDescriptionInit();
+    void StartDescription();
+    void StartProductionInit();
+    void StartProduction();
+    void CheckGameEndInit();
+    void CheckGameEnd();
+    void GameEndWait();
+    void StageClear();
+    void StageFailed();
+    void StepPlay();
+
+    Routine CloseClearConditionsDialog();
+    Routine ReturnToSelection();
+
+    bool hasStage = false;
 };
 
 }  // namespace brisken

@@ -1,5 +1,8 @@
 #include "rally/CAC.h"
 
+#include "challenge/ChallengeBall.h"
+#include "challenge/ChallengePlayerManager.h"
+#include "challenge/ChallengeStageManager.h"
 #include "frame/TouchManager.h"
 #include "match/LayoutManager.h"
 #include "rally/MainGameManager.h"
@@ -41,6 +44,19 @@ Ref<TouchManager> TM() {
 
 Ref<RacketListManager> RLM() {
     return RacketListManager::Instance();
+}
+
+Ref<ChallengePlayerManager> CPM() {
+    return ChallengePlayerManager::Instance();
+}
+
+Ref<ChallengeStageManager> CSM() {
+    return ChallengeStageManager::Instance();
+}
+
+Ref<brisken::Ball> ChallengeBall() {
+    const Ref<ChallengePlayerManager> players = CPM();
+    return players ? Ref<brisken::Ball>(players->GetBall()) : Ref<brisken::Ball>();
 }
 
 }  // namespace brisken::CAC

@@ -5,6 +5,8 @@
 namespace brisken {
 
 class Ball;
+class ChallengePlayerManager;
+class ChallengeStageManager;
 class LayoutManager;
 class MainFieldManager;
 class MainGameManager;
@@ -24,6 +26,10 @@ Ref<LayoutManager> LM();
 Ref<StageListManager> SLM();
 Ref<TouchManager> TM();
 Ref<RacketListManager> RLM();
+// The challenge scene's stock and serves, its field, and its shuttle.
+Ref<ChallengePlayerManager> CPM();
+Ref<ChallengeStageManager> CSM();
+Ref<brisken::Ball> ChallengeBall();
 
 }  // namespace CAC
 }  // namespace brisken
