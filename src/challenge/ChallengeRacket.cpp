@@ -7,8 +7,8 @@
 #include "challenge/ChallengeStageManager.h"
 #include "challenge/Scene_Challenge.h"
 #include "engine/physics/RigidBody.h"
-#include "rally/field/DeskScript.h"
 #include "frame/PlacementExtensions.h"
+#include "rally/field/DeskScript.h"
 
 namespace brisken {
 namespace {

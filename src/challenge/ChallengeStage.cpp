@@ -40,9 +40,8 @@ void ChallengeStage::OnUpdate() {
 }
 
 void ChallengeStage::CheckTargetDrop() {
-    clearNeedNumTemp = static_cast<int>(std::ranges::count_if(objList, [](const Ref<ChallengeObj>& obj) {
-        return obj && IsTarget(obj->node) && obj->IsDrop();
-    }));
+    clearNeedNumTemp = static_cast<int>(std::ranges::count_if(
+        objList, [](const Ref<ChallengeObj>& obj) { return obj && IsTarget(obj->node) && obj->IsDrop(); }));
     CheckClear();
 }
 
@@ -66,8 +65,7 @@ void ChallengeStage::CheckContactCheck() {
 
 // It never takes the clear back: that waits for the next attempt's set-up.
 void ChallengeStage::CheckClear() {
-    const bool isReached =
-        isJustSameClearNum ? clearNeedNumTemp == clearNeedNum : clearNeedNumTemp >= clearNeedNum;
+    const bool isReached = isJustSameClearNum ? clearNeedNumTemp == clearNeedNum : clearNeedNumTemp >= clearNeedNum;
     if (isReached) Scene_Challenge::IsStageClear = true;
 }
 
@@ -82,8 +80,8 @@ bool ChallengeStage::IsAllObjStop() const {
 }
 
 bool ChallengeStage::IsAllObjStopOrDrop() const {
-    return std::ranges::all_of(
-        objList, [](const Ref<ChallengeObj>& obj) { return !obj || obj->IsStop() || obj->IsDrop(); });
+    return std::ranges::all_of(objList,
+                               [](const Ref<ChallengeObj>& obj) { return !obj || obj->IsStop() || obj->IsDrop(); });
 }
 
 void ChallengeStage::AllStateStopCheckAllObj() {

@@ -77,8 +77,8 @@ void ChallengeStageManager::CreateStage() {
 }
 
 void ChallengeStageManager::CreateNet(int _no) {
-    const Node net = Instantiate(ResourceName::NET + std::to_string(_no), deskSurfaceAnchor.Position(), {},
-                                 deskSurfaceAnchor);
+    const Node net =
+        Instantiate(ResourceName::NET + std::to_string(_no), deskSurfaceAnchor.Position(), {}, deskSurfaceAnchor);
     if (net) netObj = net.GetInChildren<BoxCollider>(true);
 }
 
@@ -189,7 +189,7 @@ Ref<ServeMachine> ChallengeStageManager::GetStartingServeMachine() const {
     if (!challengeStage) return {};
     const auto& machines = challengeStage->serveMachineList;
     return serveMachineNo >= 0 && serveMachineNo < std::ssize(machines) ? machines[serveMachineNo]
-                                                                          : Ref<ServeMachine>();
+                                                                        : Ref<ServeMachine>();
 }
 
 Vec3 ChallengeStageManager::GetStartingServeMachinePos() const {

@@ -71,8 +71,7 @@ void ChallengeStageManager::UpdateCameraPos(bool _isPromptly) {
 
 void ChallengeStageManager::FollowServe(bool _isPromptly) {
     const Ref<ChallengeRacket> server = Players()->ServeRacket();
-    const float b =
-        server->GetServePosType() == Racket::ServePosType::RIGHT ? SERVE_OFFSET_RIGHT : SERVE_OFFSET_OTHER;
+    const float b = server->GetServePosType() == Racket::ServePosType::RIGHT ? SERVE_OFFSET_RIGHT : SERVE_OFFSET_OTHER;
     const float defZ = cameraLocalPosDef.z;
     Vec3 local = cameraAnchor.LocalPosition();
 
@@ -120,11 +119,10 @@ void ChallengeStageManager::FollowShuttle() {
         a = ClampLowFirst(player->node.Position().z + cameraRacketDistance, n, n - RALLY_PULL_BACK);
         const Racket::ShotType shot = player->GetShotType();
         const bool isLob = shot == Racket::ShotType::HIGH_CLEAR || shot == Racket::ShotType::MISS;
-        const float lift =
-            math::Clamp(RotX(ball->node.Position() - cameraAnchor.Position()) + LIFT_HEADROOM, 0,
-                        cameraLocalRotDef.x - LIFT_HEADROOM);
-        const bool isDeep = std::abs(ball->ForecastDropPos().z - SurfacePos().z) >
-                            DEEP_SHARE * desk->CourtSize()[0]->size.z;
+        const float lift = math::Clamp(RotX(ball->node.Position() - cameraAnchor.Position()) + LIFT_HEADROOM, 0,
+                                       cameraLocalRotDef.x - LIFT_HEADROOM);
+        const bool isDeep =
+            std::abs(ball->ForecastDropPos().z - SurfacePos().z) > DEEP_SHARE * desk->CourtSize()[0]->size.z;
         if (isLob && lift <= STEEPEST_LIFT_TO_PULL_BACK && isDeep) {
             t *= 1.3f;
             a = n - RALLY_PULL_BACK;

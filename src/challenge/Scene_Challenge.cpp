@@ -62,7 +62,10 @@ void Scene_Challenge::Resume() {
 
 // A damaged save or a stage that is not there yet: nothing to play.
 Routine Scene_Challenge::ReturnToSelection() {
-    co_await Until([] { return !SceneManager::Instance()->GetFadeFlg(); });
+    co_await Until([] {
+        const Ref<SceneManager> scenes = SceneManager::Instance();
+        return scenes->CheckNowScene(SceneType::CHALLENGE) && !scenes->GetFadeFlg();
+    });
     SceneManager::Instance()->NextScene(SceneType::CHALLENGE_SELECT);
 }
 

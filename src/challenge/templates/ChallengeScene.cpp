@@ -84,9 +84,9 @@ void AddTextLine(Ref<ChallengePlayerManager> players, Node hud) {
 void AddConditionsDialog(Ref<Scene_Challenge> scene, Node root) {
     const Node dialog = root.AddChild("ClearConditions", {0, 0, DIALOG_Z});
     kit::Backdrop(dialog, {.alpha = 0.35f});
-    kit::PictureButton(dialog, {.size = BACKGROUND_SIZE,
-                                .pressScale = 1,
-                                .onClick = {scene, &Scene_Challenge::ClickClearConditionsDialog}});
+    kit::PictureButton(
+        dialog,
+        {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {scene, &Scene_Challenge::ClickClearConditionsDialog}});
     const Node panel = kit::Panel(dialog, {.at = {0, 40, -1}, .size = {620, 460}, .title = "クリア条件"});
     scene->clearConditionsText = AddText(panel, "", {0, 20}, kit::BodyStyle(36, 540));
     AddText(panel, "タップでスタート", {0, -170}, kit::BodyStyle(30, 0, kit::ORANGE_SHADE));
