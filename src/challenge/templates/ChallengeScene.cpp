@@ -72,10 +72,9 @@ void AddStockMarks(Ref<ChallengePlayerManager> players, Node hud) {
 }
 
 void AddTextLine(Ref<ChallengePlayerManager> players, Node hud) {
-    const Node back = kit::Panel(hud, {.at = {0, TEXT_LINE_Y},
-                                       .size = {300, 72},
-                                       .surface = kit::Surface::Plate,
-                                       .color = kit::CHALKBOARD.WithAlpha(0.85f)});
+    const Node back = kit::Panel(
+        hud,
+        {.at = {0, TEXT_LINE_Y}, .size = {300, 72}, .surface = kit::Surface::Plate, .color = kit::INK.WithAlpha(0.8f)});
     players->customTextBack = back;
     players->customText = AddText(back, "", {0, 2}, kit::CaptionStyle(40, 280));
     back.SetActive(false);
@@ -99,7 +98,7 @@ void AddHud(Ref<Scene_Challenge> scene, Ref<ChallengePlayerManager> players, Nod
     const Node pause = AddCornerButton(hud, {-303, TOP_ROW_Y}, "icon_pause", {scene, &Scene_Challenge::ClickPauseBtn});
     const Node retry = AddCornerButton(hud, {-195, TOP_ROW_Y}, "icon_retry", {scene, &Scene_Challenge::ClickRetryBtn});
     const Node shot =
-        AddCornerButton(hud, {195, TOP_ROW_Y}, "icon_camera", {scene, &Scene_Challenge::ClickScreenShotBtn});
+        AddCornerButton(hud, {-87, TOP_ROW_Y}, "icon_camera", {scene, &Scene_Challenge::ClickScreenShotBtn});
     const Node options = AddOptionButton(hud, {303, TOP_ROW_Y})->node;
     scene->invisibleScreenShotObj = {pause, retry, shot, options};
     AddStockMarks(players, hud);

@@ -1,0 +1,61 @@
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "challenge/Scene_ChallengeTest.h"
+
+namespace brisken {
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+// On every shape of screen the HUD's buttons can be reached. With BRISKEN_SHOT_DIR set it also leaves pictures of
+// the conditions and of play there, to be looked at.
+class ScreensTest : public ChallengeSceneTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    ScreensTest() {
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+    }
+
+    void Shoot(const char* moment) {
+        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
+        if (!folder) return;
+        driver->Shot(fmt::format("{}/challenge_{}_{}x{}.png", folder, moment, GetParam().width, GetParam().height));
+    }
+};
+
+TEST_P(ScreensTest, TheHudButtonsCanBeTappedAndTheConditionsRead) {
+    stage.playType = ChallengeData::PlayType::STOCK_AND_LIMIT_TIME;
+    stage.stockNum = 4;
+    stage.limitTime = 30;
+    Enter(stage);
+    driver->WaitUntil([] { return Scene().clearConditionsDialog.IsActiveSelf(); }, 2, "the conditions");
+    StepSeconds(1.2f);
+    EXPECT_TRUE(screen_reader::ShowsText(stage.clearConditions));
+    Shoot("conditions");
+
+    TapConditionsAway();
+    driver->WaitUntil([] { return static_cast<bool>(Scene().startProdution); }, 3, "the call-out");
+    StepSeconds(0.75f);
+    Shoot("start");
+    driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+    for (const char* name : {"ClickPauseBtn", "ClickRetryBtn", "ClickScreenShotBtn", "OpenDialog"}) {
+        EXPECT_TRUE(screen_reader::FindButton(name)) << name;
+    }
+    LetBotPlay({.returns = false});
+    driver->WaitUntil([] { return Shuttle().IsStopCheck(); }, 6, "a serve");
+    StepSeconds(0.3f);
+    Shoot("play");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensTest,
+                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+}  // namespace
+}  // namespace brisken
