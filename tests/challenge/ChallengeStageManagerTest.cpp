@@ -7,7 +7,6 @@
 #include "engine/physics/RigidBody.h"
 #include "rally/Geometry.h"
 #include "rally/field/DeskScript.h"
-#include "support/EngineTest.h"
 
 namespace brisken {
 namespace {

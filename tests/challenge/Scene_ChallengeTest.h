@@ -11,6 +11,7 @@
 #include "challenge/ChallengeStageManager.h"
 #include "challenge/Scene_Challenge.h"
 #include "driver/Bot.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 
 namespace brisken {
