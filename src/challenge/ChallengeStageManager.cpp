@@ -74,6 +74,7 @@ void ChallengeStageManager::CreateStage() {
     const Node root = Instantiate(build, stageCreateAnchor.Position(), {}, stageCreateAnchor);
     challengeStage = root ? root.GetInChildren<ChallengeStage>(true) : Ref<ChallengeStage>();
     if (!challengeStage) root.Destroy();
+    DrawServeMachine();
 }
 
 void ChallengeStageManager::CreateNet(int _no) {
