@@ -23,11 +23,11 @@ bool IsContactEffectTag(const std::string& tag) {
 }
 
 Ref<ChallengeStageManager> Field() {
-    return ChallengeStageManager::Instance();
+    return ChallengeStageManager::Exists() ? ChallengeStageManager::Instance() : Ref<ChallengeStageManager>();
 }
 
 Ref<ChallengePlayerManager> Players() {
-    return ChallengePlayerManager::Instance();
+    return ChallengePlayerManager::Exists() ? ChallengePlayerManager::Instance() : Ref<ChallengePlayerManager>();
 }
 
 }  // namespace
@@ -149,10 +149,13 @@ void ChallengeBall::OnCollisionEnter(const Collision& contact) {
     if (!contact.node || !players) return;
     const Node rootEffect = players->RootEffect();
     const float speedSq = math::Dot(rigid->velocity, rigid->velocity);
-    if (!isPointConfirmed && IsContactEffectTag(contact.node.Tag()) && speedSq >= CONTACT_EFFECT_MIN_SPEED_SQ) {
+    if (rootEffect && !isPointConfirmed && IsContactEffectTag(contact.node.Tag()) &&
+        speedSq >= CONTACT_EFFECT_MIN_SPEED_SQ) {
         Instantiate(ResourceName::EFFECT_RECEIVE + std::string("0"), contact.point, {}, rootEffect);
     }
+    // Landings are judged only on a field with a desk.
     const Ref<ChallengeStageManager> field = Field();
+    if (!field || !field->Desk()) return;
     const Vec3 position = node.Position();
     JudgeCollisionEnter(contact, rootEffect, true, field->CheckInCourt(position, lastTouchRacketNo, ballSize),
                         field->CheckInCourt(position, 1 - lastTouchRacketNo, ballSize));
@@ -170,9 +173,10 @@ void ChallengeBall::CloneBall() {
     for (const Ref<TrailRenderer>& trail : copy.GetAllInChildren<TrailRenderer>(true)) trail->Remove();
     copy.SetTag(GameDataParams::TAG_BALL_CLONE);
     copy.SetLayer(GameDataParams::LAYER_BALL_CLONE);
-    const Ref<ChallengeStage> stage = Field()->GetStage();
+    const Ref<ChallengeStageManager> field = Field();
+    const Ref<ChallengeStage> stage = field ? field->GetStage() : Ref<ChallengeStage>();
     if (stage && stage->isSleepCloneBall) {
-        if (const Ref<RigidBody> copyBody = copy.Get<RigidBody>()) copyBody->velocity = copyBody->angularVelocity = {};
+        if (const Ref<RigidBody> copyBody = copy.Get<RigidBody>()) copyBody->Sleep();
     }
     cloneBall = copy;
 }

@@ -32,6 +32,7 @@ void ChallengeStage::OnCreate() {
 
 // From the stage's creation on, also before play and after its end: a clear reached early counts once play starts.
 void ChallengeStage::OnUpdate() {
+    if (!Scene_Challenge::IsLive()) return;
     if (isNotClearCheckBallMove && ChallengePlayerManager::Exists()) {
         const Ref<ChallengeBall> ball = ChallengePlayerManager::Instance()->GetBall();
         if (ball && ball->IsStopCheck()) return;

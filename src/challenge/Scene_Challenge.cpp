@@ -37,6 +37,7 @@ Ref<ChallengePlayerManager> Players() {
 }  // namespace
 
 void Scene_Challenge::Init() {
+    current = this;
     OpenLayer();
     const Ref<AudioManager> audio = AudioManager::Instance();
     audio->BgmStop(Bgm::MAX_NUM, true);

@@ -58,6 +58,9 @@ public:
     // What the pause shows of the stage.
     std::string GetClearConditions() const;
 
+    // A play slot exists. A stage built outside one, for a thumbnail or a preview, leaves the flags alone.
+    static bool IsLive() { return static_cast<bool>(current); }
+
 protected:
     void Init() override;
     void Resume() override;
@@ -79,6 +82,7 @@ private:
     Routine CloseClearConditionsDialog();
     Routine ReturnToSelection();
 
+    static inline Ref<Scene_Challenge> current;  // empty once its slot is destroyed
     bool hasStage = false;
 };
 

@@ -25,7 +25,8 @@ TEST_F(ShuttleTest, EveryServeAfterTheFirstLeavesACopyWhereTheShuttleLay) {
     EXPECT_EQ(copy.Tag(), GameDataParams::TAG_BALL_CLONE);
     EXPECT_EQ(copy.GetLayer(), GameDataParams::LAYER_BALL_CLONE);
     EXPECT_FALSE(copy.Get<ChallengeBall>());
-    EXPECT_TRUE(copy.Get<RigidBody>());
+    ASSERT_TRUE(copy.Get<RigidBody>());
+    EXPECT_TRUE(copy.Get<RigidBody>()->IsSleeping());
     EXPECT_THAT(copy.Position(), IsNear(lay, 0.2f)) << "it may roll on a little after it counts as resting";
     EXPECT_THAT(Shuttle().node.Position(), testing::Not(IsNear(lay, 1)));
 }
