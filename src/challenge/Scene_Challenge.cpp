@@ -160,7 +160,7 @@ void Scene_Challenge::StageFailed() {
 
 void Scene_Challenge::ShowResult(bool _clear) {
     if (resultManager) return;
-    const Template build = resultManagerPref ? resultManagerPref : Templates::Find(RESULT_TEMPLATE);
+    const Template build = resultManagerPref ? resultManagerPref : Templates::Find(ChallengeResult::TEMPLATE);
     const Node made = build ? Instantiate(build, uiAnchor) : Node();
     resultManager = made ? made.GetInChildren<ChallengeResult>(true) : Ref<ChallengeResult>();
     if (!resultManager) {

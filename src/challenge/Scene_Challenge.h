@@ -23,8 +23,6 @@ public:
     static inline bool IsStageOnceFailed = false;  // an NG
     static inline bool IsGameRetry = false;
 
-    // The result's template, which the result's own folder registers.
-    static constexpr const char* RESULT_TEMPLATE = "UI/ChallengeResult";
     static constexpr float END_WAIT_TIME = 1;  // of rest before a clear or a failure is final
 
     // With isStartInc, play must also have started; in any case no end condition has arisen yet.
@@ -39,7 +37,7 @@ public:
     float clearConditionsDialogFadeTime = 1;
     Template startProdutionPref;
     Node startProdution;
-    Template resultManagerPref;  // the registered RESULT_TEMPLATE when not set
+    Template resultManagerPref;  // the registered ChallengeResult::TEMPLATE when not set
     Ref<ChallengeResult> resultManager;
     std::vector<Node> invisibleScreenShotObj;  // hidden while a screenshot is taken
 

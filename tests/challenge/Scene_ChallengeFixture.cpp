@@ -1,5 +1,4 @@
 #include "challenge/ChallengeObj.h"
-#include "challenge/ChallengeResult.h"
 #include "challenge/Scene_ChallengeTest.h"
 #include "challenge/ServeMachine.h"
 #include "challenge/templates/ChallengeTemplates.h"
@@ -72,7 +71,6 @@ void ChallengeSceneTest::SetUp() {
         root.GetInChildren<ChallengeStageManager>(true)->stageTemplate = [rules](Node stageRoot) {
             BuildTestStage(stageRoot, rules);
         };
-        root.Get<Scene_Challenge>()->resultManagerPref = [](Node result) { result.Add<ChallengeResult>(); };
     });
 }
 

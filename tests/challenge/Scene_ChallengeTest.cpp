@@ -1,6 +1,8 @@
 #include "challenge/Scene_ChallengeTest.h"
+#include "challenge/ChallengeObj.h"
 #include "challenge/DisplayStockNum.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
 #include "frame/StateBaseClass.h"
 #include "match/PauseManager.h"
@@ -131,6 +133,30 @@ TEST_F(ScenesFlowTest, AStageCountsItsZonesEveryFrameAndClearsOnlyOnTheWantedCou
     driver->WaitUntil([] { return Scene_Challenge::IsStageClear; }, 3, "a clear before play");
     EXPECT_FALSE(Scene_Challenge::IsGameStart);
     driver->WaitUntil(HasEnded, 4, "the result");
+}
+
+// A target counts once it has met the field's floor, or, for the topple count, with its value once it leans over.
+TEST_F(ScenesFlowTest, TargetsCountWhenTheyDropOffTheDeskOrTopple) {
+    using ChallengeData::ClearType;
+    for (const ClearType type : {ClearType::TARGET_DROP, ClearType::TARGET_FALL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        stage.clearType = type;
+        stage.clearNeedNum = type == ClearType::TARGET_FALL ? 50 : 1;
+        StartPlay(stage);
+        ChallengeObj& box = *Field().GetStage()->objList.front();
+        box.ADD_VALUE = 50;
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Scene_Challenge::IsStageClear);
+        if (type == ClearType::TARGET_DROP) {
+            box.Rigid()->velocity = {5, 1, 0};
+        } else {
+            box.node.SetLocalEuler({0, 0, 80});
+        }
+        driver->WaitUntil([] { return Scene_Challenge::IsStageClear; }, 3, "the clear");
+        EXPECT_EQ(Field().GetStage()->GetNowClearNum(), stage.clearNeedNum);
+        EXPECT_EQ(box.IsDrop(), type == ClearType::TARGET_DROP);
+        driver->WaitUntil(HasEnded, 4, "the result");
+    }
 }
 
 TEST_F(ScenesFlowTest, ARetrySkipsTheConditionsAndTheBackKeyPauses) {

@@ -35,7 +35,7 @@ struct TestStage {
 
 void BuildTestStage(Node root, const TestStage& rules);
 
-// The play slot, built from its template with a stage of the test's, and a stand-in for the result.
+// The play slot, built from its template with a stage of the test's.
 class ChallengeSceneTest : public GameTest {
 protected:
     void SetUp() override;
