@@ -44,8 +44,8 @@ void SwitchEvent::Touched(Node obj) {
     if (!ChallengeKit::IsWatched(obj.Tag(), true, true, true)) return;
 
     if (onSwitchMoveFlag && objMove && !objMove->IsEnabled()) objMove->SetEnabled(true);
-    if (onSwitchMoveStopFlag) StartRoutine(_MoveStop(onSwitchMoveStopDelay));
-    if (onSwitchMovePauseFlag) _MovePause();
+    if (onSwitchMoveStopFlag) StartRoutine(MoveStopRoutine(onSwitchMoveStopDelay));
+    if (onSwitchMovePauseFlag) MovePauseRoutine();
     if (onSwitchVanishFlag) {
         for (const Node& target : onSwitchTargetVanishObjs) {
             if (target) target.SetActive(false);
@@ -70,13 +70,13 @@ void SwitchEvent::Touched(Node obj) {
     }
 }
 
-Routine SwitchEvent::_MoveStop(float delay) {
+Routine SwitchEvent::MoveStopRoutine(float delay) {
     co_await Seconds(delay);
     if (objMove) objMove->MoveStop();
     if (onSwitchTargetMoveStopMovePath) onSwitchTargetMoveStopMovePath->Stop();
 }
 
-void SwitchEvent::_MovePause() {
+void SwitchEvent::MovePauseRoutine() {
     if (onSwitchTargetMoveStopMovePath) onSwitchTargetMoveStopMovePath->MovePause(onSwitchMovePauseTime);
 }
 

@@ -62,8 +62,8 @@ public:
 
 private:
     void Touched(Node obj);
-    Routine _MoveStop(float delay);
-    void _MovePause();
+    Routine MoveStopRoutine(float delay);
+    void MovePauseRoutine();
 };
 
 }  // namespace brisken

@@ -12,7 +12,7 @@
 
 namespace brisken {
 
-Routine GachaCapsuleList::_Init() {
+Routine GachaCapsuleList::InitRoutine() {
     for (Ref<GachaCapsule>& made : capsule) {
         if (made) made->node.Destroy();
         made = {};
@@ -53,10 +53,10 @@ void GachaCapsuleList::HitCheck(int _num, int _kind) {
 }
 
 void GachaCapsuleList::SlowMotion() {
-    if (!hitCheckFlg) StartRoutine(_SlowMotion());
+    if (!hitCheckFlg) StartRoutine(SlowMotionRoutine());
 }
 
-Routine GachaCapsuleList::_SlowMotion() {
+Routine GachaCapsuleList::SlowMotionRoutine() {
     Time::SetScale(SLOW_SCALE);
     sceneGacha->SlowMotion();
     co_await Seconds(SLOW_TIME);

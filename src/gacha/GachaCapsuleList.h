@@ -28,12 +28,12 @@ public:
     int hitKindCapsule = 0;
 
     void Init() { hitCheckFlg = false; }
-    Routine _Init();
+    Routine InitRoutine();
     void HitCheck(int _num, int _kind);
     void SlowMotion();
 
 private:
-    Routine _SlowMotion();
+    Routine SlowMotionRoutine();
 };
 
 // A volume that asks its capsule list for the slow motion when the shuttle flies into it at normal speed.

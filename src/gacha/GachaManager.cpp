@@ -173,7 +173,7 @@ Routine GachaManager::ShotDirection(Vec3 shotVec, bool _isFive, HitCapsule _hitC
             }
             if (!capsules[i]) continue;
             const Vec3 from = ballList[i]->node.Position();
-            moveBall[i] = StartRoutine(_MoveBall(ballList[i], capsules[i], from, capsules[i]->node.Position()));
+            moveBall[i] = StartRoutine(MoveBallRoutine(ballList[i], capsules[i], from, capsules[i]->node.Position()));
         }
     } else {
         this->shotVec = shotVec;
@@ -186,7 +186,7 @@ Routine GachaManager::ShotDirection(Vec3 shotVec, bool _isFive, HitCapsule _hitC
         if (targetCapsuleNo >= 0) {
             const Vec3 to = *targets[targetCapsuleNo];
             cameraZoom = StartRoutine(CameraZoom(to));
-            moveBall[0] = StartRoutine(_MoveBall(ball, capsules[targetCapsuleNo], from, to));
+            moveBall[0] = StartRoutine(MoveBallRoutine(ball, capsules[targetCapsuleNo], from, to));
         }
     }
     racket->ShowRacket(false);
@@ -223,7 +223,7 @@ Routine GachaManager::CameraZoom(Vec3 target) {
     }
 }
 
-Routine GachaManager::_MoveBall(Ref<GachaBall> _ball, Ref<GachaCapsule> _capsule, Vec3 _startPos, Vec3 _endPos) {
+Routine GachaManager::MoveBallRoutine(Ref<GachaBall> _ball, Ref<GachaCapsule> _capsule, Vec3 _startPos, Vec3 _endPos) {
     const float flightTime = FlightTime(_startPos, _endPos);
     for (float t = 0; t < flightTime; t += Time::Delta()) {
         if (!_ball) co_return;

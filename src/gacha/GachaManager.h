@@ -81,7 +81,7 @@ private:
     void RestCamera();
     Routine ShotDirection(Vec3 shotVec, bool _isFive, HitCapsule _hitCapsule);
     Routine CameraZoom(Vec3 target);
-    Routine _MoveBall(Ref<GachaBall> _ball, Ref<GachaCapsule> _capsule, Vec3 _startPos, Vec3 _endPos);
+    Routine MoveBallRoutine(Ref<GachaBall> _ball, Ref<GachaCapsule> _capsule, Vec3 _startPos, Vec3 _endPos);
     void StopRoutines();
 };
 

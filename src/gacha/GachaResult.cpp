@@ -57,12 +57,12 @@ void GachaResult::OnStart() {
 void GachaResult::Show() {
     if (sceneGacha->isFive) {
         StopRoutine(showResultFive);
-        showResultFive = StartRoutine(_FiveInterval());
+        showResultFive = StartRoutine(FiveIntervalRoutine());
         return;
     }
     OpenPanel();
     StopRoutine(showResult);
-    showResult = StartRoutine(_ShowResult());
+    showResult = StartRoutine(ShowResultRoutine());
 }
 
 void GachaResult::OpenPanel() {
@@ -84,7 +84,7 @@ bool GachaResult::isShow() const {
     return active.IsActiveSelf();
 }
 
-Routine GachaResult::_ShowResult() {
+Routine GachaResult::ShowResultRoutine() {
     waitFlg = true;
     ResetPanel(false);
     DropCapsule();
@@ -103,7 +103,7 @@ Routine GachaResult::_ShowResult() {
     co_await Seconds(0.05f);
     showResult = {};
     StopRoutine(showResultData);
-    showResultData = StartRoutine(_ShowResultData());
+    showResultData = StartRoutine(ShowResultDataRoutine());
 }
 
 // The show may already have destroyed the capsule that it hands over.
@@ -160,7 +160,7 @@ void GachaResult::ResetPanel(bool isFiveDraw) {
     }
 }
 
-Routine GachaResult::_ShowResultData() {
+Routine GachaResult::ShowResultDataRoutine() {
     const int no = sceneGacha->GetRacketDataNum;
     const RACKET_COLOR_TYPE colorType = sceneGacha->GetRacketDataColor;
     const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
@@ -266,7 +266,7 @@ void GachaResult::SkipResult() {
         StopRoutine(showResultFive);
         for (RoutineId& step : showResultFiveList) StopRoutine(step);
         StopRoutine(showResultDataFive);
-        showResultDataFive = StartRoutine(_ShowResultDataFive(true));
+        showResultDataFive = StartRoutine(ShowResultDataFiveRoutine(true));
         for (const Ref<GachaCapsule>& shown : capsuleList) {
             if (!shown) continue;
             shown->StopOpenFiveCapsule();
@@ -285,7 +285,7 @@ void GachaResult::SkipResult() {
     }
     Tween::Stop(capsulePos);
     SetLocalY(capsulePos, CAPSULE_HIGH_Y);
-    showResultData = StartRoutine(_ShowResultData());
+    showResultData = StartRoutine(ShowResultDataRoutine());
 }
 
 void GachaResult::StopRoutine(RoutineId& id) {

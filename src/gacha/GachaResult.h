@@ -103,12 +103,12 @@ public:
     void OnUpdate() override;
 
 private:
-    Routine _ShowResult();
-    Routine _ShowResultData();
-    Routine _FiveInterval();
-    Routine _ShowFive(int no);
-    Routine _MoveRacketFive(Node _racketObj);
-    Routine _ShowResultDataFive(bool _skip);
+    Routine ShowResultRoutine();
+    Routine ShowResultDataRoutine();
+    Routine FiveIntervalRoutine();
+    Routine ShowFiveRoutine(int no);
+    Routine MoveRacketFiveRoutine(Node _racketObj);
+    Routine ShowResultDataFiveRoutine(bool _skip);
     Routine DetailViewDirection(int no);
 
     // The racket table's display size of the model, by the length of model 0.

@@ -19,7 +19,7 @@ constexpr float STEP_INTERVAL = 1.5f;
 constexpr float CAPSULE_RISE_TIME = 0.3f;
 constexpr float SEND_AWAY_TIME = 0.2f, SEND_AWAY_LIFE = 0.3f;
 constexpr float GET_VOLUME = 0.5f;
-constexpr float OPEN_TIME = 0.05f, SLIDE_TIME = 0.2f, STAR_TIME = 0.4f;
+constexpr float OPEN_TIME = 0.05f, SLIDE_TIME = 0.2f;
 constexpr float DETAIL_PLATE_Y = 365;
 constexpr float COLOR_SHOWN_X = 239, NAME_SHOWN_X = -189, DETAIL_RARE_SHOWN_X = -170;
 constexpr float HIDDEN_RIGHT_X = 800, HIDDEN_LEFT_X = -800;
@@ -49,7 +49,7 @@ std::optional<Bounds> DrawnBounds(Node model) {
 
 }  // namespace
 
-Routine GachaResult::_FiveInterval() {
+Routine GachaResult::FiveIntervalRoutine() {
     for (int no = 0; no < FIVE; ++no) {
         if (no > 0) co_await Seconds(STEP_INTERVAL);
         ShowFive(no);
@@ -61,17 +61,17 @@ void GachaResult::ShowFive(int _no) {
     if (_no < 0 || _no >= FIVE) return;
     if (_no == 0) OpenPanel();
     StopRoutine(showResultFiveList[_no]);
-    showResultFiveList[_no] = StartRoutine(_ShowFive(_no));
+    showResultFiveList[_no] = StartRoutine(ShowFiveRoutine(_no));
 }
 
-Routine GachaResult::_ShowFive(int no) {
+Routine GachaResult::ShowFiveRoutine(int no) {
     waitFlg = true;
     if (no == 0) ResetPanel(true);
     DropCapsule();
     if (no == 0) {
         DestroyRacketObj();
     } else if (racketObj) {
-        StartRoutine(_MoveRacketFive(racketObj));
+        StartRoutine(MoveRacketFiveRoutine(racketObj));
     }
     racketObj = {};
 
@@ -106,16 +106,16 @@ Routine GachaResult::_ShowFive(int no) {
     }
 
     co_await Seconds(1.f);
-    StartRoutine(_MoveRacketFive(racketObj));
+    StartRoutine(MoveRacketFiveRoutine(racketObj));
     racketObj = {};
     co_await Seconds(0.3f);
     showResultFiveList[no] = {};
     StopRoutine(showResultDataFive);
-    showResultDataFive = StartRoutine(_ShowResultDataFive(false));
+    showResultDataFive = StartRoutine(ShowResultDataFiveRoutine(false));
 }
 
 // Nothing tracks it: a skip may already have destroyed the model.
-Routine GachaResult::_MoveRacketFive(Node _racketObj) {
+Routine GachaResult::MoveRacketFiveRoutine(Node _racketObj) {
     effect.SetActive(false);
     effectBack.SetActive(false);
     if (!_racketObj) co_return;
@@ -125,7 +125,7 @@ Routine GachaResult::_MoveRacketFive(Node _racketObj) {
     _racketObj.Destroy();
 }
 
-Routine GachaResult::_ShowResultDataFive(bool _skip) {
+Routine GachaResult::ShowResultDataFiveRoutine(bool _skip) {
     sceneGacha->ShowSkipBtn(false);
     if (_skip) {
         DropCapsule();

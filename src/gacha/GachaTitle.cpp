@@ -36,10 +36,10 @@ void GachaTitle::OnUpdate() {
 }
 
 void GachaTitle::Show() {
-    StartRoutine(_Show());
+    StartRoutine(ShowRoutine());
 }
 
-Routine GachaTitle::_Show() {
+Routine GachaTitle::ShowRoutine() {
     if (active.IsActiveSelf()) co_await NextFrame();
     active.SetActive(true);
     havePointDisplay->UpdateDisplay();

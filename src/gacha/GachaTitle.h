@@ -38,7 +38,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Routine _Show();
+    Routine ShowRoutine();
     void Start(bool five);
 };
 

@@ -52,7 +52,7 @@ TEST_F(GachaCapsuleTest, ASecondJumpWithinItsTimeDoesNothing) {
 TEST_F(GachaCapsuleTest, TheListSetsUpEachLookOnceAndTakesOnlyTheFirstHit) {
     GachaCapsuleList& list = *manager->capsuleList;
     for (int round = 0; round < 2; ++round) {
-        list.StartRoutine(list._Init());
+        list.StartRoutine(list.InitRoutine());
         StepSeconds(0.65f);
         std::vector<int> kinds;
         for (const auto& capsule : list.capsule) {

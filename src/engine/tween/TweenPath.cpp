@@ -1,7 +1,6 @@
 #include "engine/tween/TweenPath.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Strings.h"
 #include "engine/tween/TweenRunner.h"
@@ -17,9 +16,10 @@ void TweenPath::OnDisable() {
 }
 
 std::vector<Vec3> Tween::PathNodes(std::string_view name, Vec3 anchor) {
-    for (const TweenPath* path : std::views::reverse(TweenRunner::Get().paths)) {
-        if (!strings::EqualsIgnoringCase(path->name, name)) continue;
-        std::vector<Vec3> nodes = path->nodes;
+    const std::vector<TweenPath*>& paths = TweenRunner::Get().paths;
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+        if (!strings::EqualsIgnoringCase((*path)->name, name)) continue;
+        std::vector<Vec3> nodes = (*path)->nodes;
         for (Vec3& point : nodes) point += anchor;
         return nodes;
     }
