@@ -119,8 +119,10 @@ TEST_F(GachaMenuTest, ThePointsButtonRefusesWhileADialogOrAFadeCoversTheScreen) 
 }
 
 TEST_F(GachaMenuTest, TheDevelopersButtonPaysOnlyWhileTheSwitchIsOn) {
-    ASSERT_FALSE(DebugManager::Instance()->IsDebug());
-    EXPECT_FALSE(root.FindChild("GachaMenu").GetInChildren<DebugObject>(true)->node.IsActiveSelf());
+    // The switch starts on only in a developer build, and the button shows only then.
+    const bool debugAtStart = DebugManager::Instance()->IsDebug();
+    EXPECT_EQ(root.FindChild("GachaMenu").GetInChildren<DebugObject>(true)->node.IsActiveSelf(), debugAtStart);
+    DebugManager::Instance()->SetDebug(false);
     Menu().ClickDebugPoint();
     EXPECT_EQ(GameSaveData::GetHavePoint(), 2000);
 
@@ -131,7 +133,7 @@ TEST_F(GachaMenuTest, TheDevelopersButtonPaysOnlyWhileTheSwitchIsOn) {
     GameSaveData::SetHavePoint(9999800);
     Menu().ClickDebugPoint();
     EXPECT_EQ(GameSaveData::GetHavePoint(), 9999999);
-    DebugManager::Instance()->SetDebug(false);
+    DebugManager::Instance()->SetDebug(debugAtStart);
 }
 
 }  // namespace
