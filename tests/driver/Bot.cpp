@@ -7,9 +7,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/TouchArea.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
 #include "gacha/GachaBall.h"
+#include "gacha/GachaRacket.h"
 #include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
 
@@ -26,16 +28,23 @@ constexpr float UNSTEADINESS = 0.08f;
 constexpr float UNSTEADINESS_PER_UNIT = 0.14f;
 constexpr int SWING_FRAMES = Racket::LOG_LENGTH + 1;
 constexpr int FOLLOW_THROUGH_FRAMES = 5;
-constexpr Vec3 HOME{0, 0, -3.1f};
-
-// A step of 1 in each frame gives this swing vector, and moves the landing point this far aside.
-constexpr float SWING_PER_STEP = 10 * Racket::LOG_LENGTH;
-constexpr float AIM_PER_STEP = SWING_PER_STEP * Racket::MAX_ADD_VEL / Racket::PREV_MOVE_LIMIT;
-
 struct Technique {
     float height;             // at which to meet the shuttle
     float forward, sideways;  // the swing vector, and the most of it that may go into aiming
 };
+
+constexpr Vec3 HOME{0, 0, -3.1f};
+
+// The gacha's toss drops through the racket's line from the far side. It is met a little before that line, with a
+// gentle swing, so that the finger stays above the banner at the foot of the screen.
+constexpr float GACHA_MEET_Z = -2.2f;
+constexpr float GACHA_REACH = 0.5f;
+constexpr Technique GACHA_TECHNIQUE{0, 2.5f, 3};
+constexpr float BARE_SCREEN_STEP = 4;  // pixels, up the screen from a control under the finger
+
+// A step of 1 in each frame gives this swing vector, and moves the landing point this far aside.
+constexpr float SWING_PER_STEP = 10 * Racket::LOG_LENGTH;
+constexpr float AIM_PER_STEP = SWING_PER_STEP * Racket::MAX_ADD_VEL / Racket::PREV_MOVE_LIMIT;
 
 Technique TechniqueOf(ShotType shot) {
     switch (shot) {
@@ -75,12 +84,16 @@ bool Bot::FindRacket() {
     return static_cast<bool>(racket);
 }
 
+bool Bot::IsGacha() const {
+    return dynamic_cast<const GachaBall*>(&*racket->shuttle) != nullptr;
+}
+
 bool Bot::HasWork() const {
     if (StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME) || DM::Instance()->IsOpen()) return false;
     if (racket->IsServe()) return !racket->IsWaitToss();
     if (!options.returns || !racket->shuttle->IsLive()) return false;
     // The gacha's toss is struck by nobody before the player, and is over once it lands or is hit.
-    if (dynamic_cast<const GachaBall*>(&*racket->shuttle)) {
+    if (IsGacha()) {
         return !racket->shuttle->IsPointConfirmed() && !racket->shuttle->Rigid()->isKinematic;
     }
     return racket->shuttle->IsInPlay();
@@ -112,7 +125,7 @@ void Bot::Rally() {
     }
 
     if (!stroke) {
-        MoveToward(HOME);
+        MoveToward(IsGacha() ? GachaRacket::POS_START_DEFAULT : HOME);
     } else if (--stroke->framesLeft >= SWING_FRAMES) {
         MoveToward(stroke->contact - stroke->step * static_cast<float>(SWING_FRAMES));
     } else if (stroke->framesLeft > -FOLLOW_THROUGH_FRAMES) {
@@ -135,25 +148,30 @@ ShotType Bot::ChooseShot() {
 
 // Follows the flight ahead to where the shuttle comes down to the shot's height. Empty when it will not arrive.
 std::optional<Bot::Stroke> Bot::PlanStroke() {
-    const Technique technique = TechniqueOf(ChooseShot());
+    const bool isGacha = IsGacha();
+    const Technique technique = isGacha ? GACHA_TECHNIQUE : TechniqueOf(ChooseShot());
     const Node side = racket->node.Parent();
     const RigidBody& body = *racket->shuttle->Rigid();
 
     Vec3 position = body.node.Position(), velocity = body.velocity, local;
     int frames = 0;
+    const auto isStillComing = [&] {
+        if (isGacha) return local.z > GACHA_MEET_Z || velocity.y > 0;
+        return local.z > -0.5f || local.y > technique.height || velocity.y > 0;
+    };
     do {
         velocity = (velocity + Physics::Gravity() * Time::FRAME_SECONDS) / (1 + body.drag * Time::FRAME_SECONDS);
         position += velocity * Time::FRAME_SECONDS;
         local = side.ToLocal(position);
         ++frames;
         if (local.y < geometry::SURFACE_HEIGHT) return {};
-    } while (local.z > -0.5f || local.y > technique.height || velocity.y > 0);
+    } while (isStillComing());
 
     const float aimX = whim.Range(-0.42f, 0.42f) * geometry::COURT_WIDTH;
     const float sideways =
         math::Clamp((aimX - local.x) / AIM_PER_STEP * SWING_PER_STEP, -technique.sideways, technique.sideways);
     // Seen from above, the hit box is on the grip; otherwise it is held out ahead on the racket's face.
-    const float reach = Racket::TouchOffset() > 0 ? 0.55f : 0.95f;
+    const float reach = isGacha ? GACHA_REACH : Racket::TouchOffset() > 0 ? 0.55f : 0.95f;
     const Vec3 contact{local.x, 0, local.z - reach};
     const float spread = UNSTEADINESS + UNSTEADINESS_PER_UNIT * math::Distance(contact, Vec3(hand.x, 0, hand.z));
     const Vec3 error = options.isSteady ? Vec3() : Vec3{Scatter(spread), 0, Scatter(spread)};
@@ -173,9 +191,16 @@ void Bot::MoveToward(Vec3 target) {
 }
 
 void Bot::Touch() {
-    const Vec3 onDesk{hand.x, geometry::SURFACE_HEIGHT, hand.z - Racket::TouchOffset()};
+    const bool isGacha = IsGacha();
+    const float offset = isGacha ? GachaRacket::TOUCH_OFFSET : Racket::TouchOffset();
+    const Vec3 onDesk{hand.x, geometry::SURFACE_HEIGHT, hand.z - offset};
     const Vec3 point = racket->cameraTarget->WorldToScreen(racket->node.Parent().ToWorld(onDesk));
-    const Vec2 pixel{math::Clamp(point.x, 0, Screen::Width() - 1), math::Clamp(point.y, 0, Screen::Height() - 1)};
+    Vec2 pixel{math::Clamp(point.x, 0, Screen::Width() - 1), math::Clamp(point.y, 0, Screen::Height() - 1)};
+    // Anywhere bare grips the gacha's racket, which follows the finger's ray; a control, such as the banner, would
+    // take the touch instead. It reaches a little short rather than press one.
+    if (isGacha) {
+        while (TouchArea::UnderScreenPoint(pixel) && pixel.y < Screen::Height() / 2.f) pixel.y += BARE_SCREEN_STEP;
+    }
     if (std::exchange(isTouching, true)) {
         Input::Get().FingerMove(FIRST_FINGER + options.side, pixel);
     } else {

@@ -38,6 +38,7 @@ private:
     };
 
     bool FindRacket();
+    bool IsGacha() const;
     bool HasWork() const;
     void Serve();
     void Rally();

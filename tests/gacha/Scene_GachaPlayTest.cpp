@@ -1,0 +1,107 @@
+#include <cstdio>
+#include <memory>
+
+#include "driver/Bot.h"
+#include "driver/ScreenReader.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "gacha/GachaBall.h"
+#include "gacha/GachaBallToss.h"
+#include "gacha/GachaManager.h"
+#include "gacha/GachaRacket.h"
+#include "gacha/GachaResult.h"
+#include "gacha/Scene_Gacha.h"
+#include "platform/Platform.h"
+#include "platform/UrlOpener.h"
+#include "support/GameTest.h"
+
+namespace brisken {
+namespace {
+
+using State = Scene_Gacha::STATE_TYPE;
+
+// The gacha as a player finds it: the real slot, online, with its banner at the foot of the screen.
+class Scene_GachaPlayTest : public GameTest {
+protected:
+    static constexpr float FIRST_TOSS = GachaBallToss::FIRST_WAIT + GachaBallToss::TRAIL_OFF_WAIT;
+    static constexpr float TOSS_EVERY = GachaBallToss::TRAIL_OFF_WAIT + GachaBallToss::NEXT_WAIT;
+    static constexpr float FLIGHT = 1.6f;
+
+    void BeforeStart() override { Prefs::SetInt("DEFINE_FIRST_HELP_TITLE", 1); }
+
+    void Enter(int points) {
+        Play("dismiss\ntap ClickGachaButton\nuntil scene GACHA");
+        GameSaveData::SetHavePoint(points);
+        scene = FindByType<Scene_Gacha>();
+        ASSERT_TRUE(scene);
+    }
+
+    GachaBall& Shuttle() { return *scene->GetManager()->ball; }
+    bool WasHit() { return Shuttle().IsSmash() && Shuttle().IsShown(); }
+
+    // From the press, for the toss of that many tries; false when none of them was hit.
+    bool WaitForHit(int tosses) {
+        const float patience = Scene_Gacha::FADE_TIME + Scene_Gacha::FADE_HOLD + FIRST_TOSS +
+                               TOSS_EVERY * static_cast<float>(tosses - 1) + FLIGHT;
+        for (int frame = Time::FramesIn(patience); frame > 0; --frame) {
+            if (WasHit()) return true;
+            Step();
+        }
+        return false;
+    }
+
+    void LetBotPlay(uint64_t seed) {
+        driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.seed = seed})] { bot->Play(); });
+    }
+
+    // Ends a draw whose shuttle has been hit: skips to its reveal at once, and waits until a retry is taken.
+    void SkipToResult() {
+        driver->Tap("ClickSkipBtn");
+        driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; });
+    }
+
+    Ref<Scene_Gacha> scene;
+};
+
+TEST_F(Scene_GachaPlayTest, TheBotHitsTheTossByTouchWithTheBannerShowing) {
+    Enter(500 * 200);
+    ASSERT_TRUE(screen_reader::FindButton("ClickAd")) << "the banner lies below the racket's reach";
+    const size_t linksBefore = Platform::Links().Printed().size();
+    constexpr int DRAWS = 100;
+    int hits = 0, held = 0;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        driver->Tap(draw == 0 ? "ClickStart" : "ClickRetry");
+        LetBotPlay(draw);
+        const bool isHit = WaitForHit(2);
+        hits += isHit ? 1 : 0;
+        // Its own swing, not a racket left standing in the way.
+        held += isHit && scene->GetManager()->racket->IsGrip() ? 1 : 0;
+        // A miss is played on until it hits, as a player would.
+        if (!isHit) driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a later hit");
+        driver->SetBot({});
+        ASSERT_EQ(Platform::Links().Printed().size(), linksBefore) << "the bot opened an ad in draw " << draw;
+        SkipToResult();
+    }
+    std::printf("the bot hit within two tosses in %d of %d draws, holding the racket in %d\n", hits, DRAWS, held);
+    EXPECT_GE(hits, DRAWS * 9 / 10);
+    EXPECT_GE(held, hits * 9 / 10);
+}
+
+// The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
+TEST_F(Scene_GachaPlayTest, ARacketLeftStandingMeetsTheFirstToss) {
+    Enter(500 * 20);
+    constexpr int DRAWS = 20;
+    int hits = 0;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        driver->Tap(draw == 0 ? "ClickStart" : "ClickRetry");
+        const bool isHit = WaitForHit(1);
+        hits += isHit ? 1 : 0;
+        if (!isHit) driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a later hit");
+        SkipToResult();
+    }
+    std::printf("a racket left standing hit the first toss in %d of %d draws\n", hits, DRAWS);
+    EXPECT_GT(hits, 0);
+}
+
+}  // namespace
+}  // namespace brisken
