@@ -15,6 +15,7 @@
 #include "engine/window/InputEvents.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
+#include "gacha/GachaBall.h"
 #include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
 #include "rally/field/LandingMark.h"
@@ -33,6 +34,10 @@ constexpr float CONTACT_HEIGHT = 8.45f;
 constexpr float AIM_SPREAD_PIXELS = 4;
 constexpr float TIMING_SPREAD_FRAMES = 2;
 constexpr float TOUCH_RAY_LENGTH = 50;
+// The gacha shows no landing mark: the toss drops through the racket's line on x 0. It presses where the racket's
+// line meets the lower part of the screen, well above the banner, and swings up to meet the shuttle mid-swing.
+constexpr float GACHA_PRESS_Z = -2.6f;
+constexpr float GACHA_REACH = 0.5f;
 
 }  // namespace
 
@@ -44,7 +49,9 @@ void MouseBot::Play() {
         swingFrame = -1;
         return;
     }
-    if (racket->IsServe()) {
+    if (IsGacha()) {
+        GachaSwing();
+    } else if (racket->IsServe()) {
         Serve();
     } else {
         serveFrames = 0;
@@ -57,8 +64,17 @@ bool MouseBot::FindRacket() {
     return static_cast<bool>(racket);
 }
 
+bool MouseBot::IsGacha() const {
+    return dynamic_cast<const GachaBall*>(&*racket->shuttle) != nullptr;
+}
+
 bool MouseBot::HasWork() const {
     if (StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::GAME) || DM::Instance()->IsOpen()) return false;
+    if (IsGacha()) {
+        const bool isTossing = racket->shuttle->IsLive() && !racket->shuttle->IsPointConfirmed() &&
+                               !racket->shuttle->Rigid()->isKinematic && racket->shuttle->node.IsActiveSelf();
+        return isTossing || swingFrame >= 0;
+    }
     if (racket->IsServe()) return !racket->IsWaitToss();
     return racket->shuttle->IsLive() && (racket->shuttle->IsInPlay() || swingFrame >= 0);
 }
@@ -111,6 +127,49 @@ void MouseBot::Rally() {
     swingFrame = 0;
     swingPoint = DeskUnderPointer().value_or(*mark);
     framesToPress.reset();
+}
+
+// As in a rally, from the moment it sees the toss: the pointer goes to the racket's line, the press comes so that
+// the swing is half done as the shuttle arrives.
+void MouseBot::GachaSwing() {
+    if (swingFrame >= 0) {
+        if (++swingFrame <= SWING_FRAMES) {
+            swingPoint.z += SWING_STEP;
+            return MovePointerTo(ScreenOf(swingPoint));
+        }
+        Release();
+        swingFrame = -1;
+    }
+    const Vec3 start{0, geometry::SURFACE_HEIGHT, GACHA_PRESS_Z};
+    if (++markFrames == REACTION_FRAMES) {
+        const float meetZ = GACHA_PRESS_Z + SWING_STEP * SWING_FRAMES / 2 + GACHA_REACH;
+        if (const std::optional<int> frames = FramesToLine(meetZ)) {
+            framesToPress = *frames - SWING_FRAMES / 2 + options.lateFrames +
+                            static_cast<int>(std::lround(Scatter(TIMING_SPREAD_FRAMES)));
+        }
+        aimError = {Scatter(AIM_SPREAD_PIXELS), Scatter(AIM_SPREAD_PIXELS)};
+    }
+    if (!framesToPress) return;
+    MovePointerToward(ScreenOf(start) + aimError);
+    if (--*framesToPress > 0) return;
+    Press();
+    swingFrame = 0;
+    swingPoint = DeskUnderPointer().value_or(start);
+    framesToPress.reset();
+}
+
+// Frames until the shuttle comes past that z of the racket's side, on its way down.
+std::optional<int> MouseBot::FramesToLine(float z) const {
+    const Node side = racket->node.Parent();
+    const RigidBody& body = *racket->shuttle->Rigid();
+    Vec3 position = body.node.Position(), velocity = body.velocity;
+    for (int frames = 1; frames <= Time::FramesIn(5); ++frames) {
+        velocity = (velocity + Physics::Gravity() * Time::FRAME_SECONDS) / (1 + body.drag * Time::FRAME_SECONDS);
+        position += velocity * Time::FRAME_SECONDS;
+        const Vec3 local = side.ToLocal(position);
+        if (local.y < geometry::SURFACE_HEIGHT || local.z <= z) return frames;
+    }
+    return {};
 }
 
 std::optional<Vec3> MouseBot::ShownMark() const {

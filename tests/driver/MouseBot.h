@@ -28,10 +28,13 @@ public:
 
 private:
     bool FindRacket();
+    bool IsGacha() const;
     bool HasWork() const;
     void Serve();
     void Rally();
     // In the racket's side frame.
+    void GachaSwing();
+    std::optional<int> FramesToLine(float z) const;
     std::optional<Vec3> ShownMark() const;
     std::optional<int> FramesToContact() const;
     float Scatter(float spread);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "driver/Bot.h"
+#include "driver/MouseBot.h"
 #include "driver/ScreenReader.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -85,6 +86,23 @@ TEST_F(Scene_GachaPlayTest, TheBotHitsTheTossByTouchWithTheBannerShowing) {
     std::printf("the bot hit within two tosses in %d of %d draws, holding the racket in %d\n", hits, DRAWS, held);
     EXPECT_GE(hits, DRAWS * 9 / 10);
     EXPECT_GE(held, hits * 9 / 10);
+}
+
+// As a real window feeds a mouse: it hits with its own swing, the button held.
+TEST_F(Scene_GachaPlayTest, AMouseHitsTheToss) {
+    Enter(500 * 20);
+    constexpr int DRAWS = 20;
+    int swung = 0;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        driver->Tap(draw == 0 ? "ClickStart" : "ClickRetry");
+        driver->SetBot([bot = std::make_shared<MouseBot>(MouseBotOptions{.seed = draw + 1u})] { bot->Play(); });
+        ASSERT_TRUE(WaitForHit(1)) << draw;
+        swung += scene->GetManager()->racket->IsGrip() ? 1 : 0;
+        driver->SetBot({});
+        SkipToResult();
+    }
+    std::printf("the mouse hit the first toss in all %d draws, %d of them in its swing\n", DRAWS, swung);
+    EXPECT_GE(swung, DRAWS * 9 / 10);
 }
 
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
