@@ -14,12 +14,25 @@
 #include "gacha/Scene_Gacha.h"
 #include "platform/Platform.h"
 #include "platform/UrlOpener.h"
+#include "rally/racket/RacketListManager.h"
 #include "support/GameTest.h"
 
 namespace brisken {
 namespace {
 
 using State = Scene_Gacha::STATE_TYPE;
+
+int CountTree(Node node) {
+    int count = 1;
+    for (const Node& child : node.Children()) count += CountTree(child);
+    return count;
+}
+
+// The live objects, less the racket list's shelf, which keeps one specimen of each racket once it has been shown.
+int LiveObjects() {
+    const Node shelf = RacketListManager::Instance()->node.FindChild("Specimens");
+    return World::Get().ObjectCount() - (shelf ? CountTree(shelf) : 0);
+}
 
 // The gacha as a player finds it: the real slot, online, with its banner at the foot of the screen.
 class Scene_GachaPlayTest : public GameTest {
@@ -103,6 +116,44 @@ TEST_F(Scene_GachaPlayTest, AMouseHitsTheToss) {
     }
     std::printf("the mouse hit the first toss in all %d draws, %d of them in its swing\n", DRAWS, swung);
     EXPECT_GE(swung, DRAWS * 9 / 10);
+}
+
+// Single and five draws in turn, each skipped at another moment after its hit and retried as soon as the retry takes
+// a press.
+TEST_F(Scene_GachaPlayTest, AHundredSkippedAndRetriedDrawsLeaveNoObjectsBehindAndTheClockAtFullSpeed) {
+    Enter(2700 * 50);
+    constexpr int DRAWS = 100;
+    int baseline = 0;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        const bool isFive = draw % 2 == 1;
+        driver->Tap(draw == 0 ? "ClickStart" : isFive ? "ClickRetry5Gacha" : "ClickRetry");
+        ASSERT_EQ(scene->isFive, isFive);
+        LetBotPlay(draw);
+        driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+        driver->SetBot({});
+        // From the flight and its slow motion to the capsules' rising.
+        StepSeconds(0.05f * static_cast<float>(draw % 30));
+        if (scene->isEnableSkipBtn) driver->Tap("ClickSkipBtn");
+        driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 10,
+                          "the reveal");
+        EXPECT_EQ(Time::Scale(), 1) << draw;
+        std::printf("DBG %d %d %d\n", draw, (int)LiveObjects(), (int)(draw % 30));
+        if (draw == 9) {
+            StepSeconds(GachaBall::HIT_EFFECT_SECONDS);
+            baseline = LiveObjects();
+        }
+        if (draw > 9) {
+            ASSERT_LE(LiveObjects(), baseline + 150) << draw;
+        }
+    }
+    StepSeconds(GachaBall::HIT_EFFECT_SECONDS);
+    // A leak of one object a draw would be ninety beyond the baseline.
+    const int last = LiveObjects();
+    std::printf("live objects after ten draws %d, after %d %d\n", baseline, DRAWS, last);
+    EXPECT_LE(last, baseline + 10);
+    driver->Back();
+    driver->WaitForScene("TITLE");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
