@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <memory>
 
+#include <filesystem>
+#include <fstream>
+#include "data/GameDataParams.h"
 #include "driver/Bot.h"
 #include "driver/MouseBot.h"
 #include "driver/ScreenReader.h"
@@ -12,8 +17,11 @@
 #include "gacha/GachaRacket.h"
 #include "gacha/GachaResult.h"
 #include "gacha/Scene_Gacha.h"
+#include "platform/PictureFolder.h"
 #include "platform/Platform.h"
+#include "platform/ShareSheet.h"
 #include "platform/UrlOpener.h"
+#include "promotion/PostShare.h"
 #include "rally/racket/RacketListManager.h"
 #include "support/GameTest.h"
 
@@ -154,6 +162,42 @@ TEST_F(Scene_GachaPlayTest, AHundredSkippedAndRetriedDrawsLeaveNoObjectsBehindAn
     driver->Back();
     driver->WaitForScene("TITLE");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// What a player's touches on the result's share and camera buttons hand to the phone.
+TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegInThePictureFolder) {
+    Enter(1000);
+    driver->Tap("ClickStart");
+    LetBotPlay(1);
+    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+    driver->SetBot({});
+    SkipToResult();
+    const std::string added =
+        fmt::format("新ラケット「{}」をゲット！", GameDataParams::GetRacketData(scene->GetRacketDataNum).name);
+    const auto& links = Platform::Links().Printed();
+    const size_t before = links.size();
+
+    Play("tap ClickLine\nwait 0.5\ntap ClickTwitter\nwait 0.5");
+    ASSERT_EQ(links.size(), before + 2) << "one link each, and no picture beside the post";
+    const std::string message = UrlOpener::Escape(PostShare::Message(added));
+    EXPECT_EQ(links[before], Platform::GetSettings().lineShareBase + message);
+    EXPECT_EQ(links[before + 1], Platform::GetSettings().twitterShareBase + message) << "no link, no picture";
+
+    Play("tap ClickCamera\nuntil text \"シェア\" 5\nwait 3\ntap ClickScreenShotYesButton\nwait 1");
+    const auto& share = Platform::Sharing().Last();
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->text, PostShare::Message()) << "the text alone, with an empty link";
+    const std::filesystem::path picture = share->picturePath;
+    EXPECT_EQ(picture.parent_path(), std::filesystem::path(PictureFolder::Prepare()));
+    EXPECT_TRUE(picture.filename().string().starts_with("QELM_Challenge_")) << picture;
+    EXPECT_EQ(picture.extension(), ".jpg");
+    std::ifstream file(picture, std::ios::binary);
+    char magic[3]{};
+    file.read(magic, 3);
+    EXPECT_EQ(std::string(magic, 3), "\xFF\xD8\xFF") << "a JPEG";
+    EXPECT_FALSE(scene->isScreenShotBusy) << "the preview has closed";
+    driver->Back();
+    driver->WaitForScene("TITLE");
 }
 
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
