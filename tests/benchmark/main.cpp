@@ -1,4 +1,4 @@
-// Plays the title, the racket selection and a match, and prints how long their frames took.
+// Plays the title, the racket selection, a match and a five-draw's show, and prints how long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,8 +14,12 @@
 #include "data/GameSaveData.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "frame/SceneManager.h"
+#include "gacha/GachaBall.h"
+#include "gacha/GachaManager.h"
+#include "gacha/Scene_Gacha.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,6 +29,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr int HEAVIEST_STAGE = 0;  // the classroom; --stage measures the others
 constexpr int MATCH_LENGTH = 3;    // in menus' lengths: time for the opening banner and several points
+// From the hit of a five-draw: the five flights, the slow motion and the capsules' bursts.
+constexpr float GACHA_SHOW_SECONDS = GachaBall::HIT_EFFECT_SECONDS + 0.5f;
 
 struct Options {
     int frames = 400;
@@ -113,6 +119,21 @@ FrameMeter::Figures MeasureRally(Driver& driver, FrameMeter& meter, const Option
     return meter.Measure(options.frames * MATCH_LENGTH, [&bot](int) { bot.Play(); });
 }
 
+// The bot hits the five-draw's toss off the clock; the show is timed from the frame of the hit.
+FrameMeter::Figures MeasureGachaFive(Driver& driver, FrameMeter& meter) {
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::SINGLE);
+    SceneManager::Instance()->NextScene(SceneType::GACHA);
+    driver.WaitForScene("GACHA");
+    GameSaveData::SetHavePoint(Scene_Gacha::PLAY_POINT_FIVE);
+    driver.Tap("ClickStart5Gacha");
+    const Ref<GachaBall> shuttle = FindByType<Scene_Gacha>()->GetManager()->ball;
+    Bot bot;
+    driver.SetBot([&bot] { bot.Play(); });
+    driver.WaitUntil([&shuttle] { return shuttle->IsSmash(); }, 20, "the bot's hit");
+    driver.SetBot({});
+    return meter.Measure(Time::FramesIn(GACHA_SHOW_SECONDS), [](int) {});
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -123,6 +144,7 @@ Json Run(const Options& options) {
     scenes["title"] = Describe(MeasureTitle(driver, meter, options));
     scenes["racket_select"] = Describe(MeasureRacketSelection(driver, meter, options));
     scenes["rally"] = Describe(MeasureRally(driver, meter, options));
+    scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},
@@ -134,7 +156,7 @@ Json Run(const Options& options) {
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays three scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    CLI::App app("Plays four scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
     app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
         ->check(CLI::Range(1, 100'000))
         ->capture_default_str();
