@@ -127,8 +127,9 @@ Routine GachaResult::MoveRacketFiveRoutine(Node _racketObj) {
 
 Routine GachaResult::ShowResultDataFiveRoutine(bool _skip) {
     sceneGacha->ShowSkipBtn(false);
+    // The last capsule's opened lids would stay above the row and behind the counter.
+    DropCapsule();
     if (_skip) {
-        DropCapsule();
         rootRacketOperation.DestroyChildren();
         for (int i = 0; i < FIVE; ++i) {
             fiveRacketObjs[i].Destroy();

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "gacha/GachaBall.h"
 #include "gacha/GachaBallToss.h"
+#include "gacha/GachaCapsule.h"
 #include "gacha/GachaManager.h"
 #include "gacha/GachaRacket.h"
 #include "gacha/GachaResult.h"
@@ -198,6 +199,18 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
     EXPECT_FALSE(scene->isScreenShotBusy) << "the preview has closed";
     driver->Back();
     driver->WaitForScene("TITLE");
+}
+
+// Each capsule that rises on the panel is gone once its racket has come out, the last one included.
+TEST_F(Scene_GachaPlayTest, AFiveDrawWatchedToItsEndLeavesNoCapsuleOverTheRow) {
+    Enter(Scene_Gacha::PLAY_POINT_FIVE);
+    driver->Tap("ClickStart5Gacha");
+    LetBotPlay(3);
+    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+    driver->SetBot({});
+    driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 20, "the row");
+    Step();
+    EXPECT_THAT(scene->result->node.GetAllInChildren<GachaCapsule>(true), testing::IsEmpty());
 }
 
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.

@@ -41,14 +41,10 @@ void AddSkipButton(Node root, Ref<Scene_Gacha> scene) {
 // The picture shows the prize, not what a finger can press.
 void HideFromScreenShot(Ref<Scene_Gacha> scene) {
     const Ref<GachaResult> result = scene->result;
-    scene->invisibleScreenShotObj = {result->titleBt,
-                                     result->retryBt,
-                                     result->retry5Bt,
-                                     result->LineBt,
-                                     result->TwitterBt,
-                                     result->CameraBt,
-                                     result->havePointDisPlay->node,
-                                     result->getPointBt->node};
+    scene->invisibleScreenShotObj = {
+        result->titleBt,         result->retryBt,  result->retry5Bt,  result->LineBt,
+        result->TwitterBt,       result->CameraBt, result->pointBack, result->havePointDisPlay->node,
+        result->getPointBt->node};
 }
 
 }  // namespace
