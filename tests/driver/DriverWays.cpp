@@ -31,11 +31,12 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
     "DialogContract",
     "ClickScreenShotNoButton",
     "ClickDialogButton",
-    "ClickStart",
+    "NativeAdManager::ClickStart",  // not the gacha's, which pays for a draw
     "ClickSkipButton",
 };
-constexpr std::string_view WAY_HOME[] = {"ClickTitleButton", "ClickTitleBtn", "ClickReturnButton", "ClickReturnBtn",
-                                         "ClickPause"};
+constexpr std::string_view WAY_HOME[] = {"ClickTitleButton",       "ClickTitleBtn", "ClickReturnButton",
+                                         "ClickReturnBtn",         "ClickPause",    "GachaResult::ClickTitle",
+                                         "GachaTitle::ClickReturn"};
 
 constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
 constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",
