@@ -6,7 +6,7 @@ namespace {
 
 // The stages of each area, easiest first. An area joins as a row; the selection ends in the page that announces more.
 constexpr const char* AREAS[][6] = {
-    {"KnockTheEraser", "PencilPins", "TapTheCorners", "RulerSlide", "EraserStack", "ClearTheDesk"},
+    {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "PencilFence", "RollingMarkers", "EraserCastle"},
 };
 
