@@ -4,18 +4,18 @@
 #include "challenge/ChallengeStageData.h"
 #include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/GameSaveData.h"
+#include "frame/ComingSoon.h"
 #include "menus/MenuTest.h"
 
 namespace brisken {
 
-// The selection in its slot, which the game leaves unlisted until its stages can be played. The first area's stages
-// stand as empty templates, so that their buttons lead on; the second area's have none.
+// The selection in its slot, with the stages that exist. The play slot stands empty, so that a result can be shown
+// over it for any stage of the catalogue.
 class ChallengeTest : public MenuTest {
 protected:
     void BeforeStart() override {
         MenuTest::BeforeStart();
-        Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
-        for (const char* name : FIRST_AREA) Templates::Register(std::string("Stage/Area0/") + name, [](Node) {});
+        Templates::Register("Scene_Challenge", Templates::Find(ComingSoon::TEMPLATE_NAME));
     }
 
     // With the stages of an area cleared, before the game reads them.
@@ -40,9 +40,6 @@ protected:
         result->ShowResult(clear);
         return result;
     }
-
-    static constexpr const char* FIRST_AREA[] = {"KnockTheEraser", "PencilPins",  "TapTheCorners",
-                                                 "RulerSlide",     "EraserStack", "ClearTheDesk"};
 };
 
 }  // namespace brisken

@@ -102,7 +102,16 @@ bool Bot::HasWork() const {
 // It holds still until it may serve, draws back, and flicks. After a miss it lets go and starts again.
 void Bot::Serve() {
     constexpr int DRAW_BACK = 30, FLICK = 40, GIVE_UP = 55;
-    if (++serveFrames == 1) serveDrift = whim.Range(-0.03f, 0.03f);
+    constexpr float AIM_RANGE = geometry::COURT_WIDTH / 2, DRIFT_RANGE = 0.03f;
+    if (++serveFrames == 1) {
+        serveDrift = options.serveDrift.value_or(whim.Range(-0.03f, 0.03f));
+        serveX.reset();
+        if (!options.serveXs.empty()) serveX = options.serveXs[serveCount++ % options.serveXs.size()];
+        if (options.isAimRandom) {
+            serveX = whim.Range(-AIM_RANGE, AIM_RANGE);
+            serveDrift = whim.Range(-DRIFT_RANGE, DRIFT_RANGE);
+        }
+    }
     if (serveFrames >= GIVE_UP) {
         Lift();
         return;
@@ -111,6 +120,8 @@ void Bot::Serve() {
         hand += Vec3(serveDrift, 0, 0.12f);
     } else if (serveFrames >= DRAW_BACK) {
         hand.z -= 0.05f;
+    } else if (serveX) {
+        hand.x += math::Clamp(*serveX - hand.x, -HAND_STEP, HAND_STEP);
     }
     Touch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "rally/racket/Racket.h"
@@ -13,6 +14,11 @@ struct BotOptions {
     std::optional<Racket::ShotType> shot;  // the one to try every time; it varies them when unset
     bool isSteady = false;                 // it never misjudges the shuttle, for a test that needs it to win
     uint64_t seed = 0;                     // another person's whims
+    // Aimed serves: the racket goes to these x of its side in turn before it draws back, and the flick drifts this far
+    // sideways each frame (a whim of a few hundredths when unset).
+    std::vector<float> serveXs;
+    std::optional<float> serveDrift;
+    bool isAimRandom = false;  // each serve from a random x of the court's width, with a random sideways flick
 };
 
 // The racket that a person holds on that side, while a match, the tutorial or another mode has one; empty otherwise.
@@ -56,6 +62,8 @@ private:
     Vec3 hand;  // where it wants the racket
     int serveFrames = 0;
     float serveDrift = 0;
+    std::optional<float> serveX;
+    int serveCount = 0;
     int watchedFrames = 0;
     std::optional<Stroke> stroke;
 };

@@ -1,22 +1,23 @@
 #pragma once
 
 #include "challenge/ChallengeResult.h"
-#include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
 #include "driver/ScreenReader.h"
+#include "engine/scene/Templates.h"
+#include "frame/ComingSoon.h"
 #include "frame/SceneManager.h"
 
 namespace brisken {
 
-// The selection's slot is not listed yet.
 inline void EnterChallenge(Driver& driver) {
-    Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
     driver.DismissPopups();
 }
 
-// A stage cleared, as its result shows it, and back to the selection. The stages cannot be played yet.
+// A stage cleared, as its result shows it, and back to the selection. The result stands over the page that announces
+// more in the play slot, so that any stage of the catalogue can be cleared this way, whether it can be played or not.
 inline void ClearThroughTheResult(Driver& driver, int area, int stage) {
+    Templates::Register("Scene_Challenge", Templates::Find(ComingSoon::TEMPLATE_NAME));
     GameSaveData::SetSelectChallengeAreaNo(area);
     GameSaveData::SetSelectChallengeStageNo(stage);
     SceneManager::Instance()->NextScene(SceneType::CHALLENGE);

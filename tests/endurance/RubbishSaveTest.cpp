@@ -33,19 +33,17 @@ void PlayAPoint(Driver& driver) {
     driver.Run("wait 3\nbot off\nhome");
 }
 
-// From the title by touch into the challenge's selection, over its pages, into a stage, and through a result. The
-// first area's first stage stands as an empty template, since none can be played yet.
+// From the title by touch into the challenge's selection, over its pages, into the first stage, played by the bot's
+// serves to its result, and back.
 void TourTheChallenge(Driver& driver) {
     EnterChallenge(driver);
-    Templates::Register("Stage/Area0/KnockTheEraser", [](Node) {});
     driver.Run("tap ClickChallengeButton");
     // The button and the help's first page share that place.
     for (int tries = 0; tries < 10 && !SceneManager::Instance()->CheckNextScene(SceneType::CHALLENGE_SELECT); ++tries)
         driver.Run("wait 0.5\ntap 375 303");
     driver.Run("until scene CHALLENGE_SELECT\ntap ClickRightArrow\nwait 1\ntap ClickLeftArrow\nwait 1");
-    driver.Run("tap ClickStageButton(0)\nuntil scene CHALLENGE");
-    ClearThroughTheResult(driver, GameSaveData::GetSelectChallengeAreaNo(), GameSaveData::GetSelectChallengeStageNo());
-    driver.Run("home");
+    driver.Run("tap ClickStageButton(0)\nuntil scene CHALLENGE\nwait 2\ntap ClickClearConditionsDialog\nbot serve");
+    driver.Run("tap ClickChallengeBtn\nbot off\nuntil scene CHALLENGE_SELECT\nhome");
 }
 
 // From the start through a point of each kind of match, and through the challenge. Nothing goes to disk.

@@ -1,4 +1,6 @@
 #include "challenge/templates/ChallengeSelectTemplates.h"
+#include "challenge/templates/ChallengeTemplates.h"
+#include "challenge/templates/stages/Area0Stages.h"
 
 #include <fmt/core.h>
 
@@ -255,6 +257,9 @@ void BuildChallengeSelect(Node root) {
 void RegisterChallengeSelectTemplates() {
     Templates::Register(LoadingManager::DATA_SCENE, challenge_templates::BuildChallengeData);
     Templates::Register(ChallengeResult::TEMPLATE, challenge_templates::BuildChallengeResult);
+    RegisterArea0Stages();
+    Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
+    Templates::Register("Scene_Challenge", BuildChallengeScene);
 }
 
 }  // namespace brisken

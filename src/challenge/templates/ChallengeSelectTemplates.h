@@ -4,9 +4,9 @@
 
 namespace brisken {
 
-// The selection's slot. Its place in the list of slots comes once the stages can be played.
+// The selection's slot.
 void BuildChallengeSelect(Node root);
-// The catalogue, the result and the data scene that holds the catalogue.
+// The catalogue, the result, the data scene that holds the catalogue, the stages, and the selection's and play's slots.
 void RegisterChallengeSelectTemplates();
 
 }  // namespace brisken

@@ -4,8 +4,7 @@
 
 namespace brisken {
 
-// The play slot: the desk with its camera, shuttle, rackets and field, and the HUD over it. It waits to be
-// registered as "Scene_Challenge" until the whole mode can be played.
+// The play slot, "Scene_Challenge": the desk with its camera, shuttle, rackets and field, and the HUD over it.
 void BuildChallengeScene(Node root);
 // The call-out that opens play.
 void BuildChallengeStartProduction(Node root);
