@@ -10,5 +10,8 @@ void WriteEffectSheets(const std::string& folder);
 void WriteStageSheets(const std::string& folder);
 // The game's own copies are in assets/pictures/stage_thumbnails.
 void WriteStageThumbnails(const std::string& folder);
+// Each challenge stage that exists, as the selection's card shows it; the game's own copies are in
+// assets/pictures/challenge_thumbnails.
+void WriteChallengeThumbnails(const std::string& folder);
 
 }  // namespace brisken

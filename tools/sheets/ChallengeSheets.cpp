@@ -1,0 +1,82 @@
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "Sheets.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/templates/ChallengeSelectTemplates.h"
+#include "data/ResourceName.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Sprite.h"
+#include "frame/LoadingManager.h"
+#include "practice/templates/Builders.h"
+#include "rally/Geometry.h"
+#include "rally/field/StageListManager.h"
+#include "rally/field/StageScript.h"
+#include "rally/templates/DeskRig.h"
+#include "rally/templates/stages/StageTemplates.h"
+
+namespace brisken {
+namespace {
+
+using namespace geometry;
+
+// As the selection's card shows it, drawn at twice the size and halved.
+constexpr int WIDTH = 282, HEIGHT = 160;
+// The challenge camera brought over the net and looking down on the far court, where the stages stand.
+constexpr Vec3 CAMERA_AT{0, 11.2f, -1.2f};
+constexpr float CAMERA_TURN = 48;
+constexpr float FIELD_OF_VIEW = 40;
+constexpr int SETTLE_FRAMES = 40;  // for the stage's bodies to come to rest
+
+Image Halved(const Image& large) {
+    Image small{large.width / 2, large.height / 2};
+    for (int y = 0; y + 1 < large.height; y += 2) {
+        for (int x = 0; x + 1 < large.width; x += 2) {
+            for (int c = 0; c < 4; ++c) {
+                small.pixels.push_back(
+                    (large.At(x, y)[c] + large.At(x + 1, y)[c] + large.At(x, y + 1)[c] + large.At(x + 1, y + 1)[c]) /
+                    4);
+            }
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+void WriteChallengeThumbnails(const std::string& folder) {
+    RegisterStageTemplates();
+    RegisterChallengeSelectTemplates();
+    DeskRig rig;
+    Instantiate(
+        [](Node root) { root.AddChild("StageListManager").Add<StageListManager>()->stageDataList = StageList(); });
+    Instantiate([&rig](Node root) {
+        rig = AddDeskRig(root);
+        practice_templates::AddClassroom(rig);
+        AddCourtLines(rig.field)->SetPicture(rig.surface.GetInChildren<StageScript>(true)->CourtSprite());
+        Instantiate(ResourceName::NET + std::string("0"), rig.surface);
+    });
+    Instantiate(LoadingManager::DATA_SCENE);
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+
+    Engine::Get().Resize(2 * WIDTH, 2 * HEIGHT);
+    rig.cameraAnchor.SetLocalPosition(CAMERA_AT);
+    rig.cameraAnchor.SetLocalEuler({CAMERA_TURN, 0, 0});
+    rig.camera->fieldOfView = FIELD_OF_VIEW;
+    for (int area = 0; area < catalogue.GetAreaNum(); ++area) {
+        for (int no = 0; no < catalogue.GetStageNum(area); ++no) {
+            if (!catalogue.HasStageTemplate(area, no)) continue;
+            const Node stage = Instantiate(catalogue.GetStageResourceName(area, no), rig.field);
+            for (int frame = 0; frame < SETTLE_FRAMES; ++frame) Engine::Get().Step();
+            const std::string path = fmt::format("{}/{}.png", folder, catalogue.GetThumbnailName(area, no));
+            if (!Halved(CaptureScreen()).SavePng(path)) throw std::runtime_error("cannot write " + path);
+            stage.Destroy();
+            Engine::Get().Step();
+        }
+    }
+}
+
+}  // namespace brisken
