@@ -117,7 +117,8 @@ void ChallengePlayerManager::UpdateMethod() {
     if (ballSetInterval >= BALL_SET_INTERVAL) ServeAgain();
 }
 
-// Time runs out only once everything rests, so the last shot may still clear.
+// Time runs out only once everything rests, so the last shot may still clear. A shuttle set up for the player's serve,
+// which may never come, rests too, or the attempt would wait for ever; a machine serves by itself.
 void ChallengePlayerManager::CountTime() {
     limitTime -= Time::Delta();
     if (limitTime > 0) {
@@ -125,7 +126,10 @@ void ChallengePlayerManager::CountTime() {
         return;
     }
     SetCustomText(std::string("0") + SECONDS_SIGN);
-    if (IsAllResting()) Scene_Challenge::IsStageFailed = true;
+    const bool isServeWaiting =
+        Field()->CheckServeType(ChallengeData::ServeType::MYSELF) &&
+        (ball->GetState() == ChallengeBall::State::STANDBY || ball->GetState() == ChallengeBall::State::SERVE_STANDBY);
+    if (IsAllResting() || (isServeWaiting && Field()->IsAllObjStopOrDrop())) Scene_Challenge::IsStageFailed = true;
 }
 
 void ChallengePlayerManager::ShowTime(float seconds) {

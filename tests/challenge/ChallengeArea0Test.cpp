@@ -150,6 +150,20 @@ INSTANTIATE_TEST_SUITE_P(Area0, ChallengeArea0ClearTest, testing::ValuesIn(CLEAR
                              return fmt::format("Stage{}", info.param.stageNo);
                          });
 
+// The time may run out while the shuttle waits for a serve that the player no longer makes.
+TEST_F(ChallengeArea0Test, TheTimeRunsOutOnAShuttleLeftWaitingForItsServe) {
+    Enter(1);
+    driver->SetBot(
+        [bot = std::make_shared<Bot>(BotOptions{.returns = false, .serveXs = {0}, .serveDrift = 0})] { bot->Play(); });
+    const Ref<ChallengeBall> ball = ChallengePlayerManager::Instance()->GetBall();
+    driver->WaitUntil([&ball] { return ball->IsStopCheck(); }, 5, "a serve");
+    driver->SetBot({});
+    driver->WaitUntil([] { return static_cast<bool>(Scene().resultManager); },
+                      static_cast<float>(Stage().limitTime) + 5, "the result");
+    EXPECT_TRUE(Scene_Challenge::IsStageFailed);
+    EXPECT_FALSE(Scene_Challenge::IsStageClear);
+}
+
 // Random play, run by hand for its figures: every serve from a random x of the court with a random flick, and the
 // bot's own returns. AREA0_ATTEMPTS attempts (200 by default) of each stage in AREA0_STAGES (all by default).
 TEST_F(ChallengeArea0Test, DISABLED_RandomPlay) {

@@ -82,6 +82,11 @@ void SetBot(Driver& driver, ScriptLine& line) {
     if (mode == "mouse") return driver.SetBot([bot = std::make_shared<MouseBot>()] { bot->Play(); });
     if (mode != "play" && mode != "serve") throw DriveError("bot takes play, serve, mouse or off");
     BotOptions options{.returns = mode == "play"};
+    if (mode == "serve" && !line.IsEmpty()) {
+        // Aimed: from this x of the near side, flicked this far sideways each frame.
+        options.serveXs = {line.TakeFloat()};
+        options.serveDrift = line.IsEmpty() ? 0 : line.TakeFloat();
+    }
     if (!line.IsEmpty()) options.shot = TakeShot(line);
     driver.SetBot([bot = std::make_shared<Bot>(options)] { bot->Play(); });
 }

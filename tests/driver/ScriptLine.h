@@ -21,6 +21,7 @@ public:
     std::string TakeWord();
     int TakeInt();
     float TakeSeconds();
+    float TakeFloat();
     Vec2 TakePoint();
     PrefValue TakePrefValue();
     void ExpectEnd() const;
@@ -30,8 +31,6 @@ private:
         std::string text;
         bool isQuoted;
     };
-
-    float TakeFloat();
 
     std::deque<Word> words;
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float SWITCH_X = -1.15f, BELL_X = 1.15f;
 constexpr Vec2 PAD_SIZE{0.6f, 0.8f};
-constexpr Vec2 NG_SIZE{0.8f, 1.1f};
+constexpr Vec2 NG_SIZE{1.2f, 1.1f};
 constexpr float ZONE_HEIGHT = 0.3f;
 
 Node AddZoneBox(Node parent, Vec3 size, Vec3 center) {
