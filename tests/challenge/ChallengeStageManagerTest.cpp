@@ -5,6 +5,7 @@
 #include "challenge/templates/ChallengeTemplates.h"
 #include "data/GameSaveData.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Text.h"
 #include "rally/Geometry.h"
 #include "rally/field/DeskScript.h"
 
@@ -75,15 +76,23 @@ TEST_F(FieldTest, AMachineStageWithoutMachinesWaitsWithoutAFault) {
     EXPECT_FALSE(HasEnded());
 }
 
-TEST_F(FieldTest, ASceneWithoutAStageGoesBackToTheSelection) {
+TEST_F(FieldTest, ADamagedChoicePlaysTheFirstStageAndASceneWithoutAStageGoesBackToTheSelection) {
     GameSaveData::SetSelectChallengeAreaNo(7);
     GameSaveData::SetSelectChallengeStageNo(-3);
     EXPECT_EQ(ChallengeStageManager::SelectedAreaNo(), 0) << "outside the catalogue";
     EXPECT_EQ(ChallengeStageManager::SelectedStageNo(), 0);
     Templates::Register("Scene_Challenge", BuildChallengeScene);
     SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+    driver->WaitUntil([] { return Scene().clearConditionsDialog.IsActiveSelf(); }, 5, "the first stage's conditions");
+    EXPECT_EQ(Scene().clearConditionsText->GetText(), Field().GetStage()->clearConditions);
+
+    Templates::Register(ChallengeStageData::Instance()->GetStageResourceName(0, 0), [](Node) {});
+    SceneManager::Instance()->NextScene(SceneType::CHALLENGE_SELECT);
     driver->WaitUntil([] { return SceneManager::Instance()->CheckNowScene(SceneType::CHALLENGE_SELECT); }, 5,
                       "the selection");
+    SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+    driver->WaitUntil([] { return SceneManager::Instance()->CheckNextScene(SceneType::CHALLENGE_SELECT); }, 5,
+                      "the way back to the selection");
 }
 
 TEST_F(FieldTest, ServesAimStraightAheadOrUpToHalfTheServiceCourtAside) {
