@@ -82,6 +82,10 @@ public:
     // The five-draw and its detail.
     void ShowFive(int _no);
     void ClickItem5Detail(int _no);
+    // The model of fiveRacketObjs[i] into its slot of the row; false when there is none.
+    bool PlaceInSlot(int i);
+    // A copy of the row's model in the detail window, its drawn middle on the pivot.
+    void PlaceDetail(int no);
 
     // The buttons.
     void ClickTitle();

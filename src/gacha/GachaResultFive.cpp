@@ -143,17 +143,8 @@ Routine GachaResult::ShowResultDataFiveRoutine(bool _skip) {
     AudioManager::Instance()->SePlay(Se::GACHA_RESULT);
     fiveAnchor.SetActive(true);
     for (int i = 0; i < FIVE; ++i) {
-        const Node model = fiveRacketObjs[i];
+        if (!PlaceInSlot(i)) continue;
         const Node slot = fiveRacketParents[i];
-        if (!model) continue;
-        const int no = sceneGacha->GetRacketDataNumFive[i];
-        const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
-        const Ref<RacketScript> racket = model.Get<RacketScript>();
-        model.SetParent(slot, false);
-        model.SetLocalScale(math::ONE * (DisplaySize(no) * FIVE_SLOT_SIZE));
-        model.SetEuler(row.eulerAngles);
-        const Vec3 along = model.LocalRotation() * math::FORWARD;
-        model.SetLocalPosition(along * (racket->GetLengthData() * 0.5f * model.LocalScale().y) + row.buttonOffset);
         slot.SetActive(true);
         slot.SetLocalScale({0, 0, 1});
         Tween::ScaleTo(slot, {X = 1.f, Y = 1.f, TIME = SLIDE_TIME, EASE_TYPE = Ease::linear});
@@ -170,6 +161,20 @@ Routine GachaResult::ShowResultDataFiveRoutine(bool _skip) {
     sceneGacha->isCanReturn = true;
     waitFlg = false;
     showResultDataFive = {};
+}
+
+bool GachaResult::PlaceInSlot(int i) {
+    const Node model = fiveRacketObjs[i];
+    if (!model) return false;
+    const int no = sceneGacha->GetRacketDataNumFive[i];
+    const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
+    const Ref<RacketScript> racket = model.Get<RacketScript>();
+    model.SetParent(fiveRacketParents[i], false);
+    model.SetLocalScale(math::ONE * (DisplaySize(no) * FIVE_SLOT_SIZE));
+    model.SetEuler(row.eulerAngles);
+    const Vec3 along = model.LocalRotation() * math::FORWARD;
+    model.SetLocalPosition(along * (racket->GetLengthData() * 0.5f * model.LocalScale().y) + row.buttonOffset);
+    return true;
 }
 
 void GachaResult::ClickItem5Detail(int _no) {
@@ -196,18 +201,7 @@ Routine GachaResult::DetailViewDirection(int no) {
     co_await Seconds(OPEN_TIME);
 
     Tween::ScaleTo(detailCloseBt, {X = 1.f, Y = 1.f, TIME = OPEN_TIME, EASE_TYPE = Ease::linear});
-    detailCreateTrans.SetLocalRotation({});
-    detailRotObj.Destroy();
-    detailRotObj = {};
-    if (const Node source = fiveRacketObjs[no]) {
-        detailRotObj = source.Clone();
-        detailRotObj.SetParent(detailCreateTrans);
-        detailRotObj.SetLocalPosition({});
-        detailRotObj.SetLocalScale(detailRotObj.LocalScale() * DETAIL_SIZE);
-        if (const std::optional<Bounds> drawn = DrawnBounds(detailRotObj)) {
-            detailRotObj.SetLocalPosition(-detailCreateTrans.ToLocal(drawn->center));
-        }
-    }
+    PlaceDetail(no);
     racketNameText->SetText(row.name);
     SlideX(racketName, NAME_SHOWN_X);
     SetLocal(color, std::nullopt, DETAIL_PLATE_Y);
@@ -225,6 +219,21 @@ Routine GachaResult::DetailViewDirection(int no) {
     co_await Seconds(0.2f);
     if (rarity >= static_cast<int>(Rarity::SUPER_RARE)) PopStar(2);
     detailDirection = {};
+}
+
+void GachaResult::PlaceDetail(int no) {
+    detailCreateTrans.SetLocalRotation({});
+    detailRotObj.Destroy();
+    detailRotObj = {};
+    const Node source = no >= 0 && no < FIVE ? fiveRacketObjs[no] : Node{};
+    if (!source) return;
+    detailRotObj = source.Clone();
+    detailRotObj.SetParent(detailCreateTrans);
+    detailRotObj.SetLocalPosition({});
+    detailRotObj.SetLocalScale(detailRotObj.LocalScale() * DETAIL_SIZE);
+    if (const std::optional<Bounds> drawn = DrawnBounds(detailRotObj)) {
+        detailRotObj.SetLocalPosition(-detailCreateTrans.ToLocal(drawn->center));
+    }
 }
 
 // Closed by a press it folds away; closed with the panel it is simply gone.

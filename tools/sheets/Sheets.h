@@ -8,6 +8,8 @@ namespace brisken {
 void WriteRacketSheets(const std::string& folder);
 void WriteEffectSheets(const std::string& folder);
 void WriteStageSheets(const std::string& folder);
+// The gacha's pool on the result's turntable, in the five-draw's row and in its detail.
+void WriteGachaSheets(const std::string& folder);
 // The game's own copies are in assets/pictures/stage_thumbnails.
 void WriteStageThumbnails(const std::string& folder);
 // Each challenge stage that exists, as the selection's card shows it; the game's own copies are in

@@ -12,8 +12,8 @@ using namespace brisken;
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const std::string&)> writers{
-        {"rackets", WriteRacketSheets},       {"effects", WriteEffectSheets},          {"stages", WriteStageSheets},
-        {"thumbnails", WriteStageThumbnails}, {"challenge", WriteChallengeThumbnails},
+        {"rackets", WriteRacketSheets}, {"effects", WriteEffectSheets},       {"stages", WriteStageSheets},
+        {"gacha", WriteGachaSheets},    {"thumbnails", WriteStageThumbnails}, {"challenge", WriteChallengeThumbnails},
     };
 
     std::string folder;
