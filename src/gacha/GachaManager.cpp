@@ -259,6 +259,12 @@ void GachaManager::ShowRacket(bool _show) {
     racket->ShowRacket(_show);
 }
 
+void GachaManager::HideShuttles() {
+    for (const Ref<GachaBall>& shown : ballList) {
+        if (shown) shown->Show(false);
+    }
+}
+
 void GachaManager::SlowMotion() {
     camera3D->node.SetPosition(ball->node.Position() + SLOW_MOTION_OFFSET);
 }

@@ -65,6 +65,8 @@ public:
     void StopShotDirection();
     void BallTossEnd();
     void ShowRacket(bool _show);
+    // Behind the five-draw's row: the shuttles stay in their capsules' places, out of sight, until the next toss.
+    void HideShuttles();
     void SlowMotion();
     void NohitCapsule();
 

@@ -201,8 +201,9 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
     driver->WaitForScene("TITLE");
 }
 
-// Each capsule that rises on the panel is gone once its racket has come out, the last one included.
-TEST_F(Scene_GachaPlayTest, AFiveDrawWatchedToItsEndLeavesNoCapsuleOverTheRow) {
+// Each capsule that rises on the panel is gone once its racket has come out, the last one included, and the shuttles
+// that flew into them no longer show through the backdrop.
+TEST_F(Scene_GachaPlayTest, AFiveDrawWatchedToItsEndLeavesNoCapsuleOrShuttleBehindTheRow) {
     Enter(Scene_Gacha::PLAY_POINT_FIVE);
     driver->Tap("ClickStart5Gacha");
     LetBotPlay(3);
@@ -211,6 +212,11 @@ TEST_F(Scene_GachaPlayTest, AFiveDrawWatchedToItsEndLeavesNoCapsuleOverTheRow) {
     driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 20, "the row");
     Step();
     EXPECT_THAT(scene->result->node.GetAllInChildren<GachaCapsule>(true), testing::IsEmpty());
+    for (const Ref<GachaBall>& shuttle : scene->GetManager()->ballList) {
+        ASSERT_TRUE(shuttle);
+        EXPECT_FALSE(shuttle->IsShown());
+        EXPECT_FALSE(shuttle->node.IsActiveSelf());
+    }
 }
 
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
