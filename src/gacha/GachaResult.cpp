@@ -23,7 +23,8 @@ constexpr float BACK_FADE_ALPHA = 0.6f, BACK_FADE_TIME = 0.6f;
 constexpr float SLIDE_TIME = 0.2f, STAR_TIME = 0.4f;
 constexpr float HIDDEN_RIGHT_X = 800, HIDDEN_LEFT_X = -800;
 constexpr float PLATE_Y = 444;
-constexpr float COLOR_SHOWN_X = 239, NAME_SHOWN_X = -189, RARE_SHOWN_X = -161;
+// The name's plate is 380 wide: its left end stays 20 inside the layout's edge.
+constexpr float COLOR_SHOWN_X = 239, NAME_SHOWN_X = -165, RARE_SHOWN_X = -161;
 constexpr float SHARE_BUTTON_SCALE = 0.8f;
 constexpr float SHARE_BUTTON_DELAYS[] = {0.2f, 0.4f, 0.5f};
 constexpr Vec3 TITLE_PULSE{1.1f, 1.1f, 1};

@@ -332,7 +332,7 @@ TEST_F(GachaResultTest, TheDetailOpensTurnsAndClosesAndNeverOutlivesThePanel) {
     result->Show();
     StepSeconds(3.5f);
     EXPECT_FALSE(result->detailRotObj);
-    EXPECT_FLOAT_EQ(result->racketName.LocalPosition().x, -189);
+    EXPECT_FLOAT_EQ(result->racketName.LocalPosition().x, -165);  // slid in, its left end inside the screen
 }
 
 TEST_F(GachaResultTest, TheRetriesPayOnlyWhatIsHeldAndWaitForTheRevealsEnd) {
