@@ -259,9 +259,12 @@ void GachaManager::ShowRacket(bool _show) {
     racket->ShowRacket(_show);
 }
 
-void GachaManager::HideShuttles() {
+void GachaManager::HideDesk() {
     for (const Ref<GachaBall>& shown : ballList) {
         if (shown) shown->Show(false);
+    }
+    for (const Ref<GachaCapsule>& left : capsules) {
+        if (left) left->node.SetActive(false);
     }
 }
 

@@ -65,8 +65,9 @@ public:
     void StopShotDirection();
     void BallTossEnd();
     void ShowRacket(bool _show);
-    // Behind the five-draw's row: the shuttles stay in their capsules' places, out of sight, until the next toss.
-    void HideShuttles();
+    // Behind the five-draw's row: the shuttles and the capsules still on the desk stay, out of sight, until the next
+    // start makes new capsules and tosses again.
+    void HideDesk();
     void SlowMotion();
     void NohitCapsule();
 

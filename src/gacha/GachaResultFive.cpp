@@ -127,10 +127,10 @@ Routine GachaResult::MoveRacketFiveRoutine(Node _racketObj) {
 
 Routine GachaResult::ShowResultDataFiveRoutine(bool _skip) {
     sceneGacha->ShowSkipBtn(false);
-    // The last capsule's opened lids would stay above the row and behind the counter, and the desk's shuttles would
-    // show through the backdrop.
+    // The last capsule's opened lids would stay above the row and behind the counter, and the desk's shuttles and
+    // capsules would show through the backdrop, which an early skip leaves clear.
     DropCapsule();
-    if (const Ref<GachaManager> show = sceneGacha->GetManager()) show->HideShuttles();
+    if (const Ref<GachaManager> show = sceneGacha->GetManager()) show->HideDesk();
     if (_skip) {
         rootRacketOperation.DestroyChildren();
         for (int i = 0; i < FIVE; ++i) {

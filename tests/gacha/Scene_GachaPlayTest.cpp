@@ -201,21 +201,32 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
     driver->WaitForScene("TITLE");
 }
 
-// Each capsule that rises on the panel is gone once its racket has come out, the last one included, and the shuttles
-// that flew into them no longer show through the backdrop.
-TEST_F(Scene_GachaPlayTest, AFiveDrawWatchedToItsEndLeavesNoCapsuleOrShuttleBehindTheRow) {
-    Enter(Scene_Gacha::PLAY_POINT_FIVE);
-    driver->Tap("ClickStart5Gacha");
-    LetBotPlay(3);
-    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
-    driver->SetBot({});
-    driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 20, "the row");
-    Step();
-    EXPECT_THAT(scene->result->node.GetAllInChildren<GachaCapsule>(true), testing::IsEmpty());
-    for (const Ref<GachaBall>& shuttle : scene->GetManager()->ballList) {
-        ASSERT_TRUE(shuttle);
-        EXPECT_FALSE(shuttle->IsShown());
-        EXPECT_FALSE(shuttle->node.IsActiveSelf());
+// Each capsule that rises on the panel is gone once its racket has come out, the last one included, and nothing of
+// the show is left on the desk to show through the backdrop: watched to the end, or skipped before any capsule rose.
+TEST_F(Scene_GachaPlayTest, AFiveDrawLeavesNoCapsuleOrShuttleBehindTheRow) {
+    Enter(2 * Scene_Gacha::PLAY_POINT_FIVE);
+    for (const bool isSkipped : {false, true}) {
+        SCOPED_TRACE(isSkipped ? "skipped" : "watched");
+        driver->Tap(isSkipped ? "ClickRetry5Gacha" : "ClickStart5Gacha");
+        LetBotPlay(3);
+        driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+        driver->SetBot({});
+        if (isSkipped) driver->Tap("ClickSkipBtn");
+        driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 20,
+                          "the row");
+        Step();
+        EXPECT_THAT(scene->result->node.GetAllInChildren<GachaCapsule>(true), testing::IsEmpty());
+        const Ref<GachaManager> show = scene->GetManager();
+        for (const Ref<GachaBall>& shuttle : show->ballList) {
+            ASSERT_TRUE(shuttle);
+            EXPECT_FALSE(shuttle->IsShown());
+            EXPECT_FALSE(shuttle->node.IsActiveSelf());
+        }
+        for (const Ref<GachaCapsule>& capsule : show->capsules) {
+            if (capsule) {
+                EXPECT_FALSE(capsule->node.IsActiveSelf());
+            }
+        }
     }
 }
 
