@@ -259,10 +259,15 @@ void GachaManager::ShowRacket(bool _show) {
     racket->ShowRacket(_show);
 }
 
-void GachaManager::HideDesk() {
+void GachaManager::HideShuttles() {
+    if (ball) ball->Show(false);
     for (const Ref<GachaBall>& shown : ballList) {
         if (shown) shown->Show(false);
     }
+}
+
+void GachaManager::HideDesk() {
+    HideShuttles();
     for (const Ref<GachaCapsule>& left : capsules) {
         if (left) left->node.SetActive(false);
     }

@@ -65,8 +65,9 @@ public:
     void StopShotDirection();
     void BallTossEnd();
     void ShowRacket(bool _show);
-    // Behind the five-draw's row: the shuttles and the capsules still on the desk stay, out of sight, until the next
-    // start makes new capsules and tosses again.
+    // Behind the result panel: the shuttles that reached their capsules stay, out of sight, until the next toss.
+    void HideShuttles();
+    // Behind the five-draw's row also the capsules still on the desk, until the next start makes new ones.
     void HideDesk();
     void SlowMotion();
     void NohitCapsule();

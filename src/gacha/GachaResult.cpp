@@ -66,7 +66,9 @@ void GachaResult::Show() {
     showResult = StartRoutine(ShowResultRoutine());
 }
 
+// The shuttles would sit beside the rising capsule, seen through the backdrop.
 void GachaResult::OpenPanel() {
+    if (const Ref<GachaManager> show = sceneGacha->GetManager()) show->HideShuttles();
     active.SetActive(true);
     effect.SetActive(false);
     effectBack.SetActive(false);

@@ -230,6 +230,22 @@ TEST_F(Scene_GachaPlayTest, AFiveDrawLeavesNoCapsuleOrShuttleBehindTheRow) {
     }
 }
 
+// Behind the rising capsule the shuttle is out of sight, and the retry's toss brings it back.
+TEST_F(Scene_GachaPlayTest, TheShuttleHidesBehindTheResultUntilTheNextToss) {
+    Enter(2 * Scene_Gacha::PLAY_POINT);
+    driver->Tap("ClickStart");
+    LetBotPlay(3);
+    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+    driver->SetBot({});
+    driver->WaitUntil([this] { return scene->result->isShow(); }, 5, "the result");
+    Step();
+    EXPECT_FALSE(Shuttle().IsShown());
+    driver->WaitUntil([this] { return !scene->result->waitFlg; }, 10, "the reveal's end");
+    driver->Tap("ClickRetry");
+    LetBotPlay(3);
+    EXPECT_TRUE(WaitForHit(3));
+}
+
 // The show's hit box is as generous as its rules have it: a racket that is never touched meets the first toss.
 TEST_F(Scene_GachaPlayTest, ARacketLeftStandingMeetsTheFirstToss) {
     Enter(500 * 20);
