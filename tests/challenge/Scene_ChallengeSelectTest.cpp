@@ -73,7 +73,8 @@ TEST_F(Scene_ChallengeSelectTest, AStageButtonStoresTheChoiceOnlyWhenTheStageCan
     EXPECT_EQ(GetSelectChallengeAreaNo(), 0);
     EXPECT_EQ(GetSelectChallengeStageNo(), 4);
 
-    // The second area's stages have no templates yet: an empty picture, and a button that leads nowhere.
+    // A stage whose template is missing: an empty picture, and a button that leads nowhere.
+    Templates::Register("Stage/Area1/HitTheRuler", {});
     Play("back\nuntil scene TITLE");
     EnterSelection();
     TurnTo(1);

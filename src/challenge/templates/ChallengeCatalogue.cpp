@@ -7,7 +7,7 @@ namespace {
 // The stages of each area, easiest first. An area joins as a row; the selection ends in the page that announces more.
 constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
-    {"MachineRally", "MarkerDominoes", "HitTheRuler", "PencilFence", "RollingMarkers", "EraserCastle"},
+    {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
 };
 
 }  // namespace

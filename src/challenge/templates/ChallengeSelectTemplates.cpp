@@ -1,6 +1,7 @@
 #include "challenge/templates/ChallengeSelectTemplates.h"
 #include "challenge/templates/ChallengeTemplates.h"
 #include "challenge/templates/stages/Area0Stages.h"
+#include "challenge/templates/stages/Area1Kit.h"
 
 #include <fmt/core.h>
 
@@ -260,6 +261,7 @@ void RegisterChallengeSelectTemplates() {
     RegisterArea0Stages();
     Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
     Templates::Register("Scene_Challenge", BuildChallengeScene);
+    area1::RegisterStages();
 }
 
 }  // namespace brisken

@@ -1,0 +1,136 @@
+#include "challenge/templates/stages/Area1Kit.h"
+
+#include <cmath>
+#include <string>
+
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengeStage.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/ServeMachine.h"
+#include "data/GameDataParams.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
+#include "rally/Geometry.h"
+#include "rally/templates/stages/desk/Stationery.h"
+
+namespace brisken::area1 {
+namespace {
+
+using namespace stages;
+
+constexpr int ROLLER_FACES = 3;
+constexpr float DECAL_LIFT = 0.003f;  // above the desk, so that the court lines do not show through
+
+struct Entry {
+    const char* name;
+    void (*build)(Node);
+};
+
+// In stage order; the catalogue lists the same names.
+constexpr Entry STAGES[] = {
+    {"MachineRally", BuildMachineRally},
+};
+
+}  // namespace
+
+void RegisterStages() {
+    for (const Entry& entry : STAGES) {
+        Templates::Register(std::string(ChallengeStageData::CHALLENGE_STAGE_RES_ROOT) + "1/" + entry.name,
+                            [entry](Node root) {
+                                entry.build(root);
+                                root.Get<ChallengeStage>()->thumbnail =
+                                    std::string(ChallengeStageData::THUMBNAIL_PREFIX) + "1_" + entry.name;
+                            });
+    }
+}
+
+Ref<ChallengeStage> AddStage(Node root, const Rules& rules) {
+    const auto stage = root.Add<ChallengeStage>();
+    stage->playType = rules.play;
+    stage->clearType = rules.clear;
+    stage->serveType = rules.serve;
+    stage->stockNum = rules.stock;
+    stage->limitTime = rules.limitTime;
+    stage->clearNeedNum = rules.clearNeed;
+    stage->racketNo = rules.racketNo;
+    stage->racketColor = rules.racketColor;
+    stage->stopTimeLimit = rules.stopTimeLimit;
+    stage->clearConditions = rules.conditions;
+    stage->isCreateCloneBall = rules.isCreateCloneBall;
+    return stage;
+}
+
+Ref<ChallengeObj> AddThing(Ref<ChallengeStage> stage, const Thing& thing) {
+    const Bounds bounds = thing.model.GetBounds();
+    const Node obj = stage->node.AddChild(thing.name, thing.at + Vec3(0, bounds.size.y / 2, 0));
+    obj.SetLocalEuler({0, thing.yaw, 0});
+    obj.SetTag(thing.isTarget ? GameDataParams::TAG_TARGET : GameDataParams::TAG_OBJECT);
+    obj.SetLayer(GameDataParams::LAYER_OBJECT);
+    obj.Add<RigidBody>()->mass = thing.mass;
+    const float radius = std::max(bounds.size.x, bounds.size.z) / 2;
+    if (thing.shape == Shape::CYLINDER) {
+        obj.Add<CylinderCollider>(radius, bounds.size.y);
+    } else if (thing.shape == Shape::ROLLER) {
+        obj.SetLocalPosition(thing.at + Vec3(0, radius, 0));
+        obj.SetLocalEuler({0, thing.yaw, 90});
+        for (int i = 0; i < ROLLER_FACES; ++i) {
+            const Node face = obj.AddChild("RollerFace");
+            face.SetLocalEuler({0, i * 180.f / ROLLER_FACES, 0});
+            face.Add<BoxCollider>(Vec3(radius * std::sqrt(3.f), bounds.size.y, radius));
+        }
+    } else {
+        obj.Add<BoxCollider>(bounds.size);
+    }
+    AddMesh(obj, Share(thing.model), StationeryMaterial(), {.at = -bounds.center});
+    obj.Add<ObjContactSound>()->objType = thing.sound;
+    const auto watched = obj.Add<ChallengeObj>();
+    stage->objList.push_back(watched);
+    return watched;
+}
+
+Node AddZone(Ref<ChallengeStage> stage, std::string_view name, Vec3 at, Vec3 size, bool isTarget) {
+    const Node zone = stage->node.AddChild(name, at);
+    zone.SetTag(isTarget ? GameDataParams::TAG_TARGET : GameDataParams::TAG_OBJECT);
+    zone.Add<BoxCollider>(size)->isTrigger = true;
+    return zone;
+}
+
+Ref<ChallengeHitCheck> AddTargetPatch(Ref<ChallengeStage> stage, std::string_view name, Vec3 onDesk, Vec2 size,
+                                      Paint paint) {
+    constexpr float ZONE_HEIGHT = 0.3f;
+    const Node zone = AddZone(stage, name, onDesk + Vec3(0, ZONE_HEIGHT / 2, 0), {size.x, ZONE_HEIGHT, size.y}, true);
+    const Model patch = Model().Patch(size, paint, {0, DECAL_LIFT, 0});
+    const auto looks = AddMesh(zone, Share(patch), StationeryMaterial(), {.at = {0, -ZONE_HEIGHT / 2, 0}});
+    const auto check = zone.Add<ChallengeHitCheck>();
+    check->IS_MOMENT = check->IS_BALL_CHECK = true;
+    check->IS_ONCE_ONLY_AT_STOCK = true;
+    check->IS_HIT_CHANGE_COLOR = true;
+    check->CHANGE_COLOR = Lighter(YELLOW, 0.2f);
+    check->changeMatColorObj = looks;
+    check->isPlaySe = true;
+    check->seIndex = Se::PANEL_HIT;
+    stage->hitCheckList.push_back(check);
+    return check;
+}
+
+void AddMachine(Ref<ChallengeStage> stage, Vec3 at, const std::vector<Vec3>& targets) {
+    const Node machine = stage->node.AddChild("ServeMachine", at);
+    const auto serve = machine.Add<ServeMachine>();
+    for (const Vec3& target : targets) serve->servePos.push_back(target - at);
+    const Model looks = Model{.sides = 12}
+                            .Box({0.5f, 0.3f, 0.4f}, CHARCOAL, {0, -0.45f, 0})
+                            .Post(0.09f, 0.3f, STEEL, {0, -0.15f, 0})
+                            .Cone(0.14f, 0.1f, 0.25f, ORANGE, {0, 0.1f, 0}, {-40, 0, 0});
+    AddMesh(machine, Share(looks), StationeryMaterial());
+    stage->serveMachineList.push_back(serve);
+}
+
+void AddDecal(Node parent, std::string_view name, Vec3 onDesk, Vec2 size, Paint paint) {
+    const Node decal = parent.AddChild(name, onDesk);
+    AddMesh(decal, Share(Model().Patch(size, paint, {0, DECAL_LIFT, 0})), StationeryMaterial());
+}
+
+}  // namespace brisken::area1
