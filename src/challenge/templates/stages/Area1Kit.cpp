@@ -32,6 +32,7 @@ struct Entry {
 // In stage order; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
     {"MachineRally", BuildMachineRally},
+    {"MarkerDominoes", BuildMarkerDominoes},
 };
 
 }  // namespace
