@@ -33,6 +33,7 @@ struct Entry {
 constexpr Entry STAGES[] = {
     {"MachineRally", BuildMachineRally},
     {"MarkerDominoes", BuildMarkerDominoes},
+    {"HitTheRuler", BuildHitTheRuler},
 };
 
 }  // namespace
