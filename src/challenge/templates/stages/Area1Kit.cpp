@@ -34,6 +34,7 @@ constexpr Entry STAGES[] = {
     {"MachineRally", BuildMachineRally},
     {"MarkerDominoes", BuildMarkerDominoes},
     {"HitTheRuler", BuildHitTheRuler},
+    {"SharpenerMole", BuildSharpenerMole},
 };
 
 }  // namespace
