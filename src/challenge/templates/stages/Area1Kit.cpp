@@ -31,10 +31,8 @@ struct Entry {
 
 // In stage order; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
-    {"MachineRally", BuildMachineRally},
-    {"MarkerDominoes", BuildMarkerDominoes},
-    {"HitTheRuler", BuildHitTheRuler},
-    {"SharpenerMole", BuildSharpenerMole},
+    {"MachineRally", BuildMachineRally},   {"MarkerDominoes", BuildMarkerDominoes}, {"HitTheRuler", BuildHitTheRuler},
+    {"SharpenerMole", BuildSharpenerMole}, {"RollingMarkers", BuildRollingMarkers},
 };
 
 }  // namespace
