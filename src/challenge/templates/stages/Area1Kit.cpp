@@ -32,7 +32,7 @@ struct Entry {
 // In stage order; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
     {"MachineRally", BuildMachineRally},   {"MarkerDominoes", BuildMarkerDominoes}, {"HitTheRuler", BuildHitTheRuler},
-    {"SharpenerMole", BuildSharpenerMole}, {"RollingMarkers", BuildRollingMarkers},
+    {"SharpenerMole", BuildSharpenerMole}, {"RollingMarkers", BuildRollingMarkers}, {"EraserCastle", BuildEraserCastle},
 };
 
 }  // namespace
