@@ -1,0 +1,333 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "ChallengeArea2Test.h"
+#include "challenge/BallOperation.h"
+#include "challenge/ChallengeBall.h"
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/DontGoThroughThings.h"
+#include "challenge/DuckMove.h"
+#include "challenge/InvisibleArea.h"
+#include "challenge/ObjEscape.h"
+#include "challenge/ObjMove.h"
+#include "challenge/ObjMovePath.h"
+#include "challenge/PolygonCollider3d.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/tween/TweenPath.h"
+#include "rally/Geometry.h"
+
+namespace brisken {
+namespace {
+
+using ChallengeData::ClearType;
+using ChallengeData::PlayType;
+using ChallengeData::ServeType;
+
+constexpr Vec3 FIELD{0, 667, 0};  // the field's origin in the world
+
+struct Aim {
+    float x, lean;
+};
+
+// What each stage is, and a way that clears it, found by play: serves aimed one after another, or the bot's returns,
+// with the game's numbers drawn as in that attempt of the random play below.
+struct StageCase {
+    const char* name;
+    PlayType play;
+    ClearType clear;
+    ServeType serve;
+    std::vector<Aim> aims;  // MYSELF
+    int attempt = 0;        // seeds the game and the bot
+};
+
+uint64_t AttemptSeed(int stage, int attempt) {
+    return 1000 * (stage + 1) + attempt;
+}
+
+const std::vector<StageCase> STAGES{
+    {"MachineRally", PlayType::STOCK, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 1},
+    {"MarkerDominoes", PlayType::STOCK, ClearType::TARGET_FALL, ServeType::MYSELF, {{-0.620f, -0.014f}}, 0},
+    {"HitTheRuler",
+     PlayType::LIMIT_TIME,
+     ClearType::CONTACT_CHECK,
+     ServeType::MYSELF,
+     {{-0.517f, 0.031f}, {-1.078f, 0.037f}, {0.835f, 0.021f}},
+     3},
+    {"SharpenerMole", PlayType::STOCK_AND_LIMIT_TIME, ClearType::TARGET_FALL, ServeType::MACHINE, {}, 0},
+    {"RollingMarkers", PlayType::STOCK, ClearType::TARGET_DROP, ServeType::MYSELF, {{1.45f, 0}, {1.1f, 0.005f}}, 1},
+    {"EraserCastle",
+     PlayType::STOCK_AND_LIMIT_TIME,
+     ClearType::TARGET_FALL,
+     ServeType::MYSELF,
+     {{0.272f, 0.034f}, {-0.291f, -0.049f}, {-0.449f, 0.027f}, {-1.210f, 0.040f}},
+     8},
+};
+
+// The kit's parts that the brief gives this area, each of which some stage must hold.
+template <class T>
+bool Holds(Node root) {
+    return !root.GetAllInChildren<T>(true).empty();
+}
+
+TEST_F(Area2Test, TheCatalogueListsSixBuiltStagesThatTogetherUseTheirShareOfTheKit) {
+    StartStage(0);
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+    ASSERT_EQ(catalogue.GetStageNum(AREA), static_cast<int>(STAGES.size()));
+    std::set<std::string> used;
+    std::set<PlayType> plays;
+    std::set<ServeType> serves;
+    int machineStages = 0;
+    for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area1/") + row.name);
+        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
+        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
+        const auto stage = root.Get<ChallengeStage>();
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(stage->playType, row.play);
+        EXPECT_EQ(stage->clearType, row.clear);
+        EXPECT_EQ(stage->serveType, row.serve);
+        EXPECT_FALSE(stage->clearConditions.empty());
+        EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
+        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
+        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
+        if (stage->playType != PlayType::STOCK) {
+            EXPECT_GT(stage->limitTime, 0);
+        }
+        if (stage->playType != PlayType::LIMIT_TIME) {
+            EXPECT_GT(stage->stockNum, 0);
+        }
+
+        // The clear has something to count: targets for the drop and topple, target zones for the contacts.
+        int targets = 0;
+        for (const auto& obj : stage->objList) targets += obj->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+        int zones = 0;
+        for (const auto& zone : stage->hitCheckList) zones += zone->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+        EXPECT_GE(row.clear == ClearType::CONTACT_CHECK ? zones : targets,
+                  row.clear == ClearType::TARGET_FALL ? 1 : std::min(stage->clearNeedNum, 1));
+        if (row.clear == ClearType::TARGET_DROP) {
+            EXPECT_GE(targets, stage->clearNeedNum);
+        }
+
+        // A two-bounce NG counts only the bounces that a surface adds.
+        for (const auto& ng : root.GetAllInChildren<ChallengeCheckNg>(true)) {
+            if (ng->IS_BALL_TWO_BOUND) {
+                EXPECT_TRUE(Holds<BallOperation>(root));
+            }
+        }
+        // A path follower follows a path of its stage's, by name.
+        for (const auto& follower : root.GetAllInChildren<ObjMovePath>(true)) {
+            ASSERT_TRUE(follower->movePath);
+            EXPECT_FALSE(follower->movePath->name.empty());
+        }
+
+        const std::pair<const char*, bool> parts[] = {
+            {"ObjMove", Holds<ObjMove>(root)},
+            {"ObjMovePath", Holds<ObjMovePath>(root)},
+            {"ObjEscape", Holds<ObjEscape>(root)},
+            {"DuckMove", Holds<DuckMove>(root)},
+            {"InvisibleArea", Holds<InvisibleArea>(root)},
+            {"BallOperation", Holds<BallOperation>(root)},
+            {"RacketOperation", Holds<RacketOperation>(root)},
+            {"PolygonCollider3d", Holds<PolygonCollider3d>(root)},
+            {"DontGoThroughThings", Holds<DontGoThroughThings>(root)},
+            {"TwoBounceNg", std::ranges::any_of(root.GetAllInChildren<ChallengeCheckNg>(true),
+                                                [](const auto& ng) { return ng->IS_BALL_TWO_BOUND; })},
+            {"CloneBall", stage->isCreateCloneBall},
+        };
+        for (const auto& [part, held] : parts) {
+            if (held) used.insert(part);
+        }
+        plays.insert(stage->playType);
+        serves.insert(stage->serveType);
+        machineStages += stage->serveType == ServeType::MACHINE ? 1 : 0;
+        root.Destroy();
+        Step();
+    }
+    EXPECT_EQ(used, (std::set<std::string>{"ObjMove", "ObjMovePath", "ObjEscape", "DuckMove", "InvisibleArea",
+                                           "BallOperation", "RacketOperation", "PolygonCollider3d",
+                                           "DontGoThroughThings", "TwoBounceNg", "CloneBall"}));
+    EXPECT_TRUE(plays.contains(PlayType::STOCK_AND_LIMIT_TIME));
+    EXPECT_GE(machineStages, 2);
+    EXPECT_TRUE(serves.contains(ServeType::MYSELF));
+}
+
+TEST_F(Area2Test, EveryStageCanBeClearedByTouch) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        // Entered as the random play enters its later attempts.
+        StartStage(no);
+        if (row.attempt > 0) Retry();
+        Random::Restart(AttemptSeed(no, row.attempt));
+        End end = End::NONE;
+        if (row.serve == ServeType::MACHINE) {
+            ReturnWithBot(row.attempt + 1);
+            end = PlayOut(120);
+            HandsOff();
+        } else {
+            for (const Aim& aim : row.aims) {
+                ServeAt(aim.x, aim.lean);
+                if ((end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); })) != End::NONE) break;
+                if ((end = PlayOut(20, [] { return Players().GetBall()->IsServeStandby(); })) != End::NONE) break;
+            }
+            HandsOff();
+            if (end == End::NONE) end = PlayOut(10);
+        }
+        EXPECT_EQ(end, End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
+    }
+}
+
+// Through a solid: the middle of a body has crossed one of the polygon colliders' faces or the net's solid part in the
+// last step, or has come inside the desk's top.
+class PassThroughWatch {
+public:
+    void Reset() {
+        last.clear();
+        walls.clear();
+        for (const auto& polygon : FindAllByType<PolygonCollider3d>()) {
+            const SharedMesh mesh = polygon->GetMesh();
+            if (!mesh) continue;
+            for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                std::array<Vec3, 3> corner;
+                for (int k = 0; k < 3; ++k)
+                    corner[k] = polygon->node.ToWorld(mesh->vertices[mesh->indices[i + k]].position);
+                walls.push_back(corner);
+            }
+        }
+    }
+
+    void Watch() {
+        std::vector<std::pair<Node, bool>> bodies;  // and whether it may pass through things now
+        const auto ball = ChallengePlayerManager::Instance()->GetBall();
+        bodies.emplace_back(ball->node, ball->collider->isTrigger);
+        if (ball->GetCloneBall()) bodies.emplace_back(ball->GetCloneBall(), false);
+        for (const auto& obj : ChallengeStageManager::Instance()->GetStage()->objList)
+            bodies.emplace_back(obj->node, false);
+        for (const auto& [body, isGhost] : bodies) {
+            const Vec3 now = body.Position() - FIELD;
+            auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
+            if (found == last.end()) {
+                last.emplace_back(body, now);
+                continue;
+            }
+            // A longer step is the shuttle set up for the next serve.
+            constexpr float TELEPORT = 1;
+            if (!isGhost && math::Length(now - found->second) < TELEPORT) {
+                if (InDesk(now) && !InDesk(found->second)) ++throughDesk;
+                if (CrossesNet(found->second, now)) ++throughNet;
+                for (const auto& wall : walls) {
+                    if (Crosses(found->second + FIELD, now + FIELD, wall)) {
+                        ++throughWall;
+                        std::printf("through a wall: %s from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(),
+                                    found->second.x, found->second.y, found->second.z, now.x, now.y, now.z);
+                    }
+                }
+            }
+            found->second = now;
+        }
+    }
+
+    int throughDesk = 0, throughWall = 0, throughNet = 0;
+
+private:
+    static bool InDesk(Vec3 p) {
+        constexpr float EDGE = 0.05f;
+        return std::abs(p.x) < 2 - EDGE && std::abs(p.z) < 4 - EDGE && p.y < geometry::SURFACE_HEIGHT - 0.05f &&
+               p.y > geometry::SURFACE_HEIGHT - 1;
+    }
+    // Between the top of the trigger below it and the top of the net, inside its posts.
+    static bool CrossesNet(Vec3 from, Vec3 to) {
+        if ((from.z < 0) == (to.z < 0) || from.z == to.z) return false;
+        const Vec3 at = math::Lerp(from, to, from.z / (from.z - to.z));
+        return std::abs(at.x) < geometry::COURT_WIDTH / 2 && at.y > 7.5f && at.y < geometry::NET_TOP - 0.1f;
+    }
+    static bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& t) {
+        const Vec3 way = to - from;
+        const Vec3 e1 = t[1] - t[0], e2 = t[2] - t[0];
+        const Vec3 p = math::Cross(way, e2);
+        const float det = math::Dot(e1, p);
+        if (std::abs(det) < 1e-9f) return false;
+        const Vec3 s = from - t[0];
+        const float u = math::Dot(s, p) / det;
+        const Vec3 q = math::Cross(s, e1);
+        const float v = math::Dot(way, q) / det;
+        const float along = math::Dot(e2, q) / det;
+        return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 1;
+    }
+
+    std::vector<std::pair<Node, Vec3>> last;
+    std::vector<std::array<Vec3, 3>> walls;
+};
+
+// Random play: serves aimed anywhere across the court with any lean, or the bot's returns for the machines. Every
+// attempt must end, and nothing may go through the desk or a polygon collider. BRISKEN_ATTEMPTS sets the number of
+// attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
+TEST_F(Area2Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
+    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
+    const int attempts = attemptsText ? std::atoi(attemptsText) : 3;
+    const char* only = std::getenv("BRISKEN_STAGE");
+    PassThroughWatch watch;
+    watcher = [&watch] { watch.Watch(); };
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        if (only && std::atoi(only) != no) continue;
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        int clears = 0, failures = 0, ngs = 0;
+        std::vector<Aim> aims;
+        std::string firstClear;
+        std::mt19937 whim(1000 + no);
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (attempt == 0) {
+                StartStage(no);
+            } else {
+                Retry();
+            }
+            watch.Reset();
+            Random::Restart(AttemptSeed(no, attempt));
+            End end = End::NONE;
+            if (row.serve == ServeType::MACHINE) {
+                ReturnWithBot(attempt + 1);
+                end = PlayOut(180);
+                HandsOff();
+            } else {
+                // A fresh aim for each serve, until the attempt ends.
+                std::uniform_real_distribution<float> across(-1.6f, 1.6f), lean(-0.06f, 0.06f);
+                aims.clear();
+                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
+                    aims.push_back({across(whim), lean(whim)});
+                    ServeAt(aims.back().x, aims.back().lean);
+                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
+                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
+                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
+                }
+                HandsOff();
+            }
+            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
+            if (end == End::CLEAR && firstClear.empty()) {
+                firstClear = fmt::format("attempt {}", attempt);
+                for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.lean);
+            }
+            clears += end == End::CLEAR ? 1 : 0;
+            failures += end == End::FAILURE ? 1 : 0;
+            ngs += end == End::NG ? 1 : 0;
+        }
+        EXPECT_EQ(watch.throughDesk, 0);
+        EXPECT_EQ(watch.throughWall, 0);
+        EXPECT_EQ(watch.throughNet, 0);
+        std::printf("area 2 stage %d %-15s attempts %d clears %d (%.0f%%) failures %d NG %d; first clear: %s\n", no,
+                    row.name, attempts, clears, 100.f * clears / attempts, failures, ngs, firstClear.c_str());
+    }
+}
+
+}  // namespace
+}  // namespace brisken
