@@ -5,7 +5,6 @@
 #include "challenge/ChallengeStage.h"
 #include "challenge/DontGoThroughThings.h"
 #include "challenge/ObjMove.h"
-#include "challenge/PolygonCollider3d.h"
 #include "challenge/templates/stages/Area1Kit.h"
 #include "data/GameDataParams.h"
 #include "engine/render/MeshRenderer.h"
@@ -86,14 +85,9 @@ void BuildEraserCastle(Node root) {
     walk->LOOK_AT_TARGET = false;
     walk->MOVE_SPEED = 0.7f;
 
-    // A wedge rising toward the right tower; its outline lies in x and y.
-    const Node ramp = stage->node.AddChild("Ramp", {1.1f, SURFACE_HEIGHT, CASTLE_Z});
-    ramp.SetTag(GameDataParams::TAG_OBJECT);
-    AddMesh(ramp, Share(Mesh()), {.color = Lighter(ORANGE, 0.3f), .outline = 0.009f});
-    const auto wedge = ramp.Add<PolygonCollider3d>();
-    wedge->vertexPos = {{-0.35f, 0, 0}, {0.35f, 0, 0}, {0.35f, 0.25f, 0}};
-    wedge->THICKNESS = 0.6f;
-    wedge->isCreateOnInit = true;
+    // A wedge rising toward the right tower.
+    AddPolygonSolid(stage, "Ramp", {1.1f, SURFACE_HEIGHT, CASTLE_Z}, {{-0.35f, 0}, {0.35f, 0}, {0.35f, 0.25f}}, 0.6f,
+                    Lighter(ORANGE, 0.3f));
 }
 
 }  // namespace brisken::area1

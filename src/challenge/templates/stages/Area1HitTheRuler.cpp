@@ -3,7 +3,6 @@
 #include "challenge/ChallengeHitCheck.h"
 #include "challenge/ChallengeStage.h"
 #include "challenge/ObjMovePath.h"
-#include "challenge/PolygonCollider3d.h"
 #include "challenge/templates/stages/Area1Kit.h"
 #include "data/GameDataParams.h"
 #include "engine/physics/Collider.h"
@@ -62,14 +61,8 @@ void BuildHitTheRuler(Node root) {
     slide->loopType = LoopType::pingPong;
     slide->easeType = Ease::easeInOutSine;
 
-    // The card's outline lies in x and y, its depth along z.
-    const Node card = stage->node.AddChild("FoldedCard", {0, SURFACE_HEIGHT, CARD_Z});
-    card.SetTag(GameDataParams::TAG_OBJECT);
-    AddMesh(card, Share(Mesh()), {.color = Lighter(PINK, 0.3f), .outline = 0.009f});
-    const auto wall = card.Add<PolygonCollider3d>();
-    wall->vertexPos = {{-1.9f, 0, 0}, {1.9f, 0, 0}, {1.6f, 0.9f, 0}, {0, 1.2f, 0}, {-1.6f, 0.9f, 0}};
-    wall->THICKNESS = 0.05f;
-    wall->isCreateOnInit = true;
+    AddPolygonSolid(stage, "FoldedCard", {0, SURFACE_HEIGHT, CARD_Z},
+                    {{-1.9f, 0}, {1.9f, 0}, {1.6f, 0.9f}, {0, 1.2f}, {-1.6f, 0.9f}}, 0.05f, Lighter(PINK, 0.3f));
 }
 
 }  // namespace brisken::area1

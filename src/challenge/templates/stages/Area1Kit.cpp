@@ -7,6 +7,7 @@
 #include "challenge/ChallengeObj.h"
 #include "challenge/ChallengeStage.h"
 #include "challenge/ChallengeStageData.h"
+#include "challenge/PolygonCollider3d.h"
 #include "challenge/ServeMachine.h"
 #include "data/GameDataParams.h"
 #include "engine/physics/Collider.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace stages;
 
-constexpr int ROLLER_FACES = 3;
+constexpr int ROUND_FACES = 3;
 constexpr float DECAL_LIFT = 0.003f;  // above the desk, so that the court lines do not show through
 
 struct Entry {
@@ -71,15 +72,15 @@ Ref<ChallengeObj> AddThing(Ref<ChallengeStage> stage, const Thing& thing) {
     obj.SetTag(thing.isTarget ? GameDataParams::TAG_TARGET : GameDataParams::TAG_OBJECT);
     obj.SetLayer(GameDataParams::LAYER_OBJECT);
     obj.Add<RigidBody>()->mass = thing.mass;
-    const float radius = std::max(bounds.size.x, bounds.size.z) / 2;
-    if (thing.shape == Shape::CYLINDER) {
-        obj.Add<CylinderCollider>(radius, bounds.size.y);
-    } else if (thing.shape == Shape::ROLLER) {
-        obj.SetLocalPosition(thing.at + Vec3(0, radius, 0));
-        obj.SetLocalEuler({0, thing.yaw, 90});
-        for (int i = 0; i < ROLLER_FACES; ++i) {
-            const Node face = obj.AddChild("RollerFace");
-            face.SetLocalEuler({0, i * 180.f / ROLLER_FACES, 0});
+    if (thing.shape == Shape::ROUND) {
+        const float radius = std::max(bounds.size.x, bounds.size.z) / 2;
+        if (thing.isLying) {
+            obj.SetLocalPosition(thing.at + Vec3(0, radius, 0));
+            obj.SetLocalEuler({0, thing.yaw, 90});
+        }
+        for (int i = 0; i < ROUND_FACES; ++i) {
+            const Node face = obj.AddChild("RoundFace");
+            face.SetLocalEuler({0, i * 180.f / ROUND_FACES, 0});
             face.Add<BoxCollider>(Vec3(radius * std::sqrt(3.f), bounds.size.y, radius));
         }
     } else {
@@ -127,6 +128,19 @@ void AddMachine(Ref<ChallengeStage> stage, Vec3 at, const std::vector<Vec3>& tar
                             .Cone(0.14f, 0.1f, 0.25f, ORANGE, {0, 0.1f, 0}, {-40, 0, 0});
     AddMesh(machine, Share(looks), StationeryMaterial());
     stage->serveMachineList.push_back(serve);
+}
+
+Node AddPolygonSolid(Ref<ChallengeStage> stage, std::string_view name, Vec3 at, const std::vector<Vec2>& outline,
+                     float depth, Paint paint) {
+    const Node solid = stage->node.AddChild(name, at);
+    solid.SetTag(GameDataParams::TAG_OBJECT);
+    const auto polygon = solid.Add<PolygonCollider3d>();
+    for (const Vec2& corner : outline) polygon->vertexPos.emplace_back(corner.x, corner.y, 0);
+    polygon->THICKNESS = depth;
+    polygon->isCreateOnInit = true;
+    // The collider's own mesh has no paint, so the looks stand apart.
+    AddMesh(solid.AddChild("Looks"), Share(Model().Slab(outline, depth, paint)), StationeryMaterial());
+    return solid;
 }
 
 void AddDecal(Node parent, std::string_view name, Vec3 onDesk, Vec2 size, Paint paint) {

@@ -44,9 +44,9 @@ struct Rules {
 
 Ref<ChallengeStage> AddStage(Node root, const Rules& rules);
 
-// ROLLER lays the upright model on its side along x, its collider three boxes turned about its length, so that it
-// rolls when pushed and lies still otherwise.
-enum class Shape { BOX, CYLINDER, ROLLER };
+// ROUND gives a round thing three boxes turned about its length for a collider, which stands on its end and rolls on
+// its side; one that isLying lies along x. An engine cylinder lying on the desk rocks itself into rolling.
+enum class Shape { BOX, ROUND };
 
 struct Thing {
     std::string_view name;
@@ -56,6 +56,7 @@ struct Thing {
     float mass = 0.3f;
     bool isTarget = true;
     Shape shape = Shape::BOX;
+    bool isLying = false;
     ObjContactSound::ObjType sound = ObjContactSound::ObjType::ERASER;
 };
 
@@ -70,6 +71,10 @@ Ref<ChallengeHitCheck> AddTargetPatch(Ref<ChallengeStage> stage, std::string_vie
 
 // A machine at `at` that serves at each of the points in turn, drawn at random.
 void AddMachine(Ref<ChallengeStage> stage, Vec3 at, const std::vector<Vec3>& targets);
+
+// A solid prism from an outline in x and y, `depth` deep along z and centred on it: a polygon collider and looks.
+Node AddPolygonSolid(Ref<ChallengeStage> stage, std::string_view name, Vec3 at, const std::vector<Vec2>& outline,
+                     float depth, Paint paint);
 
 // The light-blue sheet, the red tape and the like: flat looks with no collider.
 void AddDecal(Node parent, std::string_view name, Vec3 onDesk, Vec2 size, Paint paint);

@@ -35,7 +35,7 @@ void BuildMarkerDominoes(Node root) {
                              .model = Marker(MARKER_LENGTH, Rainbow(line * LINE_LENGTH + i)),
                              .at = {LINE_X[line], SURFACE_HEIGHT, LINE_Z + i * SPACING},
                              .mass = 0.15f,
-                             .shape = Shape::CYLINDER,
+                             .shape = Shape::ROUND,
                              .sound = ObjContactSound::ObjType::PLASTIC});
         }
     }

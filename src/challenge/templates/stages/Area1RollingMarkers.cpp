@@ -48,7 +48,8 @@ void BuildRollingMarkers(Node root) {
                          .at = {MARKER_X[i], SURFACE_HEIGHT, MARKER_Z},
                          .yaw = 90,
                          .mass = 0.1f,
-                         .shape = Shape::ROLLER,
+                         .shape = Shape::ROUND,
+                         .isLying = true,
                          .sound = ObjContactSound::ObjType::PLASTIC});
     }
 
