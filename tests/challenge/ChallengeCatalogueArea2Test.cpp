@@ -18,9 +18,13 @@
 #include "challenge/ObjMove.h"
 #include "challenge/ObjMovePath.h"
 #include "challenge/PolygonCollider3d.h"
+#include "data/GameSaveData.h"
+#include "driver/ScreenReader.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenPath.h"
 #include "rally/Geometry.h"
 
@@ -161,10 +165,11 @@ TEST_F(Area2Test, TheCatalogueListsSixBuiltStagesThatTogetherUseTheirShareOfTheK
     EXPECT_TRUE(serves.contains(ServeType::MYSELF));
 }
 
-TEST_F(Area2Test, EveryStageCanBeClearedByTouch) {
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+class Area2ClearTest : public Area2Test {
+protected:
+    // Into the stage and on to its end as its row has it.
+    End PlayToClear(int no) {
         const StageCase& row = STAGES[no];
-        SCOPED_TRACE(row.name);
         // Entered as the random play enters its later attempts.
         StartStage(no);
         if (row.attempt > 0) Retry();
@@ -173,19 +178,77 @@ TEST_F(Area2Test, EveryStageCanBeClearedByTouch) {
         if (row.serve == ServeType::MACHINE) {
             ReturnWithBot(row.attempt + 1);
             end = PlayOut(120);
-            HandsOff();
         } else {
             for (const Aim& aim : row.aims) {
                 ServeAt(aim.x, aim.lean);
                 if ((end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); })) != End::NONE) break;
                 if ((end = PlayOut(20, [] { return Players().GetBall()->IsServeStandby(); })) != End::NONE) break;
             }
-            HandsOff();
-            if (end == End::NONE) end = PlayOut(10);
         }
-        EXPECT_EQ(end, End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
+        HandsOff();
+        return end == End::NONE ? PlayOut(10) : end;
+    }
+};
+
+TEST_F(Area2ClearTest, EveryStageCanBeClearedByTouch) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        EXPECT_EQ(PlayToClear(no), End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
     }
 }
+
+struct ScreenSize {
+    int width, height;
+};
+
+// On every shape of screen the conditions can be read and every watched thing is in view when play starts. With
+// BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end there, to be looked at.
+class Area2ScreensTest : public Area2ClearTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    Area2ScreensTest() {
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+    }
+
+    void Shoot(int no, const char* moment) {
+        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
+        if (!folder) return;
+        driver->Shot(fmt::format("{}/area2_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
+    }
+};
+
+TEST_P(Area2ScreensTest, TheConditionsShowAndEveryThingIsInView) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        GameSaveData::SetSelectChallengeAreaNo(AREA);
+        GameSaveData::SetSelectChallengeStageNo(no);
+        GoTo(SceneType::CHALLENGE);
+        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
+                          "the conditions");
+        StepSeconds(1.2f);
+        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
+        Shoot(no, "conditions");
+        driver->Tap("ClickClearConditionsDialog");
+        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+        StepSeconds(0.5f);
+        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
+        for (const auto& obj : Stage().objList) {
+            const Vec3 seen = camera.WorldToScreen(obj->node.Position());
+            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+                << obj->node.Name() << " at " << seen.x << ", " << seen.y;
+        }
+        Shoot(no, "start");
+        PlayToClear(no);
+        StepSeconds(1);
+        Shoot(no, "end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Area2ScreensTest,
+                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 // Through a solid: the middle of a body has crossed one of the polygon colliders' faces or the net's solid part in the
 // last step, or has come inside the desk's top.
@@ -223,13 +286,18 @@ public:
             // A longer step is the shuttle set up for the next serve.
             constexpr float TELEPORT = 1;
             if (!isGhost && math::Length(now - found->second) < TELEPORT) {
-                if (InDesk(now) && !InDesk(found->second)) ++throughDesk;
-                if (CrossesNet(found->second, now)) ++throughNet;
+                if (InDesk(now) && !InDesk(found->second)) {
+                    ++throughDesk;
+                    Report("the desk", body, found->second, now);
+                }
+                if (CrossesNet(found->second, now)) {
+                    ++throughNet;
+                    Report("the net", body, found->second, now);
+                }
                 for (const auto& wall : walls) {
                     if (Crosses(found->second + FIELD, now + FIELD, wall)) {
                         ++throughWall;
-                        std::printf("through a wall: %s from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(),
-                                    found->second.x, found->second.y, found->second.z, now.x, now.y, now.z);
+                        Report("a polygon collider", body, found->second, now);
                     }
                 }
             }
@@ -240,6 +308,10 @@ public:
     int throughDesk = 0, throughWall = 0, throughNet = 0;
 
 private:
+    static void Report(const char* what, Node body, Vec3 from, Vec3 to) {
+        std::printf("%s went through %s: from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(), what, from.x,
+                    from.y, from.z, to.x, to.y, to.z);
+    }
     static bool InDesk(Vec3 p) {
         constexpr float EDGE = 0.05f;
         return std::abs(p.x) < 2 - EDGE && std::abs(p.z) < 4 - EDGE && p.y < geometry::SURFACE_HEIGHT - 0.05f &&
