@@ -1,4 +1,5 @@
-// Plays the title, the racket selection, a match and a five-draw's show, and prints how long their frames took.
+// Plays the title, the racket selection, a match, a five-draw's show and the busiest challenge stage, and prints how
+// long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "benchmark/FrameMeter.h"
+#include "challenge/Scene_Challenge.h"
+#include "challenge/templates/ChallengeTemplates.h"
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
 #include "frame/SceneManager.h"
 #include "gacha/GachaBall.h"
 #include "gacha/GachaManager.h"
@@ -134,6 +138,33 @@ FrameMeter::Figures MeasureGachaFive(Driver& driver, FrameMeter& meter) {
     return meter.Measure(Time::FramesIn(GACHA_SHOW_SECONDS), [](int) {});
 }
 
+// The challenge stage with the most bodies on the move: markers falling in lines into each other, with every shuttle
+// left lying among them. The bot serves again and again, and the attempt is retried whenever it ends.
+FrameMeter::Figures MeasureChallenge(Driver& driver, FrameMeter& meter, const Options& options) {
+    constexpr int BUSIEST_AREA = 1, BUSIEST_STAGE = 1;
+    if (!Templates::Find("Scene_Challenge")) Templates::Register("Scene_Challenge", BuildChallengeScene);
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::CHALLENGE);
+    GameSaveData::SetSelectChallengeAreaNo(BUSIEST_AREA);
+    GameSaveData::SetSelectChallengeStageNo(BUSIEST_STAGE);
+    SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+    driver.WaitForScene("CHALLENGE");
+    driver.WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
+                     "the conditions");
+    driver.Wait(1);
+    driver.Tap("ClickClearConditionsDialog");
+    driver.WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+    auto bot = std::make_unique<Bot>(BotOptions{.returns = false});
+    return meter.Measure(options.frames * MATCH_LENGTH, [&bot](int) {
+        const Ref<Scene_Challenge> scene = FindByType<Scene_Challenge>();
+        if (scene && scene->resultManager && !SceneManager::Instance()->GetFadeFlg()) {
+            bot = std::make_unique<Bot>(BotOptions{.returns = false});
+            Scene_Challenge::IsGameRetry = true;
+            SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+        }
+        bot->Play();
+    });
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -145,6 +176,7 @@ Json Run(const Options& options) {
     scenes["racket_select"] = Describe(MeasureRacketSelection(driver, meter, options));
     scenes["rally"] = Describe(MeasureRally(driver, meter, options));
     scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
+    scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},
@@ -156,7 +188,7 @@ Json Run(const Options& options) {
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays four scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    CLI::App app("Plays five scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
     app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
         ->check(CLI::Range(1, 100'000))
         ->capture_default_str();
