@@ -58,7 +58,12 @@ uint64_t AttemptSeed(int stage, int attempt) {
 
 const std::vector<StageCase> STAGES{
     {"MachineRally", PlayType::STOCK, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 1},
-    {"MarkerDominoes", PlayType::STOCK, ClearType::TARGET_FALL, ServeType::MYSELF, {{-0.620f, -0.014f}}, 0},
+    {"MarkerDominoes",
+     PlayType::STOCK,
+     ClearType::TARGET_FALL,
+     ServeType::MYSELF,
+     {{-1.526f, -0.008f}, {-0.973f, 0.039f}, {-0.471f, -0.031f}, {-0.886f, 0.016f}},
+     1},
     {"HitTheRuler",
      PlayType::LIMIT_TIME,
      ClearType::CONTACT_CHECK,

@@ -49,7 +49,7 @@ void BuildEraserCastle(Node root) {
                                        .clearNeed = 3,
                                        .racketNo = 6,
                                        .stopTimeLimit = 3,
-                                       .conditions = "お城の上の４つのうち\n３つをたおそう！"});
+                                       .conditions = "４球・３０秒で、お城の上の\n４つのうち３つをたおそう！"});
     for (int i = 0; i < std::ssize(TOWER_X); ++i) {
         const float x = TOWER_X[i];
         AddThing(

@@ -31,7 +31,7 @@ void BuildMachineRally(Node root) {
                                        .clearNeed = 2,
                                        .racketNo = 1,
                                        .stopTimeLimit = 2,
-                                       .conditions = "マシンの球を打ち返して\n黄色い紙に２回当てよう！"});
+                                       .conditions = "マシンの球を打ち返して\n６球で黄色い紙に２回当てよう！"});
     AddMachine(stage, MACHINE_AT,
                {{-0.7f, SURFACE_HEIGHT, -2.0f}, {0.7f, SURFACE_HEIGHT, -2.0f}, {0, SURFACE_HEIGHT, -2.5f}});
     AddTargetPatch(stage, "Sheet", SHEET_AT, SHEET_SIZE, YELLOW);

@@ -1,5 +1,7 @@
 // Markers stand in four lines running away from the net, the first of each where a serve comes down: knock three
 // over. Each shuttle stays on the desk where it comes to rest, so a later serve can push through the ones before it.
+// Standing or fallen, a marker is a box here: it need not roll, and twelve round ones cost the physics three times
+// the shapes.
 #include "challenge/ChallengeObj.h"
 #include "challenge/ChallengeStage.h"
 #include "challenge/templates/stages/Area1Kit.h"
@@ -23,11 +25,11 @@ void BuildMarkerDominoes(Node root) {
     const auto stage = AddStage(root, {.play = ChallengeData::PlayType::STOCK,
                                        .clear = ChallengeData::ClearType::TARGET_FALL,
                                        .serve = ChallengeData::ServeType::MYSELF,
-                                       .stock = 5,
+                                       .stock = 4,
                                        .clearNeed = 3,
                                        .racketNo = 2,
                                        .stopTimeLimit = 2,
-                                       .conditions = "ペンを３本たおそう！\n打った球は机に残るよ",
+                                       .conditions = "４球でペンを３本たおそう！\n打った球は机に残るよ",
                                        .isCreateCloneBall = true});
     for (int line = 0; line < std::ssize(LINE_X); ++line) {
         for (int i = 0; i < LINE_LENGTH; ++i) {
@@ -35,7 +37,6 @@ void BuildMarkerDominoes(Node root) {
                              .model = Marker(MARKER_LENGTH, Rainbow(line * LINE_LENGTH + i)),
                              .at = {LINE_X[line], SURFACE_HEIGHT, LINE_Z + i * SPACING},
                              .mass = 0.15f,
-                             .shape = Shape::ROUND,
                              .sound = ObjContactSound::ObjType::PLASTIC});
         }
     }

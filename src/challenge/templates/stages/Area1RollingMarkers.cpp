@@ -40,7 +40,7 @@ void BuildRollingMarkers(Node root) {
                                        .clearNeed = 2,
                                        .racketNo = 5,
                                        .stopTimeLimit = 3,
-                                       .conditions = "ころがるペンを２本\n奥に落とそう！"});
+                                       .conditions = "６球でころがるペンを２本\n机の横から落とそう！"});
     for (int i = 0; i < 3; ++i) {
         // Laid along the court, so that a push toward the side rolls it.
         AddThing(stage, {.name = "Marker",

@@ -38,7 +38,7 @@ void BuildSharpenerMole(Node root) {
                         .clearNeed = 3,
                         .racketNo = 4,
                         .stopTimeLimit = 2.5f,
-                        .conditions = "立っている消しゴムを３個たおそう！\n自分のコートで２回はねたら失敗"});
+                        .conditions = "８球・４５秒で消しゴムを３個たおそう！\n自分のコートで２回はねたら失敗"});
     AddMachine(stage, MACHINE_AT,
                {{-0.6f, SURFACE_HEIGHT, -1.9f}, {0.6f, SURFACE_HEIGHT, -2.1f}, {0, SURFACE_HEIGHT, -2.6f}});
 
