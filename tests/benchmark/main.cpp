@@ -12,14 +12,12 @@
 
 #include "benchmark/FrameMeter.h"
 #include "challenge/Scene_Challenge.h"
-#include "challenge/templates/ChallengeTemplates.h"
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Templates.h"
 #include "frame/SceneManager.h"
 #include "gacha/GachaBall.h"
 #include "gacha/GachaManager.h"
@@ -142,7 +140,6 @@ FrameMeter::Figures MeasureGachaFive(Driver& driver, FrameMeter& meter) {
 // left lying among them. The bot serves again and again, and the attempt is retried whenever it ends.
 FrameMeter::Figures MeasureChallenge(Driver& driver, FrameMeter& meter, const Options& options) {
     constexpr int BUSIEST_AREA = 1, BUSIEST_STAGE = 1;
-    if (!Templates::Find("Scene_Challenge")) Templates::Register("Scene_Challenge", BuildChallengeScene);
     GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::CHALLENGE);
     GameSaveData::SetSelectChallengeAreaNo(BUSIEST_AREA);
     GameSaveData::SetSelectChallengeStageNo(BUSIEST_STAGE);

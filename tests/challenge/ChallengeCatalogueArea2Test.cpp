@@ -27,6 +27,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenPath.h"
 #include "rally/Geometry.h"
+#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -38,11 +39,11 @@ using ChallengeData::ServeType;
 constexpr Vec3 FIELD{0, 667, 0};  // the field's origin in the world
 
 struct Aim {
-    float x, lean;
+    float x, drift;  // as `bot serve X DRIFT`
 };
 
-// What each stage is, and a way that clears it, found by play: serves aimed one after another, or the bot's returns,
-// with the game's numbers drawn as in that attempt of the random play below.
+// What each stage is, and a way that clears it from a fresh game, found by FindAWayToClear below: serves aimed one
+// after another (those after the clear go unused), or the bot's returns, with the game's numbers drawn from a seed.
 struct StageCase {
     const char* name;
     PlayType play;
@@ -56,28 +57,43 @@ uint64_t AttemptSeed(int stage, int attempt) {
     return 1000 * (stage + 1) + attempt;
 }
 
+// The aims of seed 0, as FindAWayToClear draws them.
+const std::vector<Aim> FIRST_AIMS{{0.15620327f, 0.00742756948f},   {0.688605905f, 0.0275412574f},
+                                  {0.328842759f, 0.0286356509f},   {0.143626213f, 0.027780138f},
+                                  {-0.244304657f, 0.00988509506f}, {0.466861129f, -0.00924946368f},
+                                  {-0.199720979f, -0.0161972307f}, {1.25367367f, -0.0354629606f}};
+
 const std::vector<StageCase> STAGES{
     {"MachineRally", PlayType::STOCK, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 1},
-    {"MarkerDominoes",
-     PlayType::STOCK,
-     ClearType::TARGET_FALL,
-     ServeType::MYSELF,
-     {{-1.526f, -0.008f}, {-0.973f, 0.039f}, {-0.471f, -0.031f}, {-0.886f, 0.016f}},
-     1},
-    {"HitTheRuler",
-     PlayType::LIMIT_TIME,
-     ClearType::CONTACT_CHECK,
-     ServeType::MYSELF,
-     {{-0.517f, 0.031f}, {-1.078f, 0.037f}, {0.835f, 0.021f}},
-     3},
+    {"MarkerDominoes", PlayType::STOCK, ClearType::TARGET_FALL, ServeType::MYSELF, FIRST_AIMS, 0},
+    {"HitTheRuler", PlayType::LIMIT_TIME, ClearType::CONTACT_CHECK, ServeType::MYSELF, FIRST_AIMS, 0},
     {"SharpenerMole", PlayType::STOCK_AND_LIMIT_TIME, ClearType::TARGET_FALL, ServeType::MACHINE, {}, 0},
-    {"RollingMarkers", PlayType::STOCK, ClearType::TARGET_DROP, ServeType::MYSELF, {{1.45f, 0}, {1.1f, 0.005f}}, 1},
+    {"RollingMarkers",
+     PlayType::STOCK,
+     ClearType::TARGET_DROP,
+     ServeType::MYSELF,
+     {{-1.3558135f, -0.021812873f},
+      {0.895740151f, -0.0144822206f},
+      {-0.197090387f, 0.0382578298f},
+      {0.715088725f, -0.00355320796f},
+      {1.52956641f, -0.0153589789f},
+      {0.123186827f, -0.0188903324f},
+      {0.0035854578f, -0.0330605246f},
+      {-1.36943638f, -0.00645022467f}},
+     7},
     {"EraserCastle",
      PlayType::STOCK_AND_LIMIT_TIME,
      ClearType::TARGET_FALL,
      ServeType::MYSELF,
-     {{0.272f, 0.034f}, {-0.291f, -0.049f}, {-0.449f, 0.027f}, {-1.210f, 0.040f}},
-     8},
+     {{1.25715268f, 0.0357980877f},
+      {-0.537664652f, -0.0232474897f},
+      {1.02793324f, -0.0348596312f},
+      {-1.46657085f, -0.0103912465f},
+      {-1.25549865f, 0.0388023034f},
+      {0.304166555f, -0.0320422649f},
+      {0.095415473f, 0.00867788866f},
+      {-0.259816289f, 0.00243171677f}},
+     6},
 };
 
 // The kit's parts that the brief gives this area, each of which some stage must hold.
@@ -172,20 +188,24 @@ TEST_F(Area2Test, TheCatalogueListsSixBuiltStagesThatTogetherUseTheirShareOfTheK
 
 class Area2ClearTest : public Area2Test {
 protected:
-    // Into the stage and on to its end as its row has it.
-    End PlayToClear(int no) {
-        const StageCase& row = STAGES[no];
-        // Entered as the random play enters its later attempts.
+    // In a fresh game, into the stage and on to its end with the row's serves, or with the bot's returns, the game's
+    // numbers drawn from the row's seed.
+    End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
+
+    End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
+        // Nothing cleared before, so that the same serves meet the same game.
+        attemptFolder.emplace();
+        options.dataFolder = attemptFolder->Path();
+        Restart();
         StartStage(no);
-        if (row.attempt > 0) Retry();
-        Random::Restart(AttemptSeed(no, row.attempt));
+        Random::Restart(AttemptSeed(no, seed));
         End end = End::NONE;
-        if (row.serve == ServeType::MACHINE) {
-            ReturnWithBot(row.attempt + 1);
+        if (STAGES[no].serve == ServeType::MACHINE) {
+            ReturnWithBot(seed + 1);
             end = PlayOut(120);
         } else {
-            for (const Aim& aim : row.aims) {
-                ServeAt(aim.x, aim.lean);
+            for (const Aim& aim : aims) {
+                ServeAt(aim.x, aim.drift);
                 if ((end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); })) != End::NONE) break;
                 if ((end = PlayOut(20, [] { return Players().GetBall()->IsServeStandby(); })) != End::NONE) break;
             }
@@ -193,7 +213,30 @@ protected:
         HandsOff();
         return end == End::NONE ? PlayOut(10) : end;
     }
+
+    std::optional<TempFolder> attemptFolder;
 };
+
+// Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
+// BRISKEN_FIND_SEED.
+TEST_F(Area2ClearTest, FindAWayToClear) {
+    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
+    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    const int no = std::atoi(wanted);
+    // A game played before in the same program may change the outcome, so the row's seed is best found alone.
+    const char* only = std::getenv("BRISKEN_FIND_SEED");
+    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
+        std::mt19937 whim(seed);
+        std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
+        std::vector<Aim> aims;
+        for (int serve = 0; serve < 8; ++serve) aims.push_back({across(whim), drift(whim)});
+        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
+        std::string found;
+        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f}}", aim.x, aim.drift);
+        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
+        return;
+    }
+}
 
 TEST_F(Area2ClearTest, EveryStageCanBeClearedByTouch) {
     for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
@@ -346,7 +389,7 @@ private:
     std::vector<std::array<Vec3, 3>> walls;
 };
 
-// Random play: serves aimed anywhere across the court with any lean, or the bot's returns for the machines. Every
+// Random play: serves aimed anywhere across the court with any drift, or the bot's returns for the machines. Every
 // attempt must end, and nothing may go through the desk or a polygon collider. BRISKEN_ATTEMPTS sets the number of
 // attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
 TEST_F(Area2Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
@@ -378,11 +421,11 @@ TEST_F(Area2Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
                 HandsOff();
             } else {
                 // A fresh aim for each serve, until the attempt ends.
-                std::uniform_real_distribution<float> across(-1.6f, 1.6f), lean(-0.06f, 0.06f);
+                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
                 aims.clear();
                 for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
-                    aims.push_back({across(whim), lean(whim)});
-                    ServeAt(aims.back().x, aims.back().lean);
+                    aims.push_back({across(whim), drift(whim)});
+                    ServeAt(aims.back().x, aims.back().drift);
                     end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
                     if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
                     if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
@@ -392,7 +435,7 @@ TEST_F(Area2Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
             ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
             if (end == End::CLEAR && firstClear.empty()) {
                 firstClear = fmt::format("attempt {}", attempt);
-                for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.lean);
+                for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.drift);
             }
             clears += end == End::CLEAR ? 1 : 0;
             failures += end == End::FAILURE ? 1 : 0;

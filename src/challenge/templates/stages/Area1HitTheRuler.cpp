@@ -30,11 +30,11 @@ void BuildHitTheRuler(Node root) {
                                        .clear = ChallengeData::ClearType::CONTACT_CHECK,
                                        .serve = ChallengeData::ServeType::MYSELF,
                                        .stock = ChallengeData::ENDLESS_STOCK_NUM,
-                                       .limitTime = 16,
-                                       .clearNeed = 3,
+                                       .limitTime = 15,
+                                       .clearNeed = 4,
                                        .racketNo = 3,
                                        .stopTimeLimit = 1.5f,
-                                       .conditions = "動く定規に３回当てよう！\n時間は１６秒"});
+                                       .conditions = "動く定規に４回当てよう！\n時間は１５秒"});
 
     const Node pathAnchor = stage->node.AddChild("RulerPath", PATH_AT);
     const auto path = pathAnchor.Add<TweenPath>();
