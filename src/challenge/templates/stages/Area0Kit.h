@@ -62,7 +62,7 @@ constexpr Vec3 OnDesk(float x, float z, float lift = 0) {
     return {x, geometry::SURFACE_HEIGHT + lift, z};
 }
 
-struct PropSpec {
+struct PropSettings {
     const char* tag = GameDataParams::TAG_TARGET;
     float mass = PROP_MASS;
     float yaw = 0;
@@ -72,20 +72,20 @@ struct PropSpec {
 
 // A watched prop standing on `foot`. Its origin is its middle, which it topples about.
 inline Ref<ChallengeObj> AddProp(Ref<ChallengeStage> stage, std::string_view name, const stages::Model& model,
-                                 Vec3 foot, const PropSpec& spec = {}) {
+                                 Vec3 foot, const PropSettings& settings = {}) {
     const Bounds bounds = model.GetBounds();
     const Node prop = stage->node.AddChild(name, foot + Vec3(0, bounds.size.y / 2, 0));
-    prop.SetLocalEuler({0, spec.yaw, 0});
-    prop.SetTag(spec.tag);
+    prop.SetLocalEuler({0, settings.yaw, 0});
+    prop.SetTag(settings.tag);
     prop.SetLayer(GameDataParams::LAYER_OBJECT);
-    prop.Add<RigidBody>()->mass = spec.mass;
-    if (spec.isRound) {
+    prop.Add<RigidBody>()->mass = settings.mass;
+    if (settings.isRound) {
         prop.Add<CylinderCollider>(bounds.size.x / 2, bounds.size.y);
     } else {
         prop.Add<BoxCollider>(bounds.size);
     }
     AddMesh(prop, Share(model), stages::StationeryMaterial(), {.at = -bounds.center});
-    prop.Add<ObjContactSound>()->objType = spec.sound;
+    prop.Add<ObjContactSound>()->objType = settings.sound;
     const auto watched = prop.Add<ChallengeObj>();
     stage->objList.push_back(watched);
     return watched;
