@@ -33,7 +33,7 @@ std::string UrlOpener::Escape(std::string_view text) {
 
 bool UrlOpener::Launch(const std::string& url) {
     if (isScripted) {
-        fmt::print("link: {}\n", url);
+        fmt::print(stderr, "link: {}\n", url);  // stdout is left to what a tool prints, such as figures
         printed.push_back(url);
         return true;
     }
