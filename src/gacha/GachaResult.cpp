@@ -187,12 +187,7 @@ Routine GachaResult::ShowResultDataRoutine() {
     SlideX(racketRare, RARE_SHOWN_X);
     HideStars();
     const int rarity = static_cast<int>(row.rarity);
-    co_await Seconds(0.4f);
-    PopStar(0);
-    co_await Seconds(0.2f);
-    if (rarity >= static_cast<int>(Rarity::RARE)) PopStar(1);
-    co_await Seconds(0.2f);
-    if (rarity >= static_cast<int>(Rarity::SUPER_RARE)) PopStar(2);
+    co_await PopStarsRoutine(rarity);
     co_await Seconds(0.2f);
     sceneGacha->isCanReturn = true;
     waitFlg = false;
@@ -220,6 +215,16 @@ void GachaResult::PopStar(int star) {
     const Node shown = rareStar[star];
     shown.SetLocalScale(rareStarExpandScale);
     Tween::ScaleTo(shown, {X = 1.f, Y = 1.f, TIME = STAR_TIME, EASE_TYPE = Ease::linear});
+}
+
+// One star for every racket, a second from RARE and a third for SUPER_RARE, 0.2 s apart.
+Routine GachaResult::PopStarsRoutine(int rarity) {
+    co_await Seconds(0.4f);
+    PopStar(0);
+    co_await Seconds(0.2f);
+    if (rarity >= static_cast<int>(Rarity::RARE)) PopStar(1);
+    co_await Seconds(0.2f);
+    if (rarity >= static_cast<int>(Rarity::SUPER_RARE)) PopStar(2);
 }
 
 void GachaResult::HideStars() {

@@ -128,6 +128,7 @@ private:
     // From rareStarExpandScale down to its place.
     void PopStar(int star);
     void HideStars();
+    Routine PopStarsRoutine(int rarity);
     void CloseDetail(bool animate);
     void StopRoutine(RoutineId& id);
     void DetailDrag();

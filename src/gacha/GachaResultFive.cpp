@@ -214,12 +214,7 @@ Routine GachaResult::DetailViewDirection(int no) {
     isCanDetailView = true;
 
     const int rarity = static_cast<int>(row.rarity);
-    co_await Seconds(0.4f);
-    PopStar(0);
-    co_await Seconds(0.2f);
-    if (rarity >= static_cast<int>(Rarity::RARE)) PopStar(1);
-    co_await Seconds(0.2f);
-    if (rarity >= static_cast<int>(Rarity::SUPER_RARE)) PopStar(2);
+    co_await PopStarsRoutine(rarity);
     detailDirection = {};
 }
 
