@@ -2,6 +2,7 @@
 #include "challenge/templates/ChallengeTemplates.h"
 #include "challenge/templates/stages/Area0Stages.h"
 #include "challenge/templates/stages/Area1Kit.h"
+#include "challenge/templates/stages/LaterAreas.h"
 
 #include <fmt/core.h>
 
@@ -262,6 +263,9 @@ void RegisterChallengeSelectTemplates() {
     Templates::Register("Scene_ChallengeSelect", BuildChallengeSelect);
     Templates::Register("Scene_Challenge", BuildChallengeScene);
     area1::RegisterStages();
+    area2::RegisterStages();
+    area3::RegisterStages();
+    area4::RegisterStages();
 }
 
 }  // namespace brisken
