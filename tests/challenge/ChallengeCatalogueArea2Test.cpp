@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -11,6 +12,7 @@
 #include "challenge/ChallengeHitCheck.h"
 #include "challenge/ChallengeObj.h"
 #include "challenge/ChallengeStageData.h"
+#include "challenge/DisplayStockNum.h"
 #include "challenge/DontGoThroughThings.h"
 #include "challenge/DuckMove.h"
 #include "challenge/InvisibleArea.h"
@@ -67,7 +69,7 @@ const std::vector<StageCase> STAGES{
     {"MachineRally", PlayType::STOCK, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 1},
     {"MarkerDominoes", PlayType::STOCK, ClearType::TARGET_FALL, ServeType::MYSELF, FIRST_AIMS, 0},
     {"HitTheRuler", PlayType::LIMIT_TIME, ClearType::CONTACT_CHECK, ServeType::MYSELF, FIRST_AIMS, 0},
-    {"SharpenerMole", PlayType::STOCK_AND_LIMIT_TIME, ClearType::TARGET_FALL, ServeType::MACHINE, {}, 0},
+    {"SharpenerMole", PlayType::STOCK_AND_LIMIT_TIME, ClearType::TARGET_FALL, ServeType::MACHINE, {}, 4},
     {"RollingMarkers",
      PlayType::STOCK,
      ClearType::TARGET_DROP,
@@ -242,6 +244,38 @@ TEST_F(Area2ClearTest, EveryStageCanBeClearedByTouch) {
     for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
         SCOPED_TRACE(STAGES[no].name);
         EXPECT_EQ(PlayToClear(no), End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
+    }
+}
+
+// A racket left where it stands sends every serve back the same way: that alone must not clear a machine stage. Its
+// serves are counted down on the HUD, whose marks stand for the shuttles still to come after the one in play.
+TEST_F(Area2Test, AMachineStageLeftAloneIsNotClearedAndCountsItsShuttlesDown) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        if (STAGES[no].serve != ServeType::MACHINE) continue;
+        SCOPED_TRACE(STAGES[no].name);
+        if (no == 0) {
+            StartStage(no);
+        } else {
+            GameSaveData::SetSelectChallengeStageNo(no);
+            Retry();
+        }
+        HandsOff();
+        std::vector<int> shown;
+        int wrongFrames = 0;
+        watcher = [&] {
+            const auto& marks = Players().displayStockNum->stockMarkList;
+            const int lit = static_cast<int>(
+                std::count_if(marks.begin(), marks.end(), [](Node mark) { return mark.IsActiveSelf(); }));
+            if (shown.empty() || shown.back() != lit) shown.push_back(lit);
+            wrongFrames += lit == std::max(Players().GetStockNum() - 1, 0) ? 0 : 1;
+        };
+        const End end = PlayOut(180);
+        watcher = {};
+        EXPECT_EQ(wrongFrames, 0);
+        EXPECT_GE(shown.size(), 2u) << "the marks never changed";
+        EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "the marks went up again";
+        EXPECT_NE(end, End::NONE);
+        EXPECT_NE(end, End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
     }
 }
 

@@ -15,11 +15,11 @@ using namespace stages;
 using geometry::SURFACE_HEIGHT;
 
 constexpr Vec3 MACHINE_AT{0, 8.4f, 3.4f};
-constexpr Vec3 SHEET_AT{0, SURFACE_HEIGHT, 2.0f};
-constexpr Vec2 SHEET_SIZE{2.2f, 2.0f};
+constexpr Vec3 SHEET_AT{0, SURFACE_HEIGHT, 2.3f};
+constexpr Vec2 SHEET_SIZE{2.8f, 2.0f};
 constexpr Vec3 TAPE_AT{0, SURFACE_HEIGHT, -0.45f};
 constexpr Vec2 TAPE_SIZE{3.2f, 0.3f};
-constexpr float WALKER_Z = 3.3f, WALKER_REACH = 1.3f;
+constexpr float WALKER_Z = 3.45f, WALKER_REACH = 1.3f;
 
 }  // namespace
 
@@ -27,13 +27,12 @@ void BuildMachineRally(Node root) {
     const auto stage = AddStage(root, {.play = ChallengeData::PlayType::STOCK,
                                        .clear = ChallengeData::ClearType::CONTACT_CHECK,
                                        .serve = ChallengeData::ServeType::MACHINE,
-                                       .stock = 6,
+                                       .stock = 9,
                                        .clearNeed = 2,
                                        .racketNo = 1,
                                        .stopTimeLimit = 2,
-                                       .conditions = "マシンの球を打ち返して\n６球で黄色い紙に２回当てよう！"});
-    AddMachine(stage, MACHINE_AT,
-               {{-0.7f, SURFACE_HEIGHT, -2.0f}, {0.7f, SURFACE_HEIGHT, -2.0f}, {0, SURFACE_HEIGHT, -2.5f}});
+                                       .conditions = "マシンの球を打ち返して\n９球で黄色い紙に２回当てよう！"});
+    AddMachine(stage, MACHINE_AT, {{-0.7f, SURFACE_HEIGHT, -2.0f}, {0.7f, SURFACE_HEIGHT, -2.0f}});
     AddTargetPatch(stage, "Sheet", SHEET_AT, SHEET_SIZE, YELLOW);
 
     const Node tape = AddZone(stage, "RedTape", TAPE_AT + Vec3(0, 0.1f, 0), {TAPE_SIZE.x, 0.2f, TAPE_SIZE.y}, false);
@@ -54,7 +53,7 @@ void BuildMachineRally(Node root) {
     }
     walk->moveTargetNo = 1;
     walk->IS_LOOP = true;
-    walk->MOVE_SPEED = 0.6f;
+    walk->MOVE_SPEED = 0.4f;
 }
 
 }  // namespace brisken::area1

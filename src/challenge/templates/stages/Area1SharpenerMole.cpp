@@ -35,10 +35,10 @@ void BuildSharpenerMole(Node root) {
                         .serve = ChallengeData::ServeType::MACHINE,
                         .stock = 8,
                         .limitTime = 45,
-                        .clearNeed = 3,
+                        .clearNeed = 2,
                         .racketNo = 4,
                         .stopTimeLimit = 2.5f,
-                        .conditions = "８球・４５秒で消しゴムを３個たおそう！\n自分のコートで２回はねたら失敗"});
+                        .conditions = "８球・４５秒で消しゴムを２個たおそう！\n自分のコートに落としたら失敗"});
     AddMachine(stage, MACHINE_AT,
                {{-0.6f, SURFACE_HEIGHT, -1.9f}, {0.6f, SURFACE_HEIGHT, -2.1f}, {0, SURFACE_HEIGHT, -2.6f}});
 
@@ -64,7 +64,7 @@ void BuildSharpenerMole(Node root) {
 
     const Node pad = AddZone(stage, "NearSide", {0, SURFACE_HEIGHT + PAD_HEIGHT / 2, -NEAR_SIDE_DEPTH / 2},
                              {4, PAD_HEIGHT, NEAR_SIDE_DEPTH}, false);
-    pad.Add<BallOperation>()->ADD_BOUND_CNT = 1;
+    pad.Add<BallOperation>()->ADD_BOUND_CNT = 2;
     pad.Add<ChallengeCheckNg>()->IS_BALL_TWO_BOUND = true;
 }
 
