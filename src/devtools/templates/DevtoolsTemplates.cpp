@@ -7,6 +7,8 @@
 #include "devtools/ChallengeDebug.h"
 #include "devtools/DebugManager.h"
 #include "devtools/DebugTool.h"
+#include "devtools/ScreenShotScript.h"
+#include "devtools/ThumbnailScreenShot.h"
 #include "engine/core/Log.h"
 #include "frame/kit/Depth.h"
 #include "frame/kit/Kit.h"
@@ -62,6 +64,8 @@ void AddDevtoolsManagers(Node main) {
     tool->mDebugTool = IS_DEVELOPER_BUILD;
     tool->mFPS = AddText(tool->node, "", {0, -30}, LINE_STYLE);
     tool->mDebugText = AddText(tool->node, "", {0, -60}, LINE_STYLE);
+
+    if (IS_DEVELOPER_BUILD) main.AddChild("ScreenShotScript").Add<ScreenShotScript>();
 }
 
 // The resume button stands where the pause button was, and shows while time stands still.
@@ -79,6 +83,13 @@ void AddChallengeDebug(Node hudRoot, std::vector<Node> hud) {
     panel->invisibleScreenShotObj = std::move(hud);
     panel->invisibleScreenShotObj.push_back(panel->node);
     std::ranges::copy(DeveloperLines(), std::back_inserter(panel->invisibleScreenShotObj));
+}
+
+void AddThumbnailScreenShot(Node matchRoot, std::vector<Node> hud) {
+    if (!IS_DEVELOPER_BUILD) return;
+    const auto capture = matchRoot.Add<ThumbnailScreenShot>();
+    capture->hideObj = std::move(hud);
+    std::ranges::copy(DeveloperLines(), std::back_inserter(capture->hideObj));
 }
 
 }  // namespace brisken

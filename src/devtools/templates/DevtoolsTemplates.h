@@ -13,4 +13,7 @@ void AddDevtoolsManagers(Node main);
 // leaves out besides the panel; each of them must be active. The panel hides itself while ChallengeData::DEBUG is off.
 void AddChallengeDebug(Node hudRoot, std::vector<Node> hud);
 
+// The K key's capture of a match, which leaves out `hud`. Only a developer build has it.
+void AddThumbnailScreenShot(Node matchRoot, std::vector<Node> hud);
+
 }  // namespace brisken
