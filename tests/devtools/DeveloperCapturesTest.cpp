@@ -67,6 +67,17 @@ TEST_F(DeveloperCapturesTest, KNamesTheThumbnailAfterTheAreaOrTheDeskAndReplaces
     }
 }
 
+// The slot stays up from one area of a run to the next.
+TEST_F(DeveloperCapturesTest, ARunsThumbnailIsNamedAfterTheAreaThatItHasReached) {
+    Enter(Mode::SINGLE);
+    AddThumbnailCapture({});
+    AwardGame(0);
+    driver->WaitUntil([] { return CAC::MGM()->SingleAreaNum() == 2; }, 10, "the next area");
+    Play("key K\nwait 1");
+    EXPECT_TRUE(fs::exists(InFolder("single_area_2.jpg")));
+    EXPECT_FALSE(fs::exists(InFolder("single_area_1.jpg")));
+}
+
 TEST_F(DeveloperCapturesTest, OtherModesKeepTheNameThatTheCaptureHas) {
     Enter(Mode::NETWORK);
     EXPECT_EQ(AddThumbnailCapture({})->texName, "img_QELM");
