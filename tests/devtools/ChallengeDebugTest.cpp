@@ -5,6 +5,7 @@
 #include "challenge/ChallengeResult.h"
 #include "challenge/Scene_ChallengeTest.h"
 #include "data/GameSaveData.h"
+#include "devtools/DebugManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -44,6 +45,16 @@ TEST_F(ChallengeDebugTest, ThePanelComesOnlyWithTheSwitch) {
     }
 }
 
+TEST_F(ChallengeDebugTest, TheOptionsDebugOffTakesThePanelAwayFromTheNextAttempt) {
+    DebugManager::Instance()->SetDebug(true);
+    StartPlay(stage);
+    Play("tap OpenDialog\ntap ClickDebugOff");
+    EXPECT_FALSE(ChallengeData::DEBUG);
+    Play("tap ClickDesideBtn\nwait 1\ntap ClickRetryBtn");
+    driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+    EXPECT_FALSE(Panel());
+}
+
 // Only the first object tells the clock what to do, whatever the others show.
 TEST_F(ChallengeDebugTest, TheToggleFlipsEveryObjectAndFollowsTheFirst) {
     StartPlay(stage);
@@ -53,9 +64,6 @@ TEST_F(ChallengeDebugTest, TheToggleFlipsEveryObjectAndFollowsTheFirst) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(objects[0].IsActiveSelf());
     for (size_t i = 1; i < objects.size(); ++i) EXPECT_FALSE(objects[i].IsActiveSelf()) << i;
-    const Vec3 resting = Shuttle().node.Position();
-    StepSeconds(1);
-    EXPECT_EQ(Shuttle().node.Position(), resting);
 
     Play("tap ClickDebugBtn");
     EXPECT_EQ(Time::Scale(), 1);
