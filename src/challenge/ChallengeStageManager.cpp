@@ -60,12 +60,13 @@ int ChallengeStageManager::SelectedStageNo() {
     return stage >= 0 && stage < ChallengeStageData::Instance()->GetStageNum(SelectedAreaNo()) ? stage : 0;
 }
 
-// Leaves the stage empty when there is no template or the template builds no stage.
+// Leaves the stage empty when there is no template or the template builds no stage. A stage of the catalogue is named
+// after the last part of its resource name, which is how its developer capture is named.
 void ChallengeStageManager::CreateStage() {
     Template build = stageTemplate;
+    std::string name;
     if (!build && ChallengeStageData::Exists()) {
-        const std::string name =
-            ChallengeStageData::Instance()->GetStageResourceName(SelectedAreaNo(), SelectedStageNo());
+        name = ChallengeStageData::Instance()->GetStageResourceName(SelectedAreaNo(), SelectedStageNo());
         if (!name.empty()) build = Templates::Find(name);
         if (!build) Log::Info("no stage template: " + name);
     }
@@ -73,7 +74,11 @@ void ChallengeStageManager::CreateStage() {
 
     const Node root = Instantiate(build, stageCreateAnchor.Position(), {}, stageCreateAnchor);
     challengeStage = root ? root.GetInChildren<ChallengeStage>(true) : Ref<ChallengeStage>();
-    if (!challengeStage) root.Destroy();
+    if (!challengeStage) {
+        root.Destroy();
+    } else if (!name.empty()) {
+        challengeStage->node.SetName(name.substr(name.rfind('/') + 1));
+    }
     DrawServeMachine();
 }
 

@@ -1,5 +1,6 @@
 #include "challenge/Scene_ChallengeSelect.h"
 
+#include "challenge/ChallengeData.h"
 #include "challenge/ChallengeSelectAreaBase.h"
 #include "challenge/ChallengeStageData.h"
 #include "data/GameSaveData.h"
@@ -56,6 +57,7 @@ void Scene_ChallengeSelect::OnUpdate() {
     const int page = scrollManager->GetNowAnchorNo();
     leftArrow.SetActive(page > 0);
     rightArrow.SetActive(page < AreaNum());
+    debugAreaOpenButton.SetActive(ChallengeData::DEBUG);
 }
 
 Ref<ChallengeSelectAreaBase> Scene_ChallengeSelect::CenterPage() const {
@@ -137,6 +139,18 @@ void Scene_ChallengeSelect::ClickCollaboAppButton(int _no) {
     if (!TakesPress(IsActive())) return;
     const int row = _no >= 0 && _no < std::ssize(COLLABO_APP_ROWS) ? COLLABO_APP_ROWS[_no] : 0;
     HouseAdManager::Instance()->OpenRecommendAppStore(static_cast<HouseAdManager::HouseAdType>(row));
+    PlayButtonSound();
+}
+
+// Each flag is saved as it is written, and the selection is built again to show them.
+void Scene_ChallengeSelect::DebugAreaOpen() {
+    if (!TakesInput()) return;
+    for (int area = 0; area < AreaNum(); ++area) {
+        for (int stage = 0; stage < ChallengeData::STAGE_ONESET_NUM; ++stage) {
+            GameSaveData::SetChallengeClearData(area, stage, true, true);
+        }
+    }
+    SceneManager::Instance()->NextScene(SceneType::CHALLENGE_SELECT, LoadingManager::FADE_TYPE::OUT, false, 0);
     PlayButtonSound();
 }
 

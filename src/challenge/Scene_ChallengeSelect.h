@@ -22,6 +22,7 @@ public:
     Ref<ScrollManager> scrollManager;  // in repeat mode, over three pages
     Ref<HavePointDisplay> pointDisplay;
     Node rightArrow, leftArrow;
+    Node debugAreaOpenButton;  // shown while ChallengeData::DEBUG is on
     Ref<ParticleSystem> unlockEffect;
     std::vector<Node> mCollaboAppButton;
     std::vector<int> mCollaboAreaNo;  // by button, the area whose page shows it; none as yet
@@ -36,6 +37,8 @@ public:
     void ClickLeftArrow();
     void ClickStageButton(int _no);
     void ClickCollaboAppButton(int _no);
+    // The developers' button: every stage of every area counts as cleared, so every area is open.
+    void DebugAreaOpen();
 
     void CallBackScroll(Node _page, int _no);
     void ShowCollabo(int _no, Node _page);

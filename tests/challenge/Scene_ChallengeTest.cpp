@@ -184,7 +184,7 @@ TEST_F(ScenesFlowTest, ARetrySkipsTheConditionsAndTheBackKeyPauses) {
 
 TEST_F(ScenesFlowTest, AScreenshotPausesPlayUntilItsPreviewCloses) {
     StartPlay(stage);
-    Play("tap ClickScreenShotBtn");
+    Play("tap Scene_Challenge::ClickScreenShotBtn");
     driver->WaitUntil([] { return ScreenShotManager::Instance()->IsDialogFlg(); }, 2, "the preview");
     EXPECT_TRUE(StateBaseClass::CheckPauseFlg(PAUSE_LEVEL::ALL));
     for (const Node& button : Scene().invisibleScreenShotObj) EXPECT_TRUE(button.IsActiveSelf());

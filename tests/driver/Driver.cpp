@@ -148,6 +148,12 @@ void Driver::Back() {
     Input::Get().KeyUp(Key::Back);
 }
 
+void Driver::PressKey(Key key, int frames) {
+    Input::Get().KeyDown(key);
+    Step(frames);
+    Input::Get().KeyUp(key);
+}
+
 void Driver::Type(std::string_view text) {
     Input::Get().Type(text);
     Step();

@@ -10,6 +10,7 @@
 #include "driver/FrameTrace.h"
 #include "driver/Monkey.h"
 #include "driver/ScreenReader.h"
+#include "engine/input/Input.h"
 
 namespace brisken {
 
@@ -60,6 +61,8 @@ public:
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
+    // Held through that many frames, and let go before the next.
+    void PressKey(Key key, int frames = 1);
     void Type(std::string_view text);
     // These three run no frame, so several fingers can act in the same one.
     void FingerDown(int finger, Vec2 point);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -9,7 +10,10 @@
 #include "driver/MouseBot.h"
 #include "driver/ScriptLine.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "engine/storage/PrefStore.h"
+#include "platform/Platform.h"
 
 namespace brisken {
 namespace {
@@ -19,13 +23,47 @@ void Set(Driver&, ScriptLine& line) {
     PrefStore::Get().Set(key, line.TakePrefValue());
 }
 
+// WIDTHxHEIGHT in pixels.
+std::pair<int, int> TakeSize(ScriptLine& line) {
+    const std::string word = line.TakeWord();
+    const auto sides = strings::Split(word, 'x');
+    const auto side = [&sides](size_t index) { return strings::ParseInt(sides[index]).value_or(0); };
+    if (sides.size() != 2 || side(0) < 1 || side(1) < 1) {
+        throw DriveError(fmt::format("{} is no size such as 750x1334", word));
+    }
+    return {side(0), side(1)};
+}
+
+// A picture under the data folder, of that size in pixels if one is given.
+void UntilPicture(Driver& driver, ScriptLine& line, const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find("..") != path.npos) {
+        throw DriveError("a picture's path leads down from the data folder");
+    }
+    const std::string file = Platform::Options().dataFolder + "/" + path;
+    const std::optional<std::pair<int, int>> size =
+        line.IsEmpty() || line.IsNextNumber() ? std::nullopt : std::optional(TakeSize(line));
+    const float limit = line.IsEmpty() ? Driver::PATIENCE : line.TakeSeconds();
+    const auto isThere = [&file, &size] {
+        const std::optional<Image> image = Image::Load(file);
+        return image && (!size || std::pair(image->width, image->height) == *size);
+    };
+    driver.WaitUntil(isThere, limit, size ? fmt::format("{} of {}x{}", path, size->first, size->second) : path);
+}
+
 void Until(Driver& driver, ScriptLine& line) {
     const auto takeLimit = [&line] { return line.IsEmpty() ? Driver::PATIENCE : line.TakeSeconds(); };
     const std::string kind = line.TakeWord();
     const std::string subject = line.TakeWord();
     if (kind == "scene") return driver.WaitForScene(subject, takeLimit());
     if (kind == "text") return driver.WaitForText(subject, takeLimit());
-    if (kind != "pref") throw DriveError("until takes scene, text or pref");
+    if (kind == "picture") return UntilPicture(driver, line, subject);
+    if (kind == "timescale") {
+        const std::optional<float> scale = strings::ParseFloat(subject);
+        if (!scale) throw DriveError(fmt::format("{} is not a number", subject));
+        return driver.WaitUntil([&scale] { return Time::Scale() == *scale; }, takeLimit(),
+                                fmt::format("the time scale {}", subject));
+    }
+    if (kind != "pref") throw DriveError("until takes scene, text, pref, picture or timescale");
 
     const PrefValue wanted = line.TakePrefValue();
     const auto isHeld = [&] {
@@ -91,6 +129,23 @@ void SetBot(Driver& driver, ScriptLine& line) {
     driver.SetBot([bot = std::make_shared<Bot>(options)] { bot->Play(); });
 }
 
+// A letter, a digit or a key's name, held for a number of frames.
+void PressKey(Driver& driver, ScriptLine& line) {
+    constexpr std::pair<std::string_view, Key> NAMES[] = {
+        {"Back", Key::Back},   {"Space", Key::Space},     {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
+        {"Left", Key::Left},   {"Right", Key::Right},     {"Up", Key::Up},       {"Down", Key::Down},
+        {"Shift", Key::Shift}, {"Control", Key::Control},
+    };
+    const std::string name = line.TakeWord();
+    const auto named = std::ranges::find(NAMES, name, &std::pair<std::string_view, Key>::first);
+    const bool isCharacter = name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]));
+    if (named == std::end(NAMES) && !isCharacter) throw DriveError(fmt::format("there is no key {}", name));
+    const Key key = named != std::end(NAMES) ? named->second : Key{std::toupper(static_cast<unsigned char>(name[0]))};
+    const int frames = line.IsEmpty() ? 1 : line.TakeInt();
+    if (frames < 1) throw DriveError("a key is held for at least one frame");
+    driver.PressKey(key, frames);
+}
+
 void PlayAtRandom(Driver& driver, ScriptLine& line) {
     driver.GetMonkey().Play(line.TakeSeconds());
     fmt::print("the monkey has seen: {}\n", fmt::join(driver.GetMonkey().Visited(), " "));
@@ -116,6 +171,7 @@ constexpr Command COMMANDS[] = {
     {"move", Move},
     {"up", Up},
     {"back", [](Driver& driver, ScriptLine&) { driver.Back(); }},
+    {"key", PressKey},
     {"dismiss", [](Driver& driver, ScriptLine&) { driver.DismissPopups(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},
     {"bot", SetBot},

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "devtools/ChallengeDebug.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
@@ -71,7 +72,12 @@ void ThrowIfFrozen() {
     // The gacha stops the clock from its camera press until the picture's preview closes.
     const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
     const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy);
-    if (Time::Scale() == 0 && !isPaused) throw DriveError("time stands still with no pause screen up");
+    // A developer's stage panel stops the clock on its own, and shows its first button meanwhile.
+    const Ref<ChallengeDebug> panel = FindByType<ChallengeDebug>();
+    const bool isStoppedByPanel = panel && !panel->debugBtnList.empty() && panel->debugBtnList.front().IsActiveSelf();
+    if (Time::Scale() == 0 && !isPaused && !isStoppedByPanel) {
+        throw DriveError("time stands still with no pause screen up");
+    }
     if (Time::Scale() != 0 && isPaused) throw DriveError("time runs under the pause screen");
 }
 

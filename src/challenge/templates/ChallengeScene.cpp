@@ -6,6 +6,7 @@
 #include "challenge/Scene_Challenge.h"
 #include "challenge/StartProduction.h"
 #include "challenge/templates/ChallengeTemplates.h"
+#include "devtools/templates/DevtoolsTemplates.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -93,7 +94,7 @@ void AddConditionsDialog(Ref<Scene_Challenge> scene, Node root) {
     scene->clearConditionsDialog = dialog;
 }
 
-void AddHud(Ref<Scene_Challenge> scene, Ref<ChallengePlayerManager> players, Node root) {
+Node AddHud(Ref<Scene_Challenge> scene, Ref<ChallengePlayerManager> players, Node root) {
     const Node hud = root.AddChild("Hud", {0, 0, HUD_Z});
     const Node pause = AddCornerButton(hud, {-303, TOP_ROW_Y}, "icon_pause", {scene, &Scene_Challenge::ClickPauseBtn});
     const Node retry = AddCornerButton(hud, {-195, TOP_ROW_Y}, "icon_retry", {scene, &Scene_Challenge::ClickRetryBtn});
@@ -103,6 +104,7 @@ void AddHud(Ref<Scene_Challenge> scene, Ref<ChallengePlayerManager> players, Nod
     scene->invisibleScreenShotObj = {pause, retry, shot, options};
     AddStockMarks(players, hud);
     AddTextLine(players, hud);
+    return hud;
 }
 
 }  // namespace
@@ -114,7 +116,8 @@ void BuildChallengeScene(Node root) {
 
     // On the root, so that it is created after the managers that it sets up.
     const auto scene = root.Add<Scene_Challenge>();
-    AddHud(scene, players, root);
+    const Node hud = AddHud(scene, players, root);
+    AddChallengeDebug(root, {hud});
     AddConditionsDialog(scene, root);
     scene->uiAnchor = root.AddChild("UiAnchor", {0, 0, PRODUCTION_Z});
     scene->startProdutionPref = BuildChallengeStartProduction;

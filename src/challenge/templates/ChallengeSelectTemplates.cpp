@@ -140,6 +140,14 @@ void AddPager(Ref<Scene_ChallengeSelect> screen) {
                              .icon = "icon_home",
                              .caption = "タイトル",
                              .onClick = {screen, &Scene_ChallengeSelect::ClickTitleButton}});
+    // Opposite the title's button, in the developers' colour.
+    screen->debugAreaOpenButton = kit::RoundButton(pager, {.at = {296, 0},
+                                                           .tone = Tone::Purple,
+                                                           .icon = "icon_check",
+                                                           .caption = "全解放",
+                                                           .onClick = {screen, &Scene_ChallengeSelect::DebugAreaOpen}})
+                                      ->node;
+    screen->debugAreaOpenButton.SetActive(false);
 }
 
 // No area lists them yet, so they stay hidden where they are.

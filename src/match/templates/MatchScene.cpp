@@ -1,3 +1,4 @@
+#include "devtools/templates/DevtoolsTemplates.h"
 #include "frame/kit/Kit.h"
 #include "match/Balloon.h"
 #include "match/ControlHintManager.h"
@@ -18,9 +19,10 @@ constexpr float TOP_ROW_Y = 584;
 // Seen from above, the court leaves only a strip free on either side.
 constexpr float SIDE_STRIP_X = 322;
 
-void AddPauseButton(Ref<LayoutManager> layout, Node parent, At at = kit::CORNER_BUTTON_AT) {
-    kit::RoundButton(parent,
-                     {.at = at, .size = 88, .icon = "icon_pause", .onClick = {layout, &LayoutManager::ClickPause}});
+Node AddPauseButton(Ref<LayoutManager> layout, Node parent, At at = kit::CORNER_BUTTON_AT) {
+    return kit::RoundButton(
+               parent, {.at = at, .size = 88, .icon = "icon_pause", .onClick = {layout, &LayoutManager::ClickPause}})
+        ->node;
 }
 
 Ref<ScoreBoard> AddScoreBoard(Node parent, std::string_view opponent) {
@@ -58,7 +60,7 @@ ScoreBoardMulti::Side AddBoardHalf(Node board, int racketNo) {
     return side;
 }
 
-void BuildMultiRoot(Ref<LayoutManager> layout, Node root) {
+void BuildMultiRoot(Ref<LayoutManager> layout, Node root, std::vector<Node>& hud) {
     const Node twoPeople = root.AddChild("TwoPeople"), againstCpu = root.AddChild("AgainstCpu");
     layout->multiLayoutAnchor = {twoPeople, againstCpu};
 
@@ -67,10 +69,9 @@ void BuildMultiRoot(Ref<LayoutManager> layout, Node root) {
     kit::Panel(board, {.size = {80, 592}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD});
     layout->scoreBoardMulti = board.Add<ScoreBoardMulti>();
     layout->scoreBoardMulti->sides = {AddBoardHalf(board, 0), AddBoardHalf(board, 1)};
-    AddPauseButton(layout, twoPeople, {SIDE_STRIP_X, 0});
-
     layout->scoreBoardMultiCpuBattle = AddScoreBoard(againstCpu, "cpu");
-    AddPauseButton(layout, againstCpu);
+    hud.insert(hud.end(), {board, AddPauseButton(layout, twoPeople, {SIDE_STRIP_X, 0}),
+                           layout->scoreBoardMultiCpuBattle->node, AddPauseButton(layout, againstCpu)});
 }
 
 struct RivalHud {
@@ -79,36 +80,37 @@ struct RivalHud {
     Ref<ScoreBoard> board;
 };
 
-RivalHud AddRivalHud(Ref<LayoutManager> layout, Node root) {
+RivalHud AddRivalHud(Ref<LayoutManager> layout, Node root, std::vector<Node>& thumbnailHud) {
     RivalHud hud{.move = root.AddChild("RivalPlate"), .board = AddScoreBoard(root, "rival")};
     const Node plate = kit::Panel(hud.move, {.at = {-50, TOP_ROW_Y, -1}, .size = {590, 128}});
     AddSprite(plate, "rival", {.at = {-224, 0}, .scale = 0.75f});
     hud.title = AddText(plate, "", {44, 28}, kit::BodyStyle(28, 430, kit::ORANGE_SHADE));
     hud.name = AddText(plate, "", {44, -16}, kit::ChalkStyle(44, 430, kit::INK));
-    AddPauseButton(layout, root);
+    thumbnailHud.insert(thumbnailHud.end(), {hud.move, hud.board->node, AddPauseButton(layout, root)});
     return hud;
 }
 
-void AddModeRoots(Ref<LayoutManager> layout) {
+// `hud` gathers the boards and buttons, which stay active while the root of their mode comes and goes.
+void AddModeRoots(Ref<LayoutManager> layout, std::vector<Node>& hud) {
     const auto addRoot = [&](const char* name) { return layout->node.AddChild(name, {0, 0, HUD_Z}); };
     const Node single = addRoot("Single"), multi = addRoot("Multi");
     const Node network = addRoot("Network"), tournament = addRoot("Tournament");
     layout->arrayLayoutRoot = {single, multi, network, tournament};
 
     layout->scoreBoard = AddScoreBoard(single, "cpu");
-    AddPauseButton(layout, single);
+    hud.insert(hud.end(), {layout->scoreBoard->node, AddPauseButton(layout, single)});
     layout->loseText = AddSprite(single, "banner_lose", {.at = {0, 40}, .scale = 0.95f})->node;
     layout->loseText.SetActive(false);
 
-    BuildMultiRoot(layout, multi);
+    BuildMultiRoot(layout, multi, hud);
 
-    const RivalHud online = AddRivalHud(layout, network);
+    const RivalHud online = AddRivalHud(layout, network, hud);
     layout->rootNetworkMove = online.move;
     layout->opponentNickname = online.title;
     layout->opponentPlayerName = online.name;
     layout->scoreBoardNetwork = online.board;
 
-    const RivalHud bracket = AddRivalHud(layout, tournament);
+    const RivalHud bracket = AddRivalHud(layout, tournament, hud);
     layout->rootTournamentMove = bracket.move;
     layout->opponentNicknameTournament = bracket.title;
     layout->opponentPlayerNameTournament = bracket.name;
@@ -177,7 +179,8 @@ void BuildMatchScene(Node root) {
     AddAudience(root);
 
     const auto layout = root.AddChild("LayoutManager").Add<LayoutManager>();
-    AddModeRoots(layout);
+    std::vector<Node> hud;
+    AddModeRoots(layout, hud);
     layout->controlHintManager = AddTossHint(layout->node);
     layout->scoreDisplay = AddScoreDisplay(layout->node);
     AddSetBoards(layout);
@@ -185,8 +188,9 @@ void BuildMatchScene(Node root) {
     layout->rootEffect = layout->node.AddChild("RootEffect", {0, 0, EFFECT_Z});
     AddBanners(layout);
 
-    // On the root, so that it is enabled after the managers that it sets up.
+    // On the root, so that it is enabled after the managers that it sets up, and the capture after the match.
     root.Add<Scene_MainGame>();
+    AddThumbnailScreenShot(root, std::move(hud));
 }
 
 }  // namespace brisken::match_templates
