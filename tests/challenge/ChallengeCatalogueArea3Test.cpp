@@ -56,8 +56,8 @@ bool Holds(Node root) {
 }
 
 const std::vector<StageCase> STAGES{
-    {"EmptyCans", PlayType::STOCK, ClearType::TARGET_FALL, Holds<Stage_DropEmptyCans>, {{-1.3f, 0}, {0, 0}, {1.3f, 0}}},
     {"SoccerBallTree", PlayType::STOCK, ClearType::TARGET_DROP, Holds<Stage_DropSoccerBallOnTheTree>, {{1.5f, 0}}},
+    {"EmptyCans", PlayType::STOCK, ClearType::TARGET_FALL, Holds<Stage_DropEmptyCans>, {{-1.3f, 0}, {0, 0}, {1.3f, 0}}},
     {"NumberPanels",
      PlayType::STOCK,
      ClearType::TARGET_FALL,

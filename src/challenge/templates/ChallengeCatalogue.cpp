@@ -8,7 +8,7 @@ namespace {
 constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
-    {"EmptyCans", "SoccerBallTree", "NumberPanels", "GuardedGlueSticks", "TurningTable", "WallBounce"},
+    {"SoccerBallTree", "EmptyCans", "NumberPanels", "GuardedGlueSticks", "TurningTable", "WallBounce"},
 };
 
 }  // namespace

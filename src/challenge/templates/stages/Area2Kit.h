@@ -16,8 +16,8 @@ namespace area2 {
 inline constexpr int AREA_NO = 2;
 
 // Easiest first.
-void BuildEmptyCans(Node root);
 void BuildSoccerBallTree(Node root);
+void BuildEmptyCans(Node root);
 void BuildNumberPanels(Node root);
 void BuildGuardedGlueSticks(Node root);
 void BuildTurningTable(Node root);

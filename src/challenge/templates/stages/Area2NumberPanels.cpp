@@ -22,7 +22,7 @@ using namespace stages;
 using geometry::SURFACE_HEIGHT;
 
 constexpr Vec3 PANEL_SIZE{0.42f, 0.32f, 0.06f};
-constexpr float PANEL_MASS = 0.15f;
+constexpr float PANEL_MASS = 0.6f;
 constexpr float FRAME_HEIGHT = 1.35f, FRAME_HALF_WIDTH = 1.95f, POST_RADIUS = 0.04f;
 
 struct Row {

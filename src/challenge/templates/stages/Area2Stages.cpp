@@ -16,9 +16,9 @@ struct Entry {
 
 // In stage order; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
-    {"EmptyCans", BuildEmptyCans},       {"SoccerBallTree", BuildSoccerBallTree},
-    {"NumberPanels", BuildNumberPanels}, {"GuardedGlueSticks", BuildGuardedGlueSticks},
-    {"TurningTable", BuildTurningTable}, {"WallBounce", BuildWallBounce},
+    {"SoccerBallTree", BuildSoccerBallTree}, {"EmptyCans", BuildEmptyCans},
+    {"NumberPanels", BuildNumberPanels},     {"GuardedGlueSticks", BuildGuardedGlueSticks},
+    {"TurningTable", BuildTurningTable},     {"WallBounce", BuildWallBounce},
 };
 
 }  // namespace
