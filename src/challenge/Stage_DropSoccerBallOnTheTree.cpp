@@ -18,7 +18,9 @@ void Stage_DropSoccerBallOnTheTree::OnUpdate() {
     if (!soccerBallRigid || !soccerBallRigid->useGravity) return;
     timer += Time::Delta();
     if (timer >= shakeTime) return;
-    const float angle = std::sin(static_cast<float>(Time::Elapsed()) * TWO_PI * frequencyY) * magnitudeY;
+    // In double: the game clock grows for as long as the game runs.
+    const double phase = Time::Elapsed() * TWO_PI * frequencyY;
+    const float angle = static_cast<float>(std::sin(phase)) * magnitudeY;
     node.SetEuler({0, 0, angle});
 }
 
