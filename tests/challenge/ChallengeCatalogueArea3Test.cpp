@@ -67,7 +67,7 @@ const std::vector<StageCase> STAGES{
      PlayType::STOCK,
      ClearType::TARGET_FALL,
      Holds<Stage_DontHitWubbetAndDropGlueSticks>,
-     {{-1.25f, 0}, {-0.65f, 0}, {0.7f, 0}, {1.3f, 0}}},
+     {{-1.3f, 0}, {-0.75f, 0}, {0.7f, 0}, {1.3f, 0}}},
     {"TurningTable",
      PlayType::STOCK,
      ClearType::TARGET_FALL,

@@ -18,7 +18,7 @@ namespace {
 using namespace stages;
 using geometry::SURFACE_HEIGHT;
 
-constexpr float STICK_X[] = {-1.25f, -0.6f, 0.6f, 1.25f};
+constexpr float STICK_X[] = {-1.3f, -0.7f, 0.7f, 1.3f};
 constexpr float STICK_Z = 1.9f;
 constexpr float STICK_SCALE = 1.2f, STICK_MASS = 1;
 constexpr float FALL_POWER = 4;  // radians a second
