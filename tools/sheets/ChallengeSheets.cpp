@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "ContactSheet.h"
 #include "Sheets.h"
+#include "challenge/ChallengeData.h"
 #include "challenge/ChallengeStageData.h"
 #include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/ResourceName.h"
@@ -77,6 +79,21 @@ void WriteChallengeThumbnails(const std::string& folder) {
             Engine::Get().Step();
         }
     }
+
+    // Every stage at the thumbnails' full size, an area to a row, for looking over the catalogue at once.
+    ContactSheet sheet(ChallengeData::STAGE_ONESET_NUM, 2 * WIDTH, 2 * HEIGHT);
+    for (int area = 0; area < catalogue.GetAreaNum(); ++area) {
+        for (int no = 0; no < catalogue.GetStageNum(area); ++no) {
+            if (!catalogue.HasStageTemplate(area, no)) continue;
+            const std::string name = catalogue.GetStageResourceName(area, no);
+            const Node stage = Instantiate(name, rig.field);
+            for (int frame = 0; frame < SETTLE_FRAMES; ++frame) Engine::Get().Step();
+            sheet.Shoot(fmt::format("{}-{} {}", area + 1, no + 1, name.substr(name.rfind('/') + 1)));
+            stage.Destroy();
+            Engine::Get().Step();
+        }
+    }
+    sheet.Save(folder + "/challenge_stages.png");
 }
 
 }  // namespace brisken
