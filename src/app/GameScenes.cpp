@@ -15,6 +15,7 @@
 #include "menus/Scene_Help.h"
 #include "menus/templates/MenusTemplates.h"
 #include "online/client/templates/OnlineClientTemplates.h"
+#include "online/screens/templates/OnlineTemplates.h"
 #include "practice/templates/PracticeTemplates.h"
 #include "promotion/AdManager.h"
 #include "promotion/templates/PromotionTemplates.h"
@@ -67,8 +68,10 @@ void RegisterGameScenes() {
     RegisterGachaTemplates();
     RegisterMatchTemplates();
     RegisterMenusTemplates();
+    RegisterOnlineTemplates();
     RegisterPracticeTemplates();
     RegisterPromotionTemplates();
+    RegisterDevtoolsTemplates();
 }
 
 }  // namespace brisken

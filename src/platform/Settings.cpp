@@ -35,6 +35,8 @@ constexpr Field FIELDS[] = {
     {"attributionKey", &Settings::attributionKey},
     {"encryptionSalt", &Settings::encryptionSalt},
     {"generateKeyPassword", &Settings::generateKeyPassword},
+    {"privacyPolicyUrl", &Settings::privacyPolicyUrl},
+    {"takeOverCode", &Settings::takeOverCode},
 };
 
 // A broken line is named by its number and not quoted, since it may hold a key.

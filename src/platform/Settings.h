@@ -14,6 +14,8 @@ struct Settings {
     std::string twitterShareBase, lineShareBase, lineAccountUrl;
     std::string adPublisherId, attributionKey;
     std::string encryptionSalt, generateKeyPassword;
+    std::string privacyPolicyUrl;  // empty: the copy installed with the game
+    std::string takeOverCode;      // for the backend test screen of a developer build; a secret
 
     // Both throw std::runtime_error, with a line for the player, over a broken file.
     static Settings Shipped();

@@ -16,4 +16,9 @@ void AddChallengeDebug(Node hudRoot, std::vector<Node> hud);
 // The K key's capture of a match, which leaves out `hud`. Only a developer build has it.
 void AddThumbnailScreenShot(Node matchRoot, std::vector<Node> hud);
 
+// The backend test screen, which has no scene slot. NetworkTestTemplates.cpp.
+void BuildNetworkTest(Node root);
+// Registers what a developer build adds: the test screen, as "NetworkTest".
+void RegisterDevtoolsTemplates();
+
 }  // namespace brisken

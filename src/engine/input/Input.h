@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ public:
     // Hides a press from whoever reads it later in this frame. For what lies above the game, such as a full-screen ad.
     static bool TakeKeyPress(Key key);
     static const std::string& TypedText();
+    // What a real window's IME is composing, and its caret in characters; empty while it composes nothing. The text
+    // comes again as typed text once the IME commits it.
+    static const std::string& CompositionText();
+    static int CompositionCaret();
+    // Where a focused text field wants the keyboard and the IME's window: beside this rectangle, in pixels from the
+    // bottom left. None while no field is focused.
+    static const std::optional<Rect>& TextInputArea();
 
     // These show from the next frame. A finger that goes down and up between two frames gives Down, then Up.
     void FingerDown(int id, Vec2 position);
@@ -46,6 +54,8 @@ public:
     void KeyDown(Key key);
     void KeyUp(Key key);
     void Type(std::string_view text);
+    void Compose(std::string_view text, int caret);
+    void SetTextInputArea(std::optional<Rect> area);
 
     void BeginFrame();
 
@@ -60,6 +70,9 @@ private:
     std::vector<Touch> touches;
     std::vector<Touch> touchEvents;
     Keyboard keyboard, nextKeyboard;
+    std::string composition;
+    int compositionCaret = 0;
+    std::optional<Rect> textInputArea;
 };
 
 }  // namespace brisken

@@ -30,12 +30,18 @@ void Button::OnUpdate() {
             ShowPicture(pressedPicture);
             // Before the click, which may well deactivate this button.
             Enter(State::Waiting);
-            onClick();
+            Click();
             break;
         case State::Waiting:
             if (stateFrames >= Time::FramesIn(pressedWaitTime)) ComeToRest();
             break;
     }
+}
+
+void Button::SetInteractable(bool) {}
+
+void Button::Click() {
+    onClick();
 }
 
 void Button::OnDisable() {

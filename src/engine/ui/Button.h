@@ -7,7 +7,8 @@
 namespace brisken {
 
 // Works with the TouchArea of its object: grows while held, and clicks after shrinking back when released over it.
-// It runs on the unscaled clock, and comes back at rest after a deactivation.
+// It runs on the unscaled clock, and comes back at rest after a deactivation. Text fields and toggles are buttons too,
+// so that all three share one press and one interactable state.
 class Button : public Component {
 public:
     float targetScale = 1.1f;
@@ -22,8 +23,17 @@ public:
 
     bool IsAtRest() const;
 
+    // One that is not interactable is dimmed, with everything drawn below it, and takes no press; its touch area
+    // still covers what lies behind it. A press under way comes to rest.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+
     void OnUpdate() override;
     void OnDisable() override;
+
+protected:
+    // What a click does: here, call onClick. A toggle and a text field do their own part first.
+    virtual void Click();
 
 private:
     enum class State { Rest, Held, Shrinking, Waiting };
@@ -44,6 +54,7 @@ private:
     Vec2 releasePoint;
     float growth = 0;  // 0 at its own size, 1 at targetScale
     Vec3 restScale, grownScale;
+    bool interactable = true;
 };
 
 }  // namespace brisken

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/scene/Templates.h"
+#include "engine/ui/TextField.h"
 #include "frame/kit/Depth.h"
 #include "frame/kit/Style.h"
 #include "frame/kit/SwitchView.h"
@@ -9,6 +11,11 @@
 #include "frame/widgets/NumberSpriteManager.h"
 #include "frame/widgets/UiButtonController.h"
 #include "frame/widgets/UiSlicedController.h"
+
+namespace brisken {
+class RecyclingList;
+class Toggle;
+}  // namespace brisken
 
 namespace brisken::kit {
 
@@ -114,6 +121,36 @@ struct SwitchOptions {
 };
 // 160 by 72 units.
 Ref<SwitchView> Switch(Node parent, const SwitchOptions& options);
+
+struct InputFieldOptions {
+    At at;
+    Vec2 size{360, 88};
+    std::string_view placeholder;
+    TextField::ContentType contentType = TextField::ContentType::Standard;
+    int characterLimit = 0;  // 0 for none
+    float fontSize = 0;      // 0 suits the height
+};
+// A field for the player's text, in ink on a white well.
+Ref<TextField> InputField(Node parent, const InputFieldOptions& options);
+
+struct ToggleOptions {
+    At at;
+    Vec2 size{200, 88};
+    std::string_view caption;
+    bool on = false;
+};
+// A button that stands raised while off and pressed in while on. Give the toggles that exclude one another a group.
+Ref<Toggle> ToggleButton(Node parent, const ToggleOptions& options);
+
+struct ScrollListOptions {
+    At at;      // the view's centre
+    Vec2 size;  // of the view
+    float itemSize = 80;
+    float topPadding = 0;
+    Template row;
+};
+// A vertical list over an elastic scroll view, clipped to the view. Its content waits for a RecyclingListSetup.
+Ref<RecyclingList> ScrollList(Node parent, const ScrollListOptions& options);
 
 struct BadgeOptions {
     At at;

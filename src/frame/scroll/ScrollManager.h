@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     bool isRepeatScroll = false;  // recycles three pages
     Template repeatObject;
     float repeatInterval = 0;
+    // Beyond an end a drag moves the list ever less, and on release it springs back. Otherwise it stops
+    // scrollOverLength beyond the end.
+    bool isElastic = false;
+    // The share of its speed that a coast keeps after a second. Unset, a coast keeps 0.9 of it from frame to frame.
+    std::optional<float> decelerationRate;
 
     // Runs once, at the latest at the start step.
     void InitData();
@@ -65,6 +71,10 @@ public:
     // ...and these jump.
     void SetScrollObjPos(Vec3 position);
     void SetScrollObjPos(float x, float y, float z) { SetScrollObjPos(Vec3(x, y, z)); }
+    // Without SetScrollObjPos's clamp: an elastic list then springs back into its range.
+    void SetContentPosition(Vec3 position);
+    // Ends a coast or a glide where the list stands.
+    void StopMovement();
     void SetScrollPosPer(SCROLL_DIR dir, float per);
     float GetNowScrollPer(SCROLL_DIR dir, SCROLL_TYPE type) const;
 

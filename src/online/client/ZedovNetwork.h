@@ -92,6 +92,10 @@ public:
     void CallGetProfileRanking(CallBackData callback);
     void CallGetDailyRanking(bool today, CallBackData callback);
 
+    // The player has read this notice: for the rest of the run, a TIME step that finds SERVER_INFO with the same
+    // message goes on as for NORMAL. An unread notice still ends every chain.
+    void ReadServerMessage(std::string message);
+
     bool GetAccessFlg() const { return accessFlg; }
     void CallbackData();  // delivers the result as it stands
     void Retry();         // issues the step under way again
@@ -255,6 +259,7 @@ private:
     std::optional<BackendObject> myObject;
     std::optional<BackendObject> rivalObject;
     DateTime serverTime;  // of the last synchronisation
+    std::string readServerMessage;
 
     // The last hour's opponents, and when each was met.
     std::vector<std::string> battleIdList;

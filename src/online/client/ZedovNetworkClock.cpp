@@ -127,4 +127,6 @@ std::string ZedovNetwork::StaminaWaitingTime() const {
     return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
 }
 
+void ZedovNetwork::ReadServerMessage(std::string) {}
+
 }  // namespace brisken

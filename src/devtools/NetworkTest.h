@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "online/client/ZedovNetwork.h"
+
+namespace brisken {
+
+class Text;
+
+// A developer's screen for the online client: the player's and the rival's records and the backend's clock, written
+// every frame, and a button for each of the client's requests, which logs how it ended. It has no scene slot.
+class NetworkTest : public Component {
+public:
+    ZedovNetwork::BATTLE_RESULT battleResult = ZedovNetwork::BATTLE_RESULT::WIN;  // what the result button sends
+    std::string takeOverId;  // what the take-over button sends; a secret, never logged or shown
+    Ref<Text> myDataText, rivalDataText, clockText;
+
+    // None of them looks at the client's busy flag.
+    void ClickTime();
+    void ClickSignUp();
+    void ClickLogin();
+    void ClickTakeOver();
+    void ClickUpdate();
+    void ClickFindRival();
+    void ClickBattleResult();
+    void ClickGetProfileRanking();
+    void ClickGetDailyRanking();
+
+    void OnUpdate() override;
+};
+
+}  // namespace brisken

@@ -1,0 +1,11 @@
+#include "engine/ui/Toggle.h"
+
+namespace brisken {
+
+void Toggle::SetIsOn(bool) {}
+
+void Toggle::Click() {
+    Button::Click();
+}
+
+}  // namespace brisken

@@ -1,0 +1,9 @@
+#include "online/screens/InputCheck.h"
+
+namespace brisken {
+
+void InputCheck::Check() {}
+
+void InputCheck::OnStart() {}
+
+}  // namespace brisken

@@ -1,0 +1,7 @@
+#include "online/screens/OnlineMain.h"
+
+namespace brisken {
+
+void OnlineMain::CheckAchieve(bool) {}
+
+}  // namespace brisken

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/scroll/RecyclingList.h"
+#include "online/client/OnlineUserData.h"
+#include "online/screens/OnlineAchieveList.h"
+
+namespace brisken {
+
+// One tab's rows of the title picker: its table without the hidden titles.
+class OnlineSetAchieveList : public RecyclingListSetup {
+public:
+    int max = 30;  // rows
+    std::vector<OnlineUserData::Achive> profName;
+    Ref<RecyclingList> scrollRect;
+    OnlineAchieveList::ACHIEVE_TYPE StateType = OnlineAchieveList::ACHIEVE_TYPE::ACHIEVE1;
+    int selectIndex = 0;  // the current word's title number
+
+    void SetListType(OnlineAchieveList::ACHIEVE_TYPE type, OnlineAchieveList::TAG_TYPE tag,
+                     Ref<OnlineProfileUser> onlineProfileUser);
+
+    void OnPostSetupItems() override;
+    void OnUpdateItem(int rankCount, Node obj) override;
+};
+
+}  // namespace brisken

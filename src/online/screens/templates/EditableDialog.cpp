@@ -1,0 +1,7 @@
+#include "online/screens/templates/Builders.h"
+
+namespace brisken::online_templates {
+
+void AddEditableDialog(Node, Ref<Scene_Online>) {}
+
+}  // namespace brisken::online_templates

@@ -1,0 +1,31 @@
+#include "engine/scene/Templates.h"
+#include "frame/ComingSoon.h"
+#include "online/client/OnlineUserData.h"
+#include "online/screens/Scene_Online.h"
+#include "online/screens/templates/Builders.h"
+
+namespace brisken::online_templates {
+
+void BuildOnlineScene(Node root) {
+    const auto scene = root.Add<Scene_Online>();
+    scene->myData = root.AddChild("MyData").Add<OnlineUserData>();
+    scene->rivalData = root.AddChild("RivalData").Add<OnlineUserData>();
+
+    const RewardDialogs rewards = AddRewardDialogs(root, scene);
+    AddLobby(root, scene, rewards.list);
+    AddProfilePage(root, scene);
+    AddRacketPicker(root, scene);
+    AddRankingPage(root, scene);
+    AddBattleDialog(root, scene, rewards.manager);
+    AddPointDialog(root, scene);
+    AddEditableDialog(root, scene);
+    AddHelpDialog(root, scene);
+    AddAccessDialogs(root, scene);
+    AddDebugSwitch(root, scene);
+
+    // Until the pages are built, the coming-soon page stands over them: its return button and the back key lead to
+    // the title.
+    Instantiate(ComingSoon::TEMPLATE_NAME, root);
+}
+
+}  // namespace brisken::online_templates
