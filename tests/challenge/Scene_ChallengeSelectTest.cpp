@@ -54,15 +54,16 @@ TEST_F(Scene_ChallengeSelectTest, TheSecondAreaOpensWithFourClearsOfTheFirstOrWh
 
 TEST_F(Scene_ChallengeSelectTest, TheArrowsStopAtTheFirstAreaAndAtThePageThatAnnouncesMore) {
     EnterSelection();
+    const int areas = ChallengeStageData::Instance()->GetAreaNum();
     EXPECT_FALSE(Screen().leftArrow.IsActive());
-    TurnTo(2);
-    EXPECT_EQ(Page(), ChallengeStageData::Instance()->GetAreaNum());
+    TurnTo(areas);
+    EXPECT_EQ(Page(), areas);
     EXPECT_TRUE(Center().comingSoonPage.IsActive());
     EXPECT_FALSE(Center().normalPage.IsActive());
     EXPECT_FALSE(Screen().rightArrow.IsActive());
     EXPECT_TRUE(Screen().leftArrow.IsActive());
     Play("tap ClickLeftArrow\nwait 1");
-    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(Page(), areas - 1);
     EXPECT_TRUE(Center().normalPage.IsActive());
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
+    // Holds the third area's place until its stages come.
+    {"Stage0", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5"},
 };
 
 }  // namespace
