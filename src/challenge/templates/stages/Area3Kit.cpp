@@ -113,8 +113,10 @@ Model Bee() {
 
 Model Underlay(Vec2 size) {
     return Model()
-        .SoftBox({size.x, 0.025f, size.y}, 0.012f, Lighter(BLUE, 0.45f))
-        .Patch({size.x - 0.12f, size.y - 0.12f}, Lighter(BLUE, 0.7f), {0, 0.027f, 0})
+        .SoftBox({size.x, 0.025f, size.y}, 0.012f, Lighter(BLUE, 0.15f))
+        .Patch({size.x - 0.1f, size.y - 0.1f}, Lighter(BLUE, 0.55f), {0, 0.027f, 0})
+        .Spot({0.12f, 0.12f}, YELLOW, {-size.x / 4, 0.029f, 0})
+        .Spot({0.07f, 0.07f}, PINK, {size.x / 5, 0.029f, size.y / 5})
         .Patch({0.3f, 0.06f}, PINK, {0, 0.029f, -size.y / 2 + 0.12f});
 }
 
