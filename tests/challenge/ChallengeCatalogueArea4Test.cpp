@@ -436,7 +436,6 @@ TEST_F(Area4Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
                 HandsOff();
             }
             ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
-            if (std::getenv("BRISKEN_VERBOSE")) std::printf("attempt %d count %d\n", attempt, Stage().GetNowClearNum());
             if (end == End::CLEAR && firstClear.empty()) {
                 firstClear = fmt::format("attempt {}", attempt);
                 for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.drift);
