@@ -11,7 +11,7 @@ namespace brisken {
 namespace {
 
 // The stages in the catalogue's order.
-enum StageNo { UNDERLAY, POINTS, TRAFFIC_LIGHTS, LEMON, RINGS, FOLLOWING_TARGET };
+enum StageNo { UNDERLAY, POINTS, TRAFFIC_LIGHTS, RINGS, LEMON, FOLLOWING_TARGET };
 
 // The scripts' rules in the fourth area's own stages, played by touch.
 class Area4RulesTest : public Area4Test {

@@ -10,7 +10,7 @@ constexpr const char* AREAS[][6] = {
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
     // Holds the third area's place until its stages come.
     {"Stage0", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5"},
-    {"RestOnTheUnderlay", "HundredFiftyPoints", "TrafficLights", "LemonInTheBox", "ThroughTheRings", "FollowingTarget"},
+    {"RestOnTheUnderlay", "HundredFiftyPoints", "TrafficLights", "ThroughTheRings", "LemonInTheBox", "FollowingTarget"},
 };
 
 }  // namespace

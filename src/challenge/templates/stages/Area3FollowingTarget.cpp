@@ -54,11 +54,11 @@ void BuildFollowingTarget(Node root) {
     const auto stage = area1::AddStage(root, {.play = ChallengeData::PlayType::STOCK,
                                               .clear = ChallengeData::ClearType::CONTACT_CHECK,
                                               .serve = ChallengeData::ServeType::MACHINE,
-                                              .stock = 7,
+                                              .stock = 5,
                                               .clearNeed = 3,
                                               .racketNo = 20,
                                               .stopTimeLimit = 2.5f,
-                                              .conditions = "マシンの球を打ち返して\n７球で的に３回当てよう！\n"
+                                              .conditions = "マシンの球を打ち返して\n５球で的に３回当てよう！\n"
                                                             "的は最初に打つまでついてくるよ"});
     area1::AddMachine(stage, MACHINE_AT,
                       {{-0.9f, SURFACE_HEIGHT, -2.0f},

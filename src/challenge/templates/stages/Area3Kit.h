@@ -14,8 +14,8 @@ namespace area3 {
 void BuildRestOnTheUnderlay(Node root);
 void BuildHundredFiftyPoints(Node root);
 void BuildTrafficLights(Node root);
-void BuildLemonInTheBox(Node root);
 void BuildThroughTheRings(Node root);
+void BuildLemonInTheBox(Node root);
 void BuildFollowingTarget(Node root);
 
 // A watched thing that rolls: a ball's collider round the model's middle, the model's bounds giving its size.

@@ -19,8 +19,8 @@ struct Entry {
 // Easiest first; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
     {"RestOnTheUnderlay", BuildRestOnTheUnderlay}, {"HundredFiftyPoints", BuildHundredFiftyPoints},
-    {"TrafficLights", BuildTrafficLights},         {"LemonInTheBox", BuildLemonInTheBox},
-    {"ThroughTheRings", BuildThroughTheRings},     {"FollowingTarget", BuildFollowingTarget},
+    {"TrafficLights", BuildTrafficLights},         {"ThroughTheRings", BuildThroughTheRings},
+    {"LemonInTheBox", BuildLemonInTheBox},         {"FollowingTarget", BuildFollowingTarget},
 };
 
 }  // namespace

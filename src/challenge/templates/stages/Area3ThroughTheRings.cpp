@@ -66,11 +66,11 @@ void BuildThroughTheRings(Node root) {
     const auto stage = area1::AddStage(root, {.play = ChallengeData::PlayType::STOCK,
                                               .clear = ChallengeData::ClearType::CONTACT_CHECK,
                                               .serve = ChallengeData::ServeType::MYSELF,
-                                              .stock = 6,
+                                              .stock = 5,
                                               .clearNeed = static_cast<int>(std::size(RING_X)),
                                               .racketNo = 14,
                                               .stopTimeLimit = 2,
-                                              .conditions = "６球で３つの輪を全部くぐろう！"});
+                                              .conditions = "５球で３つの輪を全部くぐろう！"});
     const auto script = root.Add<Stage_ThroughAllRings>();
     for (int i = 0; i < static_cast<int>(std::size(RING_X)); ++i) AddRing(stage, *script, RING_X[i], i);
 }
