@@ -71,10 +71,15 @@ TEST_F(ChallengeResultTest, NextWalksTheStagesAndEntersTheNextAreaOnlyAfterFourC
         SceneType scene;
         int nextArea, nextStage;
     };
-    constexpr Case cases[] = {
-        {0, 0, 0, false, SceneType::CHALLENGE, 0, 1},        {0, 4, 0, false, SceneType::CHALLENGE, 0, 5},
-        {0, 5, 4, false, SceneType::CHALLENGE, 1, 0},        {0, 5, 3, true, SceneType::CHALLENGE_SELECT, 0, 5},
-        {1, 5, 5, false, SceneType::CHALLENGE_SELECT, 1, 5},
+    // From the catalogue's last area there is no next one.
+    EnterSelection();
+    const int last = ChallengeStageData::Instance()->GetAreaNum() - 1;
+    const Case cases[] = {
+        {0, 0, 0, false, SceneType::CHALLENGE, 0, 1},
+        {0, 4, 0, false, SceneType::CHALLENGE, 0, 5},
+        {0, 5, 4, false, SceneType::CHALLENGE, 1, 0},
+        {0, 5, 3, true, SceneType::CHALLENGE_SELECT, 0, 5},
+        {last, 5, 5, false, SceneType::CHALLENGE_SELECT, last, 5},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << "area " << row.area << ", stage " << row.stage);
