@@ -327,7 +327,9 @@ public:
         bodies.emplace_back(ball->node, ball->collider->isTrigger);
         for (const auto& obj : ChallengeStageManager::Instance()->GetStage()->objList)
             bodies.emplace_back(obj->node, false);
-        for (const auto& [body, isGhost] : bodies) {
+        for (const auto& watched : bodies) {
+            const Node& body = watched.first;
+            const bool isGhost = watched.second;
             const Vec3 now = body.Position() - FIELD;
             auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
             if (found == last.end()) {
