@@ -1,5 +1,5 @@
 // The machine serves from behind the far court, and a target rides a rail across it, keeping level with the player's
-// racket until the racket first strikes: after that it stays put. Return two serves onto it.
+// racket until the racket first strikes: after that it stays put. Return three of the five serves onto it.
 #include "challenge/ChallengeHitCheck.h"
 #include "challenge/ChallengeStage.h"
 #include "challenge/Stage_Returned.h"
