@@ -54,8 +54,8 @@ TEST_F(Scene_ChallengeSelectTest, TheSecondAreaOpensWithFourClearsOfTheFirstOrWh
 
 TEST_F(Scene_ChallengeSelectTest, TheArrowsStopAtTheFirstAreaAndAtThePageThatAnnouncesMore) {
     EnterSelection();
-    EXPECT_FALSE(Screen().leftArrow.IsActive());
     const int areas = ChallengeStageData::Instance()->GetAreaNum();
+    EXPECT_FALSE(Screen().leftArrow.IsActive());
     TurnTo(areas);
     EXPECT_EQ(Page(), areas);
     EXPECT_TRUE(Center().comingSoonPage.IsActive());

@@ -9,6 +9,7 @@ constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
     {"SoccerBallTree", "EmptyCans", "NumberPanels", "GuardedGlueSticks", "TurningTable", "WallBounce"},
+    {"RestOnTheUnderlay", "HundredFiftyPoints", "TrafficLights", "ThroughTheRings", "LemonInTheBox", "FollowingTarget"},
 };
 
 }  // namespace

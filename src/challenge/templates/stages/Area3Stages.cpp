@@ -1,7 +1,39 @@
+#include <string>
+
+#include "challenge/ChallengeStage.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/templates/stages/Area3Kit.h"
 #include "challenge/templates/stages/LaterAreas.h"
+#include "engine/scene/Templates.h"
 
 namespace brisken::area3 {
+namespace {
 
-void RegisterStages() {}
+constexpr int AREA_NO = 3;
+
+struct Entry {
+    const char* name;
+    void (*build)(Node);
+};
+
+// Easiest first; the catalogue lists the same names.
+constexpr Entry STAGES[] = {
+    {"RestOnTheUnderlay", BuildRestOnTheUnderlay}, {"HundredFiftyPoints", BuildHundredFiftyPoints},
+    {"TrafficLights", BuildTrafficLights},         {"ThroughTheRings", BuildThroughTheRings},
+    {"LemonInTheBox", BuildLemonInTheBox},         {"FollowingTarget", BuildFollowingTarget},
+};
+
+}  // namespace
+
+void RegisterStages() {
+    for (const Entry& entry : STAGES) {
+        const std::string name = std::to_string(AREA_NO) + "/" + entry.name;
+        Templates::Register(ChallengeStageData::CHALLENGE_STAGE_RES_ROOT + name, [entry](Node root) {
+            entry.build(root);
+            root.Get<ChallengeStage>()->thumbnail =
+                std::string(ChallengeStageData::THUMBNAIL_PREFIX) + std::to_string(AREA_NO) + "_" + entry.name;
+        });
+    }
+}
 
 }  // namespace brisken::area3

@@ -1,0 +1,458 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "ChallengeArea4Test.h"
+#include "challenge/ChallengeBall.h"
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/PolygonCollider3d.h"
+#include "challenge/Stage_GetPointOneHundredFifty.h"
+#include "challenge/Stage_MatchColorToTrafficLight.h"
+#include "challenge/Stage_PutOnTheUnderlay.h"
+#include "challenge/Stage_Returned.h"
+#include "challenge/Stage_TakeLemonOutOfTheBox.h"
+#include "challenge/Stage_ThroughAllRings.h"
+#include "data/GameSaveData.h"
+#include "driver/ScreenReader.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "rally/Geometry.h"
+#include "support/TempFolder.h"
+
+namespace brisken {
+namespace {
+
+using ChallengeData::ClearType;
+using ChallengeData::PlayType;
+using ChallengeData::ServeType;
+
+constexpr Vec3 FIELD{0, 667, 0};  // the field's origin in the world
+
+struct Aim {
+    float x, drift;  // as `bot serve X DRIFT`
+};
+
+// Which script a stage carries.
+enum class Script { POINTS, UNDERLAY, TRAFFIC_LIGHTS, LEMON, RINGS, RETURNED };
+
+// What each stage is, and a way that clears it from a fresh game, found by FindAWayToClear below: serves aimed one
+// after another (those after the clear go unused), or the bot's returns, with the game's numbers drawn from a seed.
+struct StageCase {
+    const char* name;
+    Script script;
+    PlayType play;
+    ClearType clear;
+    ServeType serve;
+    std::vector<Aim> aims;  // MYSELF
+    int attempt = 0;        // seeds the game and the bot
+};
+
+uint64_t AttemptSeed(int stage, int attempt) {
+    return 4000 * (stage + 1) + attempt;
+}
+
+// Aimed at the things themselves, as a player would.
+const std::vector<StageCase> STAGES{
+    {"RestOnTheUnderlay", Script::UNDERLAY, PlayType::STOCK, ClearType::ENEMY_BATTLE, ServeType::MYSELF, {{0.5f, 0}}},
+    {"HundredFiftyPoints",
+     Script::POINTS,
+     PlayType::STOCK,
+     ClearType::TARGET_FALL,
+     ServeType::MYSELF,
+     {{-0.76f, 0}, {0.76f, 0}, {0, 0}, {-1.14f, 0}}},
+    {"TrafficLights",
+     Script::TRAFFIC_LIGHTS,
+     PlayType::STOCK,
+     ClearType::ENEMY_BATTLE,
+     ServeType::MYSELF,
+     {{-1.15f, 0}, {1.15f, 0}}},
+    {"ThroughTheRings",
+     Script::RINGS,
+     PlayType::STOCK,
+     ClearType::CONTACT_CHECK,
+     ServeType::MYSELF,
+     {{-1.1f, 0}, {0, 0}, {1.1f, 0}}},
+    {"LemonInTheBox",
+     Script::LEMON,
+     PlayType::STOCK,
+     ClearType::ENEMY_BATTLE,
+     ServeType::MYSELF,
+     {{-0.35f, 0}, {0.35f, 0}}},
+    {"FollowingTarget", Script::RETURNED, PlayType::STOCK, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 46},
+};
+
+template <class T>
+bool Holds(Node root) {
+    return !root.GetAllInChildren<T>(true).empty();
+}
+
+bool HoldsScript(Node root, Script script) {
+    switch (script) {
+        case Script::POINTS: return Holds<Stage_GetPointOneHundredFifty>(root);
+        case Script::UNDERLAY: return Holds<Stage_PutOnTheUnderlay>(root);
+        case Script::TRAFFIC_LIGHTS: return Holds<Stage_MatchColorToTrafficLight>(root);
+        case Script::LEMON: return Holds<Stage_TakeLemonOutOfTheBox>(root);
+        case Script::RINGS: return Holds<Stage_ThroughAllRings>(root);
+        case Script::RETURNED: return Holds<Stage_Returned>(root);
+    }
+    return false;
+}
+
+// What the scripts need of their stages' data, beside what every stage needs.
+void ExpectScriptData(const ChallengeStage& stage, Script script) {
+    const Node root = stage.node;
+    switch (script) {
+        case Script::POINTS:
+            EXPECT_EQ(stage.clearNeedNum, 15) << "150 points";
+            EXPECT_EQ(stage.limitTime, 0) << "the time would take the points' line";
+            break;
+        case Script::UNDERLAY: {
+            const auto underlay = root.GetInChildren<Stage_PutOnTheUnderlay>(true);
+            ASSERT_TRUE(underlay->underLayRigid);
+            EXPECT_TRUE(
+                std::ranges::any_of(stage.objList, [&](const auto& obj) { return obj->node == underlay->node; }));
+            break;
+        }
+        case Script::TRAFFIC_LIGHTS: {
+            const auto lights = root.GetAllInChildren<Stage_MatchColorToTrafficLight>(true);
+            const auto judges = std::ranges::count_if(lights, [](const auto& light) { return light->isJudgeObj; });
+            EXPECT_EQ(judges, 1);
+            // A panel needs a turn for each shuttle, so the stock covers every panel that starts wrong.
+            const auto wrong = std::ranges::count_if(lights, [](const auto& light) { return !light->isCorrect; });
+            EXPECT_GE(wrong, 1) << "it would clear at once";
+            EXPECT_GE(stage.stockNum, wrong);
+            EXPECT_LT(stage.stockNum, ChallengeData::ENDLESS_STOCK_NUM);
+            break;
+        }
+        case Script::LEMON: {
+            const auto box = root.GetInChildren<Stage_TakeLemonOutOfTheBox>(true);
+            ASSERT_TRUE(box->clearHitCheck);
+            ASSERT_TRUE(box->ngObject);
+            EXPECT_TRUE(box->clearHitCheck->IS_TARGET_CHECK);
+            break;
+        }
+        case Script::RINGS: {
+            const auto rings = root.GetInChildren<Stage_ThroughAllRings>(true);
+            EXPECT_EQ(static_cast<int>(rings->rings.size()), stage.clearNeedNum);
+            for (const auto& ring : rings->rings) {
+                EXPECT_EQ(ring.challengeHitCheck->node.Tag(), GameDataParams::TAG_TARGET);
+                EXPECT_TRUE(std::ranges::count(stage.hitCheckList, ring.challengeHitCheck));
+                EXPECT_FALSE(ring.hitCheckColliders.empty());
+            }
+            break;
+        }
+        case Script::RETURNED: EXPECT_TRUE(root.GetInChildren<Stage_Returned>(true)->node.Get<RigidBody>()); break;
+    }
+}
+
+TEST_F(Area4Test, TheCatalogueListsSixBuiltStagesEachWithItsScriptAndTheDataThatTheScriptNeeds) {
+    StartStage(0);
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+    ASSERT_EQ(catalogue.GetStageNum(AREA), static_cast<int>(STAGES.size()));
+    for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area3/") + row.name);
+        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
+        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
+        const auto stage = root.Get<ChallengeStage>();
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(stage->playType, row.play);
+        EXPECT_EQ(stage->clearType, row.clear);
+        EXPECT_EQ(stage->serveType, row.serve);
+        EXPECT_FALSE(stage->clearConditions.empty());
+        EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
+        EXPECT_GT(stage->stockNum, 0);
+        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
+        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
+        for (const Script other : {Script::POINTS, Script::UNDERLAY, Script::TRAFFIC_LIGHTS, Script::LEMON,
+                                   Script::RINGS, Script::RETURNED}) {
+            EXPECT_EQ(HoldsScript(root, other), other == row.script);
+        }
+        ExpectScriptData(*stage, row.script);
+        root.Destroy();
+        Step();
+    }
+}
+
+class Area4ClearTest : public Area4Test {
+protected:
+    // In a fresh game, into the stage and on to its end with the row's serves, or with the bot's returns, the game's
+    // numbers drawn from the row's seed.
+    End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
+
+    End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
+        // Nothing cleared before, so that the same serves meet the same game.
+        attemptFolder.emplace();
+        options.dataFolder = attemptFolder->Path();
+        Restart();
+        StartStage(no);
+        Random::Restart(AttemptSeed(no, seed));
+        End end = End::NONE;
+        if (STAGES[no].serve == ServeType::MACHINE) {
+            ReturnWithBot(seed + 1);
+            end = PlayOut(120);
+        } else {
+            for (const Aim& aim : aims) {
+                if ((end = ServeOnce(aim.x, aim.drift)) != End::NONE) break;
+            }
+        }
+        HandsOff();
+        return end == End::NONE ? PlayOut(10) : end;
+    }
+
+    std::optional<TempFolder> attemptFolder;
+};
+
+// Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
+// BRISKEN_FIND_SEED.
+TEST_F(Area4ClearTest, EveryStageCanBeClearedByTouch) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        EXPECT_EQ(PlayToClear(no), End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
+    }
+}
+
+TEST_F(Area4ClearTest, FindAWayToClear) {
+    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
+    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    const int no = std::atoi(wanted);
+    const char* only = std::getenv("BRISKEN_FIND_SEED");
+    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
+        std::mt19937 whim(seed);
+        std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
+        std::vector<Aim> aims;
+        for (int serve = 0; serve < 8; ++serve) aims.push_back({across(whim), drift(whim)});
+        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
+        std::string found;
+        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f}}", aim.x, aim.drift);
+        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
+        return;
+    }
+}
+
+struct ScreenSize {
+    int width, height;
+};
+
+// On every shape of screen the conditions can be read and every watched thing and every thing that a script moves or
+// counts is in view when play starts. With BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end
+// there, to be looked at.
+class Area4ScreensTest : public Area4ClearTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    Area4ScreensTest() {
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+    }
+
+    void Shoot(int no, const char* moment) {
+        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
+        if (!folder) return;
+        driver->Shot(fmt::format("{}/area4_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
+    }
+
+    static std::vector<Node> Seen() {
+        std::vector<Node> seen;
+        for (const auto& obj : Stage().objList) seen.push_back(obj->node);
+        for (const auto& light : Stage().node.GetAllInChildren<Stage_MatchColorToTrafficLight>())
+            seen.push_back(light->node);
+        for (const auto& zone : Stage().hitCheckList) seen.push_back(zone->node);
+        for (const auto& target : Stage().node.GetAllInChildren<Stage_Returned>()) seen.push_back(target->node);
+        return seen;
+    }
+};
+
+TEST_P(Area4ScreensTest, TheConditionsShowAndEveryThingIsInView) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        GameSaveData::SetSelectChallengeAreaNo(AREA);
+        GameSaveData::SetSelectChallengeStageNo(no);
+        GoTo(SceneType::CHALLENGE);
+        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
+                          "the conditions");
+        StepSeconds(1.2f);
+        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
+        Shoot(no, "conditions");
+        driver->Tap("ClickClearConditionsDialog");
+        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+        StepSeconds(0.5f);
+        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
+        for (const Node& node : Seen()) {
+            const Vec3 seen = camera.WorldToScreen(node.Position());
+            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+                << node.Name() << " at " << seen.x << ", " << seen.y;
+        }
+        Shoot(no, "start");
+        PlayToClear(no);
+        StepSeconds(1);
+        Shoot(no, "end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Area4ScreensTest,
+                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// Through a solid: the middle of a body has crossed one of the polygon colliders' faces or the net's solid part in the
+// last step, or has come inside the desk's top.
+class PassThroughWatch {
+public:
+    void Reset() {
+        last.clear();
+        walls.clear();
+        for (const auto& polygon : FindAllByType<PolygonCollider3d>()) {
+            const SharedMesh mesh = polygon->GetMesh();
+            if (!mesh) continue;
+            for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                std::array<Vec3, 3> corner;
+                for (int k = 0; k < 3; ++k)
+                    corner[k] = polygon->node.ToWorld(mesh->vertices[mesh->indices[i + k]].position);
+                walls.push_back(corner);
+            }
+        }
+    }
+
+    void Watch() {
+        std::vector<std::pair<Node, bool>> bodies;  // and whether it may pass through things now
+        const auto ball = ChallengePlayerManager::Instance()->GetBall();
+        bodies.emplace_back(ball->node, ball->collider->isTrigger);
+        for (const auto& obj : ChallengeStageManager::Instance()->GetStage()->objList)
+            bodies.emplace_back(obj->node, false);
+        for (const auto& watched : bodies) {
+            const Node& body = watched.first;
+            const bool isGhost = watched.second;
+            const Vec3 now = body.Position() - FIELD;
+            auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
+            if (found == last.end()) {
+                last.emplace_back(body, now);
+                continue;
+            }
+            // A longer step is the shuttle set up for the next serve.
+            constexpr float TELEPORT = 1;
+            if (!isGhost && math::Length(now - found->second) < TELEPORT) {
+                if (InDesk(now) && !InDesk(found->second)) {
+                    ++throughDesk;
+                    Report("the desk", body, found->second, now);
+                }
+                if (CrossesNet(found->second, now)) {
+                    ++throughNet;
+                    Report("the net", body, found->second, now);
+                }
+                for (const auto& wall : walls) {
+                    if (Crosses(found->second + FIELD, now + FIELD, wall)) {
+                        ++throughWall;
+                        Report("a polygon collider", body, found->second, now);
+                    }
+                }
+            }
+            found->second = now;
+        }
+    }
+
+    int throughDesk = 0, throughWall = 0, throughNet = 0;
+
+private:
+    static void Report(const char* what, Node body, Vec3 from, Vec3 to) {
+        std::printf("%s went through %s: from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(), what, from.x,
+                    from.y, from.z, to.x, to.y, to.z);
+    }
+    static bool InDesk(Vec3 p) {
+        constexpr float EDGE = 0.05f;
+        return std::abs(p.x) < 2 - EDGE && std::abs(p.z) < 4 - EDGE && p.y < geometry::SURFACE_HEIGHT - 0.05f &&
+               p.y > geometry::SURFACE_HEIGHT - 1;
+    }
+    // Between the top of the trigger below it and the top of the net, inside its posts.
+    static bool CrossesNet(Vec3 from, Vec3 to) {
+        if ((from.z < 0) == (to.z < 0) || from.z == to.z) return false;
+        const Vec3 at = math::Lerp(from, to, from.z / (from.z - to.z));
+        return std::abs(at.x) < geometry::COURT_WIDTH / 2 && at.y > 7.5f && at.y < geometry::NET_TOP - 0.1f;
+    }
+    static bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& t) {
+        const Vec3 way = to - from;
+        const Vec3 e1 = t[1] - t[0], e2 = t[2] - t[0];
+        const Vec3 p = math::Cross(way, e2);
+        const float det = math::Dot(e1, p);
+        if (std::abs(det) < 1e-9f) return false;
+        const Vec3 s = from - t[0];
+        const float u = math::Dot(s, p) / det;
+        const Vec3 q = math::Cross(s, e1);
+        const float v = math::Dot(way, q) / det;
+        const float along = math::Dot(e2, q) / det;
+        return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 1;
+    }
+
+    std::vector<std::pair<Node, Vec3>> last;
+    std::vector<std::array<Vec3, 3>> walls;
+};
+
+// Random play: serves aimed anywhere across the court with any drift, or the bot's returns for the machine. Every
+// attempt must end, and nothing may go through the desk, the net or a polygon collider. BRISKEN_ATTEMPTS sets the
+// number of attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
+TEST_F(Area4Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
+    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
+    const int attempts = attemptsText ? std::atoi(attemptsText) : 3;
+    const char* only = std::getenv("BRISKEN_STAGE");
+    PassThroughWatch watch;
+    watcher = [&watch] { watch.Watch(); };
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        if (only && std::atoi(only) != no) continue;
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        int clears = 0, failures = 0, ngs = 0;
+        std::vector<Aim> aims;
+        std::string firstClear;
+        std::mt19937 whim(4000 + no);
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (attempt == 0) {
+                StartStage(no);
+            } else {
+                Retry();
+            }
+            watch.Reset();
+            Random::Restart(AttemptSeed(no, attempt));
+            End end = End::NONE;
+            if (row.serve == ServeType::MACHINE) {
+                ReturnWithBot(attempt + 1);
+                end = PlayOut(180);
+                HandsOff();
+            } else {
+                // A fresh aim for each serve, until the attempt ends.
+                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
+                aims.clear();
+                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
+                    aims.push_back({across(whim), drift(whim)});
+                    ServeAt(aims.back().x, aims.back().drift);
+                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
+                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
+                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
+                }
+                HandsOff();
+            }
+            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
+            if (end == End::CLEAR && firstClear.empty()) {
+                firstClear = fmt::format("attempt {}", attempt);
+                for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.drift);
+            }
+            clears += end == End::CLEAR ? 1 : 0;
+            failures += end == End::FAILURE ? 1 : 0;
+            ngs += end == End::NG ? 1 : 0;
+        }
+        EXPECT_EQ(watch.throughDesk, 0);
+        EXPECT_EQ(watch.throughWall, 0);
+        EXPECT_EQ(watch.throughNet, 0);
+        std::printf("area 4 stage %d %-18s attempts %d clears %d (%.0f%%) failures %d NG %d; first clear: %s\n", no,
+                    row.name, attempts, clears, 100.f * clears / attempts, failures, ngs, firstClear.c_str());
+    }
+}
+
+}  // namespace
+}  // namespace brisken
