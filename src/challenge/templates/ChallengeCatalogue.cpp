@@ -8,6 +8,7 @@ namespace {
 constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
+    {"JustHundred", "EdgeBottles", "SpongeTray", "ShelfCans", "PopUpMoles", "PrincessRescue"},
 };
 
 }  // namespace
