@@ -16,7 +16,8 @@ struct Entry {
 
 // In stage order; the catalogue lists the same names.
 constexpr Entry STAGES[] = {
-    {"PrincessRescue", BuildPrincessRescue},
+    {"JustHundred", BuildJustHundred}, {"EdgeBottles", BuildEdgeBottles}, {"SpongeTray", BuildSpongeTray},
+    {"ShelfCans", BuildShelfCans},     {"PopUpMoles", BuildPopUpMoles},   {"PrincessRescue", BuildPrincessRescue},
 };
 
 }  // namespace
