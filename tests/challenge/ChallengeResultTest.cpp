@@ -71,12 +71,17 @@ TEST_F(ChallengeResultTest, NextWalksTheStagesAndEntersTheNextAreaOnlyAfterFourC
         SceneType scene;
         int nextArea, nextStage;
     };
+    // The last area of the catalogue has no next one to enter.
+    constexpr int LAST = -1;
     constexpr Case cases[] = {
-        {0, 0, 0, false, SceneType::CHALLENGE, 0, 1},        {0, 4, 0, false, SceneType::CHALLENGE, 0, 5},
-        {0, 5, 4, false, SceneType::CHALLENGE, 1, 0},        {0, 5, 3, true, SceneType::CHALLENGE_SELECT, 0, 5},
-        {1, 5, 5, false, SceneType::CHALLENGE_SELECT, 1, 5},
+        {0, 0, 0, false, SceneType::CHALLENGE, 0, 1},
+        {0, 4, 0, false, SceneType::CHALLENGE, 0, 5},
+        {0, 5, 4, false, SceneType::CHALLENGE, 1, 0},
+        {0, 5, 3, true, SceneType::CHALLENGE_SELECT, 0, 5},
+        {LAST, 5, 5, false, SceneType::CHALLENGE_SELECT, LAST, 5},
     };
-    for (const Case& row : cases) {
+    for (Case row : cases) {
+        if (row.area == LAST) row.area = row.nextArea = ChallengeStageData::Instance()->GetAreaNum() - 1;
         SCOPED_TRACE(testing::Message() << "area " << row.area << ", stage " << row.stage);
         Prefs::DeleteAll();
         for (int stage = 0; stage < row.clearsOfArea; ++stage) SetChallengeClearData(row.area, stage, true, false);
