@@ -339,7 +339,10 @@ public:
             bodies.emplace_back(script->princessObj, false);
             for (const Node& zombie : script->zombieObj) bodies.emplace_back(zombie, false);
         }
-        for (const auto& [body, isGhost] : bodies) {
+        for (const auto& watched : bodies) {
+            // Named, not bound: a lambda below captures it.
+            const Node& body = watched.first;
+            const bool isGhost = watched.second;
             const Vec3 now = body.Position() - FIELD;
             auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
             if (found == last.end()) {

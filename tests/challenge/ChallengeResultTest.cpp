@@ -62,7 +62,8 @@ TEST_F(ChallengeResultTest, AFailureStoresNothingShowsRetryAndKeepsItsEffectGoin
     Play("wait 2\nback\nuntil scene CHALLENGE_SELECT");
 }
 
-// The outcome plays no part, nor does an area that was bought instead of cleared.
+// The outcome plays no part, nor does an area that was bought instead of cleared. After the last area's last stage
+// there is nowhere further to go.
 TEST_F(ChallengeResultTest, NextWalksTheStagesAndEntersTheNextAreaOnlyAfterFourClears) {
     struct Case {
         int area, stage;
@@ -71,17 +72,17 @@ TEST_F(ChallengeResultTest, NextWalksTheStagesAndEntersTheNextAreaOnlyAfterFourC
         SceneType scene;
         int nextArea, nextStage;
     };
-    // The last area of the catalogue has no next one to enter.
-    constexpr int LAST = -1;
-    constexpr Case cases[] = {
+    EnterSelection();  // which brings the catalogue
+    const int last = ChallengeStageData::Instance()->GetAreaNum() - 1;
+    const Case cases[] = {
         {0, 0, 0, false, SceneType::CHALLENGE, 0, 1},
         {0, 4, 0, false, SceneType::CHALLENGE, 0, 5},
         {0, 5, 4, false, SceneType::CHALLENGE, 1, 0},
         {0, 5, 3, true, SceneType::CHALLENGE_SELECT, 0, 5},
-        {LAST, 5, 5, false, SceneType::CHALLENGE_SELECT, LAST, 5},
+        {last - 1, 5, 4, false, SceneType::CHALLENGE, last, 0},
+        {last, 5, 5, false, SceneType::CHALLENGE_SELECT, last, 5},
     };
-    for (Case row : cases) {
-        if (row.area == LAST) row.area = row.nextArea = ChallengeStageData::Instance()->GetAreaNum() - 1;
+    for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << "area " << row.area << ", stage " << row.stage);
         Prefs::DeleteAll();
         for (int stage = 0; stage < row.clearsOfArea; ++stage) SetChallengeClearData(row.area, stage, true, false);

@@ -55,15 +55,15 @@ TEST_F(Scene_ChallengeSelectTest, TheSecondAreaOpensWithFourClearsOfTheFirstOrWh
 TEST_F(Scene_ChallengeSelectTest, TheArrowsStopAtTheFirstAreaAndAtThePageThatAnnouncesMore) {
     EnterSelection();
     EXPECT_FALSE(Screen().leftArrow.IsActive());
-    const int areaNum = ChallengeStageData::Instance()->GetAreaNum();
-    TurnTo(areaNum);
-    EXPECT_EQ(Page(), areaNum);
+    const int areas = ChallengeStageData::Instance()->GetAreaNum();
+    TurnTo(areas);
+    EXPECT_EQ(Page(), areas);
     EXPECT_TRUE(Center().comingSoonPage.IsActive());
     EXPECT_FALSE(Center().normalPage.IsActive());
     EXPECT_FALSE(Screen().rightArrow.IsActive());
     EXPECT_TRUE(Screen().leftArrow.IsActive());
     Play("tap ClickLeftArrow\nwait 1");
-    EXPECT_EQ(Page(), areaNum - 1);
+    EXPECT_EQ(Page(), areas - 1);
     EXPECT_TRUE(Center().normalPage.IsActive());
 }
 
