@@ -80,13 +80,13 @@ void BuildPopUpMoles(Node root) {
     const auto stage = area1::AddStage(root, {.play = ChallengeData::PlayType::STOCK_AND_LIMIT_TIME,
                                               .clear = ChallengeData::ClearType::CONTACT_CHECK,
                                               .serve = ChallengeData::ServeType::MYSELF,
-                                              .stock = 8,
-                                              .limitTime = 50,
+                                              .stock = 10,
+                                              .limitTime = 60,
                                               .clearNeed = 3,
                                               .racketNo = 9,
                                               .stopTimeLimit = 2,
                                               .conditions = "顔を出したモグラに\nシャトルを当てよう！\n"
-                                                            "３びきとも当てたらクリア\n８球・５０秒まで"});
+                                                            "３びきとも当てたらクリア\n１０球・６０秒まで"});
     stage->isFailureStockNotEnough = true;
     for (const auto& mole : MOLES) AddMole(stage, mole.x, mole.speed, mole.paint);
     const Node hammer = stage->node.AddChild("Hammer", OnDesk(0.9f, 3.3f));
