@@ -8,6 +8,9 @@ namespace {
 constexpr const char* AREAS[][6] = {
     {"KnockTheEraser", "TapTheCorners", "PencilPins", "FloatingCan", "SpinningRuler", "SwitchAndBell"},
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
+    // The third and fourth areas' stages are still to come; these rows only hold their places.
+    {"Stage0", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5"},
+    {"Stage0", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5"},
     {"JustHundred", "EdgeBottles", "SpongeTray", "ShelfCans", "PopUpMoles", "PrincessRescue"},
 };
 
