@@ -10,6 +10,7 @@ constexpr const char* AREAS[][6] = {
     {"MachineRally", "MarkerDominoes", "HitTheRuler", "SharpenerMole", "RollingMarkers", "EraserCastle"},
     {"SoccerBallTree", "EmptyCans", "NumberPanels", "GuardedGlueSticks", "TurningTable", "WallBounce"},
     {"RestOnTheUnderlay", "HundredFiftyPoints", "TrafficLights", "ThroughTheRings", "LemonInTheBox", "FollowingTarget"},
+    {"JustHundred", "EdgeBottles", "SpongeTray", "ShelfCans", "PopUpMoles", "PrincessRescue"},
 };
 
 }  // namespace

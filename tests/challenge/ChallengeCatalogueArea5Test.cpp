@@ -1,0 +1,460 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "ChallengeArea5Test.h"
+#include "challenge/ChallengeBall.h"
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengeStageData.h"
+#include "challenge/PolygonCollider3d.h"
+#include "challenge/Stage_HelpPrincessByDropPenCase.h"
+#include "data/GameSaveData.h"
+#include "driver/ScreenReader.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "rally/Geometry.h"
+#include "support/TempFolder.h"
+
+namespace brisken {
+namespace {
+
+using ChallengeData::ClearType;
+using ChallengeData::PlayType;
+using ChallengeData::ServeType;
+
+constexpr Vec3 FIELD{0, 667, 0};  // the field's origin in the world
+
+struct Aim {
+    float x, drift;  // as `bot serve X DRIFT`
+    float wait = 0;  // seconds with the shuttle held ready before the serve
+};
+
+// What each stage is, and a way that clears it from a fresh game, found by FindAWayToClear below: serves aimed one
+// after another (those after the clear go unused), or the bot's returns, with the game's numbers drawn from a seed.
+// A person's random play waits up to `whim` seconds before each serve.
+struct StageCase {
+    const char* name;
+    PlayType play;
+    ClearType clear;
+    ServeType serve;
+    std::vector<Aim> aims;  // MYSELF
+    int attempt = 0;        // seeds the game and the bot
+    float whim = 1;
+    bool isOutward = false;  // the finder's aims go from the court's edges, flicked out past them
+};
+
+uint64_t AttemptSeed(int stage, int attempt) {
+    return 5000 + 1000 * stage + attempt;
+}
+
+const std::vector<StageCase> STAGES{
+    {"JustHundred", PlayType::LIMIT_TIME, ClearType::TARGET_FALL, ServeType::MYSELF, {{-1.3f, 0}, {0, 0}, {1.3f, 0}}},
+    {"EdgeBottles", PlayType::STOCK, ClearType::TARGET_DROP, ServeType::MACHINE, {}, 4},
+    {"SpongeTray", PlayType::LIMIT_TIME, ClearType::CONTACT_CHECK, ServeType::MACHINE, {}, 5},
+    {"ShelfCans",
+     PlayType::STOCK_AND_LIMIT_TIME,
+     ClearType::TARGET_DROP,
+     ServeType::MYSELF,
+     {{1.41952538f, 0.0268568918f, 0.715f},
+      {-1.53770638f, -0.0270552672f, 0.858f},
+      {1.41795325f, 0.0319450349f, 0.424f},
+      {-1.44942546f, -0.0279178806f, 0.384f},
+      {1.37503493f, 0.0209506918f, 0.892f},
+      {-1.22268522f, -0.0342732556f, 0.273f},
+      {1.35337663f, 0.0245533027f, 0.792f},
+      {-1.52486753f, -0.0255778972f, 0.48f}},
+     0,
+     1,
+     true},
+    {"PopUpMoles",
+     PlayType::STOCK_AND_LIMIT_TIME,
+     ClearType::CONTACT_CHECK,
+     ServeType::MYSELF,
+     {{-1.1f, 0, 1.7f}, {0, 0, 0.1f}, {1.1f, 0, 1.8f}},
+     1,
+     3},
+    {"PrincessRescue", PlayType::STOCK, ClearType::ENEMY_BATTLE, ServeType::MYSELF, {{0.3f, 0, 5.5f}}, 0, 8},
+};
+
+TEST_F(Area5Test, TheCatalogueListsSixBuiltStagesOfEveryKind) {
+    StartStage(0);
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+    ASSERT_EQ(catalogue.GetStageNum(AREA), static_cast<int>(STAGES.size()));
+    std::set<PlayType> plays;
+    std::set<ClearType> clears;
+    std::set<ServeType> serves;
+    for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area4/") + row.name);
+        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
+        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
+        const auto stage = root.Get<ChallengeStage>();
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(stage->playType, row.play);
+        EXPECT_EQ(stage->clearType, row.clear);
+        EXPECT_EQ(stage->serveType, row.serve);
+        EXPECT_FALSE(stage->clearConditions.empty());
+        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
+        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
+        if (stage->playType != PlayType::STOCK) {
+            EXPECT_GT(stage->limitTime, 0);
+        }
+        if (stage->playType != PlayType::LIMIT_TIME) {
+            EXPECT_GT(stage->stockNum, 0);
+            EXPECT_LT(stage->stockNum, ChallengeData::ENDLESS_STOCK_NUM);
+        }
+        if (row.clear == ClearType::ENEMY_BATTLE) {
+            // Only its script clears it, and the princess's NG zone and the stock fail it.
+            EXPECT_TRUE(root.GetInChildren<Stage_HelpPrincessByDropPenCase>(true));
+            EXPECT_FALSE(root.GetAllInChildren<ChallengeCheckNg>(true).empty());
+        } else {
+            EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
+            int targets = 0;
+            for (const auto& obj : stage->objList) targets += obj->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+            int zones = 0;
+            for (const auto& zone : stage->hitCheckList)
+                zones += zone->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+            EXPECT_GT(row.clear == ClearType::CONTACT_CHECK ? zones : targets, 0);
+            if (row.clear == ClearType::TARGET_DROP) {
+                EXPECT_GE(targets, stage->clearNeedNum);
+            }
+        }
+        plays.insert(stage->playType);
+        clears.insert(stage->clearType);
+        serves.insert(stage->serveType);
+        root.Destroy();
+        Step();
+    }
+    EXPECT_EQ(plays.size(), 3u);
+    EXPECT_EQ(clears.size(), 4u);
+    EXPECT_EQ(serves, (std::set<ServeType>{ServeType::MYSELF, ServeType::MACHINE}));
+}
+
+class Area5ClearTest : public Area5Test {
+protected:
+    // In a fresh game, into the stage and on to its end with the row's serves, or with the bot's returns, the game's
+    // numbers drawn from the row's seed.
+    End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
+
+    End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
+        // Nothing cleared before, so that the same serves meet the same game.
+        attemptFolder.emplace();
+        options.dataFolder = attemptFolder->Path();
+        Restart();
+        StartStage(no);
+        Random::Restart(AttemptSeed(no, seed));
+        End end = End::NONE;
+        if (STAGES[no].serve == ServeType::MACHINE) {
+            ReturnWithBot(seed + 1);
+            end = PlayOut(120);
+        } else {
+            for (const Aim& aim : aims) {
+                if ((end = PlayOut(aim.wait)) != End::NONE) break;
+                ServeAt(aim.x, aim.drift);
+                if ((end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); })) != End::NONE) break;
+                HandsOff();  // so that the next serve waits for its aim
+                if ((end = PlayOut(20, [] { return Players().GetBall()->IsServeStandby(); })) != End::NONE) break;
+            }
+        }
+        HandsOff();
+        return end == End::NONE ? PlayOut(30) : end;
+    }
+
+    std::optional<TempFolder> attemptFolder;
+};
+
+// Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
+// BRISKEN_FIND_SEED.
+TEST_F(Area5ClearTest, FindAWayToClear) {
+    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
+    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    const int no = std::atoi(wanted);
+    const char* only = std::getenv("BRISKEN_FIND_SEED");
+    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
+        std::mt19937 whim(seed);
+        std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f), wait(0, STAGES[no].whim);
+        std::uniform_real_distribution<float> edge(1.2f, 1.6f), outward(0.015f, 0.035f);
+        std::vector<Aim> aims;
+        for (int serve = 0; serve < 8; ++serve) {
+            if (STAGES[no].isOutward) {
+                const float side = serve % 2 ? -1 : 1;
+                aims.push_back({side * edge(whim), side * outward(whim), wait(whim)});
+            } else {
+                aims.push_back({across(whim), drift(whim), wait(whim)});
+            }
+        }
+        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
+        std::string found;
+        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f, {:.3g}f}}", aim.x, aim.drift, aim.wait);
+        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
+        return;
+    }
+}
+
+TEST_F(Area5ClearTest, EveryStageCanBeClearedByTouch) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        EXPECT_EQ(PlayToClear(no), End::CLEAR) << Stage().GetNowClearNum() << " of " << Stage().clearNeedNum;
+    }
+}
+
+}  // namespace
+}  // namespace brisken
+
+namespace brisken {
+namespace {
+
+constexpr int PRINCESS_STAGE = 5;
+
+// The princess's rules by touch: the pen case struck too early comes down on her, and too late on a zombie.
+TEST_F(Area5ClearTest, ThePenCaseDownOnThePrincessHastensTheZombiesAndTheFirstToReachHerFails) {
+    float slowest = 0, fastest = 0;
+    watcher = [&] {
+        const auto script = FindByType<Stage_HelpPrincessByDropPenCase>();
+        if (!script || !Scene_Challenge::IsDuringGame(true)) return;
+        const float speed = math::Length(script->zombiesClass[0].zombieRigid->velocity);
+        (script->princessClass.isHit ? fastest : slowest) = std::max(speed, 0.f);
+    };
+    EXPECT_EQ(PlayAttempt(PRINCESS_STAGE, {{0.3f, 0, 3}}, 0), End::NG);
+    const auto script = FindByType<Stage_HelpPrincessByDropPenCase>();
+    EXPECT_TRUE(script->princessClass.isHit);
+    EXPECT_FALSE(script->clearCollider->IsEnabled());
+    EXPECT_GT(slowest, 0.1f);
+    EXPECT_NEAR(fastest, 3 * slowest, 0.01f);
+}
+
+TEST_F(Area5ClearTest, APenCaseDownOnAZombieNeverOpensItsCatcher) {
+    // The zombies stay stuck under it, and the attempt ends with the serves left.
+    EXPECT_EQ(PlayAttempt(PRINCESS_STAGE, {{0.3f, 0, 7}, {-1.5f, 0}, {-1.5f, 0}}, 0), End::FAILURE);
+    const auto script = FindByType<Stage_HelpPrincessByDropPenCase>();
+    EXPECT_TRUE(script->pencaseRigid->isKinematic);
+    EXPECT_FALSE(script->clearCollider->IsEnabled());
+    EXPECT_FALSE(script->princessClass.isHit);
+    EXPECT_EQ(script->clearCheckNum, 0);
+}
+
+struct ScreenSize {
+    int width, height;
+};
+
+// On every shape of screen the conditions can be read and every watched thing is in view when play starts. With
+// BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end there, to be looked at.
+class Area5ScreensTest : public Area5ClearTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    Area5ScreensTest() {
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+    }
+
+    void Shoot(int no, const char* moment) {
+        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
+        if (!folder) return;
+        driver->Shot(fmt::format("{}/area5_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
+    }
+};
+
+TEST_P(Area5ScreensTest, TheConditionsShowAndEveryThingIsInView) {
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        SCOPED_TRACE(STAGES[no].name);
+        GameSaveData::SetSelectChallengeAreaNo(AREA);
+        GameSaveData::SetSelectChallengeStageNo(no);
+        GoTo(SceneType::CHALLENGE);
+        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
+                          "the conditions");
+        StepSeconds(1.2f);
+        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
+        Shoot(no, "conditions");
+        driver->Tap("ClickClearConditionsDialog");
+        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+        StepSeconds(0.5f);
+        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
+        std::vector<Node> things;
+        for (const auto& obj : Stage().objList) things.push_back(obj->node);
+        for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
+            things.push_back(script->node);
+            things.push_back(script->princessObj);
+            things.insert(things.end(), script->zombieObj.begin(), script->zombieObj.end());
+        }
+        for (const Node& thing : things) {
+            const Vec3 seen = camera.WorldToScreen(thing.Position());
+            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+                << thing.Name() << " at " << seen.x << ", " << seen.y;
+        }
+        Shoot(no, "start");
+        // The desk as the clear leaves it, and then the result over it.
+        bool isShot = false;
+        watcher = [&] {
+            if (isShot || !Scene_Challenge::IsStageClear) return;
+            isShot = true;
+            Shoot(no, "cleared");
+        };
+        PlayToClear(no);
+        watcher = {};
+        StepSeconds(1);
+        Shoot(no, "end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Area5ScreensTest,
+                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// Through a solid: the middle of the shuttle or of a watched body has crossed one of the polygon colliders' faces or
+// the net's solid part in the last step, or has come inside the desk's top.
+class PassThroughWatch {
+public:
+    void Reset() {
+        last.clear();
+        walls.clear();
+        for (const auto& polygon : FindAllByType<PolygonCollider3d>()) {
+            const SharedMesh mesh = polygon->GetMesh();
+            if (!mesh) continue;
+            for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                std::array<Vec3, 3> corner;
+                for (int k = 0; k < 3; ++k)
+                    corner[k] = polygon->node.ToWorld(mesh->vertices[mesh->indices[i + k]].position);
+                walls.push_back(corner);
+            }
+        }
+    }
+
+    void Watch() {
+        std::vector<std::pair<Node, bool>> bodies;  // and whether it may pass through things now
+        const auto ball = ChallengePlayerManager::Instance()->GetBall();
+        bodies.emplace_back(ball->node, ball->collider->isTrigger);
+        for (const auto& obj : ChallengeStageManager::Instance()->GetStage()->objList)
+            bodies.emplace_back(obj->node, false);
+        for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
+            bodies.emplace_back(script->node, false);
+            bodies.emplace_back(script->princessObj, false);
+            for (const Node& zombie : script->zombieObj) bodies.emplace_back(zombie, false);
+        }
+        for (const auto& watched : bodies) {
+            // Named, not bound: a lambda below captures it.
+            const Node& body = watched.first;
+            const bool isGhost = watched.second;
+            const Vec3 now = body.Position() - FIELD;
+            auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
+            if (found == last.end()) {
+                last.emplace_back(body, now);
+                continue;
+            }
+            // A longer step is the shuttle set up for the next serve.
+            constexpr float TELEPORT = 1;
+            if (!isGhost && math::Length(now - found->second) < TELEPORT) {
+                if (InDesk(now) && !InDesk(found->second)) Report(throughDesk, "the desk", body, found->second, now);
+                if (CrossesNet(found->second, now)) Report(throughNet, "the net", body, found->second, now);
+                for (const auto& wall : walls) {
+                    if (Crosses(found->second + FIELD, now + FIELD, wall))
+                        Report(throughWall, "a polygon collider", body, found->second, now);
+                }
+            }
+            found->second = now;
+        }
+    }
+
+    int throughDesk = 0, throughWall = 0, throughNet = 0;
+
+private:
+    static void Report(int& count, const char* what, Node body, Vec3 from, Vec3 to) {
+        ++count;
+        std::printf("%s went through %s: from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(), what, from.x,
+                    from.y, from.z, to.x, to.y, to.z);
+    }
+    static bool InDesk(Vec3 p) {
+        constexpr float EDGE = 0.05f;
+        return std::abs(p.x) < 2 - EDGE && std::abs(p.z) < 4 - EDGE && p.y < geometry::SURFACE_HEIGHT - 0.05f &&
+               p.y > geometry::SURFACE_HEIGHT - 1;
+    }
+    // Between the top of the trigger below it and the top of the net, inside its posts.
+    static bool CrossesNet(Vec3 from, Vec3 to) {
+        if ((from.z < 0) == (to.z < 0) || from.z == to.z) return false;
+        const Vec3 at = math::Lerp(from, to, from.z / (from.z - to.z));
+        return std::abs(at.x) < geometry::COURT_WIDTH / 2 && at.y > 7.5f && at.y < geometry::NET_TOP - 0.1f;
+    }
+    static bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& t) {
+        const Vec3 way = to - from;
+        const Vec3 e1 = t[1] - t[0], e2 = t[2] - t[0];
+        const Vec3 p = math::Cross(way, e2);
+        const float det = math::Dot(e1, p);
+        if (std::abs(det) < 1e-9f) return false;
+        const Vec3 s = from - t[0];
+        const float u = math::Dot(s, p) / det;
+        const Vec3 q = math::Cross(s, e1);
+        const float v = math::Dot(way, q) / det;
+        const float along = math::Dot(e2, q) / det;
+        return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 1;
+    }
+
+    std::vector<std::pair<Node, Vec3>> last;
+    std::vector<std::array<Vec3, 3>> walls;
+};
+
+// Random play: serves aimed anywhere across the court with any drift after a whim's wait, or the bot's returns for
+// the machines. Every attempt must end, and nothing may go through the desk, the net or a polygon collider.
+// BRISKEN_ATTEMPTS sets the number of attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
+TEST_F(Area5Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
+    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
+    const int attempts = attemptsText ? std::atoi(attemptsText) : 2;
+    const char* only = std::getenv("BRISKEN_STAGE");
+    PassThroughWatch watch;
+    watcher = [&watch] { watch.Watch(); };
+    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
+        if (only && std::atoi(only) != no) continue;
+        const StageCase& row = STAGES[no];
+        SCOPED_TRACE(row.name);
+        int clears = 0, failures = 0, ngs = 0;
+        std::mt19937 whim(5000 + no);
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (attempt == 0) {
+                StartStage(no);
+            } else {
+                Retry();
+            }
+            watch.Reset();
+            Random::Restart(AttemptSeed(no, attempt));
+            End end = End::NONE;
+            if (row.serve == ServeType::MACHINE) {
+                ReturnWithBot(attempt + 1);
+                end = PlayOut(180);
+                HandsOff();
+            } else {
+                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f), wait(0, row.whim);
+                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
+                    end = PlayOut(wait(whim));
+                    if (end != End::NONE) break;
+                    ServeAt(across(whim), drift(whim));
+                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
+                    HandsOff();
+                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
+                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
+                }
+                HandsOff();
+                // A stage that waits on its figures rather than on serves ends by itself.
+                if (end == End::NONE) end = PlayOut(60);
+            }
+            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
+            clears += end == End::CLEAR ? 1 : 0;
+            failures += end == End::FAILURE ? 1 : 0;
+            ngs += end == End::NG ? 1 : 0;
+        }
+        EXPECT_EQ(watch.throughDesk, 0);
+        EXPECT_EQ(watch.throughWall, 0);
+        EXPECT_EQ(watch.throughNet, 0);
+        std::printf("area 5 stage %d %-15s attempts %d clears %d (%.0f%%) failures %d NG %d\n", no, row.name, attempts,
+                    clears, 100.f * clears / attempts, failures, ngs);
+    }
+}
+
+}  // namespace
+}  // namespace brisken
