@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "driver/MouseBot.h"
 #include "driver/ScriptLine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
@@ -179,6 +180,7 @@ constexpr Command COMMANDS[] = {
     {"home", [](Driver& driver, ScriptLine&) { driver.GoHome(); }},
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Shot(line.TakeWord()); }},
     {"dump", Dump},
+    {"seed", [](Driver&, ScriptLine& line) { Random::Restart(static_cast<uint64_t>(line.TakeInt())); }},
     {"trace", [](Driver& driver, ScriptLine& line) { driver.StartTrace(line.TakeWord()); }},
 };
 
