@@ -6,6 +6,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "frame/AudioManager.h"
+#include "frame/widgets/UiButtonController.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
@@ -15,7 +16,6 @@
 #include "online/screens/OnlineProfileUser.h"
 #include "online/screens/Scene_Online.h"
 #include "promotion/AdManager.h"
-#include "frame/widgets/UiButtonController.h"
 
 namespace brisken {
 namespace {
@@ -31,8 +31,8 @@ void PlaceOut(Node panel, Vec2 out) {
 }
 
 void SlideTo(Node panel, Vec2 to, float delay) {
-    Tween::MoveTo(panel, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true,
-                          EASE_TYPE = Ease::easeOutQuad});
+    Tween::MoveTo(
+        panel, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
 }
 
 template <class Table>
@@ -175,10 +175,10 @@ void OnlineProfile::RandomProfile() {
     record.kindPen = 0;
     record.penColor = 0;
     record.win = record.lose = record.draw = 0;
-    record.achieve1 = record.gender == 0
-                          ? OnlineUserData::InitialAchiveListMale[RandomIndexOf(OnlineUserData::InitialAchiveListMale)]
-                          : OnlineUserData::InitialAchiveListFemale[RandomIndexOf(
-                                OnlineUserData::InitialAchiveListFemale)];
+    record.achieve1 =
+        record.gender == 0
+            ? OnlineUserData::InitialAchiveListMale[RandomIndexOf(OnlineUserData::InitialAchiveListMale)]
+            : OnlineUserData::InitialAchiveListFemale[RandomIndexOf(OnlineUserData::InitialAchiveListFemale)];
     record.achieve2 = 0;
     record.achieveLink = 0;
     record.noBattle = 0;

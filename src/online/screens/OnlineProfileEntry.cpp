@@ -14,8 +14,8 @@ namespace {
 using DIALOG_TYPE = OnlineEditableDialog::DIALOG_TYPE;
 
 OnlineProfile::Record RecordOf(const OnlineUserData& data) {
-    return {data.name,  data.penColor, data.kindPen,  data.gender,   data.age,      data.subject,     data.club,
-            data.address, data.tactics, data.achieve1, data.achieve2, data.achieveLink, data.noBattle};
+    return {data.name,    data.penColor, data.kindPen,  data.gender,   data.age,         data.subject, data.club,
+            data.address, data.tactics,  data.achieve1, data.achieve2, data.achieveLink, data.noBattle};
 }
 
 void Restore(OnlineUserData& data, const OnlineProfile::Record& record) {

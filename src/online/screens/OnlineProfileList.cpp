@@ -50,7 +50,8 @@ void OnlineProfileList::Show(int index) {
     Tween::ScaleTo(dialog, {X = OPEN_X_SCALE, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     dialog.SetActive(true);
 
-    // Down to the current entry, short of the end; far down, half a view more.
+    // Down to the current entry, short of the end; far down, half a view more. A fixed column does not scroll.
+    if (!profileList->scrollRect) return;
     const float count = static_cast<float>(profileList->max);
     float y = ROW_HEIGHT * static_cast<float>(profileList->selectIndex + 1);
     if (y > ROW_HEIGHT * count - VIEW_HEIGHT) y = ROW_HEIGHT * count - VIEW_HEIGHT;

@@ -21,7 +21,7 @@
 namespace brisken {
 namespace {
 
-constexpr float COMMIT_DELAY = 0.1f;       // after the form's own start-up, which empties the controls
+constexpr float COMMIT_DELAY = 0.1f;         // after the form's own start-up, which empties the controls
 constexpr float PREVIEW_SCALE_CORR = 0.67f;  // the preview is smaller than the racket picker's model
 constexpr int NAME_MAX_LENGTH = 7;
 
@@ -170,7 +170,8 @@ void OnlineProfileUser::CreateSelectPen(int _no) {
         preview = catalogue->InstantiateObj(_no, selectPenAnchor.Position(), {}, selectPenAnchor);
         const GameDataParams::RacketData& row = GameDataParams::GetRacketData(_no);
         const float length = preview.Get<RacketScript>()->GetLengthData();
-        const float scale = catalogue->GetRacketScript(0)->GetLengthData() / length * row.showSizeCorr * PREVIEW_SCALE_CORR;
+        const float scale =
+            catalogue->GetRacketScript(0)->GetLengthData() / length * row.showSizeCorr * PREVIEW_SCALE_CORR;
         preview.SetLocalScale(GameDataParams::RacketSelectSizeStd * scale);
         preview.SetEuler(row.eulerAngles);
         Vec3 at = preview.Forward() * (length * 0.5f * preview.LocalScale().y);
@@ -178,7 +179,8 @@ void OnlineProfileUser::CreateSelectPen(int _no) {
         at.z = 0;
         preview.SetLocalPosition(at);
     }
-    if (const Ref<RacketScript> racket = preview.Get<RacketScript>()) racket->ChangeColor(sceneOnline->myData->penColor);
+    if (const Ref<RacketScript> racket = preview.Get<RacketScript>())
+        racket->ChangeColor(sceneOnline->myData->penColor);
     for (size_t i = 0; i < selectPenObj.size(); ++i) {
         if (selectPenObj[i]) selectPenObj[i].SetActive(static_cast<int>(i) == _no);
     }

@@ -24,7 +24,9 @@ void OnlineSetProfileList::SetListType(OnlineProfileList::LIST_TYPE type, Ref<On
         case LIST_TYPE::CLUB:
             profName = OnlineUserData::ClubList;
             profNameSort = OnlineUserData::ClubListSort;
-            selectIndex = PositionOf(profNameSort, OnlineUserData::ClubList[std::clamp(form.club, 0, static_cast<int>(OnlineUserData::ClubList.size()) - 1)]);
+            selectIndex =
+                PositionOf(profNameSort, OnlineUserData::ClubList[std::clamp(
+                                             form.club, 0, static_cast<int>(OnlineUserData::ClubList.size()) - 1)]);
             break;
         case LIST_TYPE::ADDRESS:
             profName = profNameSort = OnlineUserData::AddressList;

@@ -25,8 +25,9 @@ TEST_F(OnlineProfileTest, AFirstVisitOffersARandomProfileThatSignsUpOnTheBackend
     EXPECT_TRUE(Holds(record.gender == 0 ? OnlineProfile::BoyName : OnlineProfile::GirlName, record.name));
     EXPECT_GE(record.age, 6);
     EXPECT_LE(record.age, 22);
-    EXPECT_TRUE(Holds(record.gender == 0 ? OnlineUserData::InitialAchiveListMale : OnlineUserData::InitialAchiveListFemale,
-                      record.achieve1));
+    EXPECT_TRUE(
+        Holds(record.gender == 0 ? OnlineUserData::InitialAchiveListMale : OnlineUserData::InitialAchiveListFemale,
+              record.achieve1));
     EXPECT_EQ(form->textName->GetText(), record.name);
     EXPECT_EQ(form->textAge->GetText(), std::to_string(record.age));
     EXPECT_EQ((record.gender == 0 ? form->toggleBoy : form->toggleGirl)->IsOn(), true);
@@ -60,8 +61,9 @@ TEST_F(OnlineProfileTest, TypedNamesAreFilteredAndAnInvalidNameOrAgeSendsNothing
         bool isValid;
         std::string_view left;
     };
-    for (const Case& c : {Case{"ななもじのなまえ", false, "ななもじのなまえ"}, Case{"七文字のなまえ", true, "七文字のなまえ"},
-                          Case{"", false, ""}, Case{"　　", false, ""}}) {
+    for (const Case& c :
+         {Case{"ななもじのなまえ", false, "ななもじのなまえ"}, Case{"七文字のなまえ", true, "七文字のなまえ"},
+          Case{"", false, ""}, Case{"　　", false, ""}}) {
         form->textName->SetText(c.name);
         EXPECT_EQ(form->textErrorFlg, !c.isValid) << c.name;
         EXPECT_EQ(form->textName->GetText(), c.left) << c.name;

@@ -20,8 +20,9 @@ protected:
     using DIALOG_TYPE = OnlineEditableDialog::DIALOG_TYPE;
 
     void BeforeStart() override {
-        for (const char* key : {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
-                                "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL", "DEFINE_FIRST_HELP_PROFILE"}) {
+        for (const char* key :
+             {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
+              "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL", "DEFINE_FIRST_HELP_PROFILE"}) {
             Prefs::SetInt(key, 1);
         }
     }

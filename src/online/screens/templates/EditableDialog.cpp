@@ -24,11 +24,15 @@ struct PanelRow {
 };
 
 constexpr std::array<PanelRow, 6> PANELS{{
-    {DIALOG_TYPE::EDITABLE_EDIT_CHECK, "変更の確認", "を変更すると、\nしばらく変更できなくなります。", "変更する", true},
+    {DIALOG_TYPE::EDITABLE_EDIT_CHECK, "変更の確認", "を変更すると、\nしばらく変更できなくなります。", "変更する",
+     true},
     {DIALOG_TYPE::EDITABLE_EDIT_NO, "まだ変更できません", "は\n変更したばかりです。", "", true},
-    {DIALOG_TYPE::EDITABLE_TEXT, "入力を確かめてね", "なまえは1〜7文字、\nねんれいは数字で\n入力してください。", "", false},
-    {DIALOG_TYPE::EDITABLE_DELETE, "アカウント削除", "アカウント削除の確認に\n進みますか？\n（まだ何も消えません）", "進む", false},
-    {DIALOG_TYPE::EDITABLE_DELETE_CHECK, "最後の確認", "本当によろしいですか？\n（プロフィールと記録は\nこのまま残ります）", "はい", false},
+    {DIALOG_TYPE::EDITABLE_TEXT, "入力を確かめてね", "なまえは1〜7文字、\nねんれいは数字で\n入力してください。", "",
+     false},
+    {DIALOG_TYPE::EDITABLE_DELETE, "アカウント削除", "アカウント削除の確認に\n進みますか？\n（まだ何も消えません）",
+     "進む", false},
+    {DIALOG_TYPE::EDITABLE_DELETE_CHECK, "最後の確認",
+     "本当によろしいですか？\n（プロフィールと記録は\nこのまま残ります）", "はい", false},
     {DIALOG_TYPE::EDITABLE_EDIT_FIRST_CHECK, "登録の確認", "このプロフィールで登録しますか？\n", "登録する", false},
 }};
 
@@ -54,7 +58,8 @@ void AddEditableDialog(Node root, Ref<Scene_Online> scene) {
     dialogs->touchBlock.SetName("TouchBlock");
 
     for (const PanelRow& row : PANELS) {
-        const Node panel = kit::Panel(frame, {.at = {0, 0, -10}, .size = PANEL_SIZE, .title = row.title, .blocksTouches = true});
+        const Node panel =
+            kit::Panel(frame, {.at = {0, 0, -10}, .size = PANEL_SIZE, .title = row.title, .blocksTouches = true});
         dialogs->dialog[static_cast<int>(row.type)] = panel;
         const float textY = row.hasDate ? 70 : 40;
         AddText(panel, BodyOf(row), {0, textY, -1}, kit::BodyStyle(30, PANEL_SIZE.x - 80));
@@ -64,16 +69,26 @@ void AddEditableDialog(Node root, Ref<Scene_Online> scene) {
             (row.type == DIALOG_TYPE::EDITABLE_EDIT_CHECK ? dialogs->check_text : dialogs->no_text) = date;
         }
         if (row.ok.empty()) {
-            kit::Button(panel, {.at = {0, BUTTONS_Y, -1}, .size = {300, 100}, .tone = kit::Tone::Green, .icon = "icon_close",
-                                .caption = "とじる", .onClick = {dialogs, &OnlineEditableDialog::ClickHide}});
+            kit::Button(panel, {.at = {0, BUTTONS_Y, -1},
+                                .size = {300, 100},
+                                .tone = kit::Tone::Green,
+                                .icon = "icon_close",
+                                .caption = "とじる",
+                                .onClick = {dialogs, &OnlineEditableDialog::ClickHide}});
             continue;
         }
         Action ok{dialogs, &OnlineEditableDialog::ClickOk};
         if (row.type == DIALOG_TYPE::EDITABLE_DELETE) ok = {dialogs, &OnlineEditableDialog::ClickDeleteOk};
         if (row.type == DIALOG_TYPE::EDITABLE_DELETE_CHECK) ok = {dialogs, &OnlineEditableDialog::ClickDeleteCheckOk};
-        kit::Button(panel, {.at = {-140, BUTTONS_Y, -1}, .size = {260, 100}, .tone = kit::Tone::Grey, .caption = "やめる",
+        kit::Button(panel, {.at = {-140, BUTTONS_Y, -1},
+                            .size = {260, 100},
+                            .tone = kit::Tone::Grey,
+                            .caption = "やめる",
                             .onClick = {dialogs, &OnlineEditableDialog::ClickHide}});
-        kit::Button(panel, {.at = {140, BUTTONS_Y, -1}, .size = {260, 100}, .tone = kit::Tone::Orange, .caption = row.ok,
+        kit::Button(panel, {.at = {140, BUTTONS_Y, -1},
+                            .size = {260, 100},
+                            .tone = kit::Tone::Orange,
+                            .caption = row.ok,
                             .onClick = std::move(ok)});
     }
 }

@@ -17,12 +17,13 @@ constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
 constexpr Vec2 PANEL_SIZE{560, 900};
 constexpr Vec2 ROW_SIZE{480, 72};
 constexpr float VIEW_Y = -40;
-constexpr int FALLBACK_ROWS = 47;  // the longest table, the prefectures
+constexpr int FALLBACK_ROWS = 8;  // as many as the view holds
 
 void BuildRow(Node root, Ref<OnlineProfileList> picker) {
     const Ref<OnlineProfileBase> row = root.Add<OnlineProfileBase>();
     row->onlineProfileList = picker;
-    const Node card = kit::Panel(root, {.at = {0, -ROW_HEIGHT / 2, 0}, .size = ROW_SIZE, .surface = kit::Surface::Plate});
+    const Node card =
+        kit::Panel(root, {.at = {0, -ROW_HEIGHT / 2, 0}, .size = ROW_SIZE, .surface = kit::Surface::Plate});
     row->imageFrame = card.Get<Sprite>();
     row->nameText = AddText(card, "", {0, 1, -1}, kit::BodyStyle(32, ROW_SIZE.x - 40));
     kit::PictureButton(card, {.size = ROW_SIZE, .pressScale = 1.04f, .onClick = {row, &OnlineProfileBase::Click}});
@@ -35,7 +36,8 @@ void BuildProfileList(Node root) {
     picker->ProfileColor = {kit::YELLOW, kit::WHITE};
     picker->Frame = kit::Backdrop(root)->node;
     // A touch beside the panel closes it.
-    kit::PictureButton(picker->Frame, {.size = {1000, 1334}, .pressScale = 1, .onClick = {picker, &OnlineProfileList::Hide}});
+    kit::PictureButton(picker->Frame,
+                       {.size = {1000, 1334}, .pressScale = 1, .onClick = {picker, &OnlineProfileList::Hide}});
 
     const Node holder = root.AddChild("Holder", {0, 0, -10});
     holder.SetLocalScale({AUTHOR_SCALE, AUTHOR_SCALE, 1});
@@ -43,19 +45,23 @@ void BuildProfileList(Node root) {
     picker->dialog.SetLocalScale({0.5f, 0.5f, 1});
     const Node panel = kit::Panel(picker->dialog, {.size = PANEL_SIZE, .blocksTouches = true});
     picker->titleText = kit::Heading(panel, {.at = {0, PANEL_SIZE.y / 2 - 10, -1}, .size = {500, 92}}).text;
-    kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 20, PANEL_SIZE.y / 2 - 10, -2}, .size = 80, .tone = kit::Tone::Red,
-                             .icon = "icon_close", .onClick = {picker, &OnlineProfileList::Hide}});
-    kit::Panel(panel, {.at = {0, VIEW_Y, -1}, .size = {PANEL_SIZE.x - 40, VIEW_HEIGHT + 20}, .surface = kit::Surface::Inset});
+    kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 20, PANEL_SIZE.y / 2 - 10, -2},
+                             .size = 80,
+                             .tone = kit::Tone::Red,
+                             .icon = "icon_close",
+                             .onClick = {picker, &OnlineProfileList::Hide}});
+    kit::Panel(panel,
+               {.at = {0, VIEW_Y, -1}, .size = {PANEL_SIZE.x - 40, VIEW_HEIGHT + 20}, .surface = kit::Surface::Inset});
 
     const Template row = [picker](Node rowRoot) { BuildRow(rowRoot, picker); };
-    const Ref<RecyclingList> list =
-        kit::ScrollList(panel, {.at = {0, VIEW_Y, -2}, .size = {ROW_SIZE.x, VIEW_HEIGHT}, .itemSize = ROW_HEIGHT, .row = row});
+    const Ref<RecyclingList> list = kit::ScrollList(
+        panel, {.at = {0, VIEW_Y, -2}, .size = {ROW_SIZE.x, VIEW_HEIGHT}, .itemSize = ROW_HEIGHT, .row = row});
     if (list) {
         picker->profileList = list->content.Add<OnlineSetProfileList>();
         picker->profileList->scrollRect = list;
     } else {
-        // Without a scrolling list, a fixed column of rows from the view's top.
-        const Node content = panel.AddChild("Content", {0, VIEW_Y + VIEW_HEIGHT / 2, -2});
+        // Without a scrolling list, a fixed column of the rows that the view holds.
+        const Node content = panel.AddChild("Content", {0, VIEW_Y + VIEW_HEIGHT / 2 - 10, -2});
         picker->profileList = content.Add<OnlineSetProfileList>();
         for (int i = 0; i < FALLBACK_ROWS; ++i) BuildRow(content.AddChild("Row", {0, -ROW_HEIGHT * i, 0}), picker);
     }

@@ -14,13 +14,13 @@ namespace brisken::online_templates {
 namespace {
 
 // The form's rows, top to bottom, and its columns: the labels start at LABEL_X, the controls stand at CONTROL_X.
-constexpr float FORM_Y = -40;
-constexpr Vec2 FORM_SIZE{690, 800};
+constexpr float FORM_Y = -15;
+constexpr Vec2 FORM_SIZE{690, 730};
 constexpr float FIRST_ROW_Y = 305, ROW_STEP = 80;
 constexpr float LABEL_X = -315, CONTROL_X = 75;
 constexpr Vec2 CONTROL_SIZE{420, 72};
-constexpr float RACKET_Y = 450;
-constexpr float BUTTONS_Y = -525;
+constexpr float RACKET_Y = 440;
+constexpr float BUTTONS_Y = -492;
 constexpr int NAME_LIMIT = 12;  // room to type past the 7 allowed, so that the panel can say so
 constexpr int AGE_DIGITS = 3;
 
@@ -34,9 +34,12 @@ void AddLabel(Node parent, std::string_view text, float y) {
 
 // A picker's button: its caption is the chosen word.
 Ref<Button> AddPickerButton(Node parent, At at, Vec2 size, Action onClick, Ref<Text>& label) {
-    const Ref<UiButtonController> button =
-        kit::Button(parent, {.at = at, .size = size, .tone = kit::Tone::Paper, .caption = " ", .fontSize = 28,
-                             .onClick = std::move(onClick)});
+    const Ref<UiButtonController> button = kit::Button(parent, {.at = at,
+                                                                .size = size,
+                                                                .tone = kit::Tone::Paper,
+                                                                .caption = " ",
+                                                                .fontSize = 28,
+                                                                .onClick = std::move(onClick)});
     label = button->text;
     label->style.color = kit::INK;
     label->style.outline = 0;
@@ -45,17 +48,20 @@ Ref<Button> AddPickerButton(Node parent, At at, Vec2 size, Action onClick, Ref<T
 
 void AddRacketPanel(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.eraserFrame = frame.AddChild("EraserFrame");
-    kit::Panel(page.eraserFrame, {.at = {0, RACKET_Y, 0}, .size = {690, 200}, .surface = kit::Surface::Chalkboard});
-    AddText(page.eraserFrame, "使うラケット", {-170, RACKET_Y + 70, -1}, kit::ChalkStyle(26));
-    form.selectPenAnchor = page.eraserFrame.AddChild("SelectPenAnchor", {-170, RACKET_Y - 15, -20});
-    kit::Button(page.eraserFrame, {.at = {150, RACKET_Y, -1}, .size = {320, 100}, .tone = kit::Tone::Blue,
-                                   .icon = "icon_racket", .caption = "ラケット変更",
+    kit::Panel(page.eraserFrame, {.at = {0, RACKET_Y, 0}, .size = {690, 170}, .surface = kit::Surface::Chalkboard});
+    AddText(page.eraserFrame, "使うラケット", {-170, RACKET_Y + 55, -1}, kit::ChalkStyle(26));
+    form.selectPenAnchor = page.eraserFrame.AddChild("SelectPenAnchor", {-170, RACKET_Y - 20, -20});
+    kit::Button(page.eraserFrame, {.at = {150, RACKET_Y, -1},
+                                   .size = {320, 96},
+                                   .tone = kit::Tone::Blue,
+                                   .icon = "icon_racket",
+                                   .caption = "ラケット変更",
                                    .onClick = {&page, &OnlineProfile::ClickSelect}});
 }
 
 void AddForm(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.profileFrame = frame.AddChild("ProfileFrame");
-    const Node panel = kit::Panel(page.profileFrame, {.at = {0, FORM_Y, 0}, .size = FORM_SIZE, .title = "プロフィール"});
+    const Node panel = kit::Panel(page.profileFrame, {.at = {0, FORM_Y, 0}, .size = FORM_SIZE});
     const Node rows = panel.AddChild("Rows", {0, -FORM_Y, 0});
 
     AddLabel(rows, "なまえ", RowY(0));
@@ -72,8 +78,10 @@ void AddForm(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.name = form.textName;
 
     AddLabel(rows, "せいべつ", RowY(1));
-    form.toggleBoy = kit::ToggleButton(rows, {.at = {CONTROL_X - 108, RowY(1), -1}, .size = {204, 72}, .caption = "男の子"});
-    form.toggleGirl = kit::ToggleButton(rows, {.at = {CONTROL_X + 108, RowY(1), -1}, .size = {204, 72}, .caption = "女の子"});
+    form.toggleBoy =
+        kit::ToggleButton(rows, {.at = {CONTROL_X - 108, RowY(1), -1}, .size = {204, 72}, .caption = "男の子"});
+    form.toggleGirl =
+        kit::ToggleButton(rows, {.at = {CONTROL_X + 108, RowY(1), -1}, .size = {204, 72}, .caption = "女の子"});
     form.toggleBoy->group = form.toggleGirl->group = {form.toggleBoy, form.toggleGirl};
     const Ref<OnlineProfileUser> formRef = &form;
     const Ref<OnlineProfile> pageRef = &page;
@@ -109,40 +117,53 @@ void AddForm(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.tactics = picker(6, "作戦", LIST::TACTICS, form.textTactics);
 
     AddLabel(rows, "称号", RowY(7));
-    page.achieve1 = AddPickerButton(rows, {-70, RowY(7), -1}, {220, 72},
+    page.achieve1 = AddPickerButton(rows, {-55, RowY(7), -1}, {200, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 0}, form.textAchieve1);
-    page.achieveLink = AddPickerButton(rows, {87, RowY(7), -1}, {90, 72},
+    page.achieveLink = AddPickerButton(rows, {95, RowY(7), -1}, {92, 72},
                                        {formRef, &OnlineProfileUser::ShowList, static_cast<int>(LIST::ACHIEVELINK)},
                                        form.textAchieveLink);
-    page.achieve2 = AddPickerButton(rows, {240, RowY(7), -1}, {210, 72},
+    page.achieve2 = AddPickerButton(rows, {240, RowY(7), -1}, {190, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 1}, form.textAchieve2);
 
     form.noBattleTextSentence =
         AddText(rows, "他のプレイヤーからの対戦", {LABEL_X, RowY(8), -1}, kit::LeftAligned(kit::BodyStyle(28, 400)));
-    form.noBattleButton = AddUiSprite<UiSlicedController>(rows, "underlay39", {.at = {240, RowY(8), -1}, .size = Vec2(180, 72)});
-    kit::PictureButton(form.noBattleButton->node, {.size = {180, 72}, .onClick = {formRef, &OnlineProfileUser::ClickNoBattleButton}});
-    form.noBattleTextOnOff = AddText(form.noBattleButton->node, "ON", {0, 2, -1}, kit::CaptionStyle(32));
-    form.noBattleOnMat = kit::INK;
-    form.noBattleOffMat = kit::GREY;
+    form.noBattleButton =
+        AddUiSprite<UiSlicedController>(rows, "underlay39", {.at = {240, RowY(8), -1}, .size = Vec2(180, 72)});
+    kit::PictureButton(form.noBattleButton->node,
+                       {.size = {180, 72}, .onClick = {formRef, &OnlineProfileUser::ClickNoBattleButton}});
+    TextStyle onOff = kit::CaptionStyle(32);
+    onOff.outlineColor = kit::WHITE;
+    form.noBattleTextOnOff = AddText(form.noBattleButton->node, "ON", {0, 2, -1}, onOff);
+    form.noBattleOnMat = Color::Hex(0x1D7F45);
+    form.noBattleOffMat = Color::Hex(0x776F68);
 
     // Over the locked fields while the lock holds: a touch says until when.
     page.changeButtonFrame = rows.AddChild("ChangeButtonFrame", {0, 0, -5});
     for (const int row : {0, 1, 2, 3, 4, 5}) {
-        kit::PictureButton(page.changeButtonFrame,
-                           {.at = {CONTROL_X, RowY(row), 0}, .size = {CONTROL_SIZE.x + 10, ROW_STEP - 4},
-                            .pressScale = 1, .onClick = {pageRef, &OnlineProfile::ChangeBt}});
-        AddSprite(page.changeButtonFrame, "icon_lock", {.at = {CONTROL_X + CONTROL_SIZE.x / 2 - 26, RowY(row), -1}, .scale = 0.4f});
+        kit::PictureButton(page.changeButtonFrame, {.at = {CONTROL_X, RowY(row), 0},
+                                                    .size = {CONTROL_SIZE.x + 10, ROW_STEP - 4},
+                                                    .pressScale = 1,
+                                                    .onClick = {pageRef, &OnlineProfile::ChangeBt}});
+        AddSprite(page.changeButtonFrame, "icon_lock",
+                  {.at = {CONTROL_X + CONTROL_SIZE.x / 2 - 26, RowY(row), -1}, .scale = 0.4f});
     }
     page.changeButtonFrame.SetActive(false);
 }
 
 void AddButtonBar(Node frame, OnlineProfile& page) {
     page.buttonFrame = frame.AddChild("ButtonFrame");
-    kit::Button(page.buttonFrame, {.at = {110, BUTTONS_Y, 0}, .size = {400, 104}, .tone = kit::Tone::Orange,
-                                   .icon = "icon_check", .caption = "登録する", .pulse = true,
+    kit::Button(page.buttonFrame, {.at = {110, BUTTONS_Y, 0},
+                                   .size = {400, 104},
+                                   .tone = kit::Tone::Orange,
+                                   .icon = "icon_check",
+                                   .caption = "登録する",
+                                   .pulse = true,
                                    .onClick = {&page, &OnlineProfile::ClickEntry}});
-    page.deleteBt = kit::Button(page.buttonFrame, {.at = {-235, BUTTONS_Y, 0}, .size = {210, 88}, .tone = kit::Tone::Grey,
-                                                   .caption = "アカウント削除", .fontSize = 24,
+    page.deleteBt = kit::Button(page.buttonFrame, {.at = {-235, BUTTONS_Y, 0},
+                                                   .size = {210, 88},
+                                                   .tone = kit::Tone::Grey,
+                                                   .caption = "アカウント削除",
+                                                   .fontSize = 24,
                                                    .onClick = {&page, &OnlineProfile::ClickDelete}})
                         ->node;
 }
@@ -166,7 +187,9 @@ void AddProfilePage(Node root, Ref<Scene_Online> scene) {
     kit::Background(frame, "bg_notebook");
     kit::Heading(frame, {.text = "プロフィール"});
     kit::BackButton(frame, {page, &OnlineProfile::ClickReturn});
-    kit::RoundButton(frame, {.at = kit::CORNER_BUTTON_AT, .tone = kit::Tone::Green, .icon = "icon_help",
+    kit::RoundButton(frame, {.at = kit::CORNER_BUTTON_AT,
+                             .tone = kit::Tone::Green,
+                             .icon = "icon_help",
                              .onClick = {scene, &Scene_Online::ClickHelp}});
 
     AddRacketPanel(frame, *page, *form);
