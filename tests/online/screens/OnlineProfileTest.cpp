@@ -170,5 +170,17 @@ TEST_F(OnlineProfileTest, TheTwoDeleteQuestionsDeleteNothing) {
     EXPECT_TRUE(page->IsActive());
 }
 
+TEST_F(OnlineProfileTest, AShowJustAfterAHideKeepsThePageOpen) {
+    OpenPage();
+    page->Hide(Scene_Online::PAGE_CHANGE_TIME);
+    StepSeconds(0.2f);
+    page->Show();
+    StepSeconds(1);
+    EXPECT_TRUE(page->IsActive());
+    page->Hide(Scene_Online::PAGE_CHANGE_TIME);
+    StepSeconds(1);
+    EXPECT_FALSE(page->IsActive());
+}
+
 }  // namespace
 }  // namespace brisken
