@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <SDL_events.h>
 
 #include "engine/input/Input.h"
@@ -41,6 +43,22 @@ TEST_F(WindowInputTest, AHeldEscapeIsOnePress) {
         Step();
         EXPECT_EQ(Input::WasBackPressed(), !repeat);
     }
+}
+
+TEST_F(WindowInputTest, TheImeComposesThenCommitsAsTypedText) {
+    SDL_Event editing{.edit = {.type = SDL_TEXTEDITING, .start = 1}};
+    std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "なま");
+    FeedInput(editing, HIDPI_POINTS);
+    Step();
+    EXPECT_EQ(Input::CompositionText(), "なま");
+    EXPECT_EQ(Input::CompositionCaret(), 1);
+
+    SDL_Event committed{.text = {.type = SDL_TEXTINPUT}};
+    std::snprintf(committed.text.text, sizeof committed.text.text, "%s", "名前");
+    FeedInput(committed, HIDPI_POINTS);
+    Step();
+    EXPECT_EQ(Input::CompositionText(), "");
+    EXPECT_EQ(Input::TypedText(), "名前");
 }
 
 }  // namespace

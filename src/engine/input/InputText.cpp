@@ -14,8 +14,15 @@ const std::optional<Rect>& Input::TextInputArea() {
     return Get().textInputArea;
 }
 
-void Input::Compose(std::string_view, int) {}
+void Input::Compose(std::string_view text, int caret) {
+    composition = text;
+    compositionCaret = composition.empty() ? 0 : caret;
+}
 
-void Input::SetTextInputArea(std::optional<Rect>) {}
+void Input::SetTextInputArea(std::optional<Rect> area) {
+    textInputArea = area;
+    // Whatever was half composed belongs to the field that lost the focus.
+    if (!area) Compose({}, 0);
+}
 
 }  // namespace brisken

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchArea.h"
 
@@ -19,7 +20,7 @@ void Button::OnUpdate() {
     switch (state) {
         case State::Rest:
             MoveGrowthTowards(0);
-            WatchForPress();
+            if (interactable) WatchForPress();
             break;
         case State::Held: FollowFinger(); break;
         case State::Shrinking:
@@ -38,7 +39,25 @@ void Button::OnUpdate() {
     }
 }
 
-void Button::SetInteractable(bool) {}
+// Dimmed by darkening every picture and text below it; their own colours come back when it is interactable again.
+void Button::SetInteractable(bool value) {
+    if (value == interactable) return;
+    interactable = value;
+    if (!interactable) {
+        dimmed.clear();
+        for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>(true)) {
+            const Color color = drawable->GetColor();
+            dimmed.push_back({drawable, color});
+            drawable->SetColor({color.r * DIMMED_SHADE, color.g * DIMMED_SHADE, color.b * DIMMED_SHADE, color.a});
+        }
+        if (state == State::Held || state == State::Shrinking) ComeToRest();
+        return;
+    }
+    for (const auto& [drawable, color] : dimmed) {
+        if (drawable) drawable->SetColor(color);
+    }
+    dimmed.clear();
+}
 
 void Button::Click() {
     onClick();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace brisken {
+
+class Drawable;
 
 // Works with the TouchArea of its object: grows while held, and clicks after shrinking back when released over it.
 // It runs on the unscaled clock, and comes back at rest after a deactivation. Text fields and toggles are buttons too,
@@ -55,6 +60,9 @@ private:
     float growth = 0;  // 0 at its own size, 1 at targetScale
     Vec3 restScale, grownScale;
     bool interactable = true;
+
+    static constexpr float DIMMED_SHADE = 0.55f;
+    std::vector<std::pair<Ref<Drawable>, Color>> dimmed;  // with the colours they had before
 };
 
 }  // namespace brisken

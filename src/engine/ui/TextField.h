@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,14 @@ protected:
     void Click() override;
 
 private:
+    bool IsTappedElsewhere() const;
+    void Refresh();
+    std::optional<Rect> ScreenArea() const;
+
     std::string text;
+    bool focused = false;
+    int64_t focusFrame = 0;
+    std::string shownComposition;
 };
 
 }  // namespace brisken

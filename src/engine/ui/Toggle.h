@@ -19,6 +19,8 @@ public:
     bool IsOn() const { return isOn; }
     void SetIsOn(bool on);
 
+    void OnUpdate() override;
+
 protected:
     void Click() override;
 

@@ -85,7 +85,11 @@ void FeedInput(const SDL_Event& event, Vec2 windowPoints) {
         case SDL_FINGERUP: return FeedFinger(event.tfinger);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return FeedKey(event.key);
-        case SDL_TEXTINPUT: return Input::Get().Type(event.text.text);
+        case SDL_TEXTINPUT:
+            // The IME's commit: what it composed arrives as typed text.
+            Input::Get().Compose({}, 0);
+            return Input::Get().Type(event.text.text);
+        case SDL_TEXTEDITING: return Input::Get().Compose(event.edit.text, event.edit.start);
     }
 }
 

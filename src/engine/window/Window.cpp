@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/window/FramePacer.h"
@@ -86,6 +87,27 @@ void Window::RunFrames(int count, const std::function<void(bool draw)>& step) {
         step(frame == count);
     }
     surface.Swap();
+    FollowTextInputArea();
+}
+
+// The keyboard and the IME's window come up beside the focused text field, and go when it loses the focus.
+void Window::FollowTextInputArea() {
+    const std::optional<Rect>& area = Input::TextInputArea();
+    if (area == textInputArea) return;
+    textInputArea = area;
+    if (!area) return SDL_StopTextInput();
+    int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(surface.Handle(), &width, &height);
+    SDL_GL_GetDrawableSize(surface.Handle(), &pixelsWide, &pixelsHigh);
+    // From pixels from the bottom left to the window's points from the top left.
+    const float across = static_cast<float>(width) / std::max(pixelsWide, 1);
+    const float down = static_cast<float>(height) / std::max(pixelsHigh, 1);
+    SDL_Rect rect{.x = static_cast<int>(area->x * across),
+                  .y = static_cast<int>(height - (area->y + area->height) * down),
+                  .w = static_cast<int>(area->width * across),
+                  .h = static_cast<int>(area->height * down)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
 }
 
 // Deals with what concerns the window itself, and returns the rest.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/render/GlSurface.h"
 
@@ -35,8 +37,10 @@ private:
     void SleepWhileMinimised();
     bool IsMinimised() const;
     void ToggleFullscreen();
+    void FollowTextInputArea();
 
     GlSurface surface;
+    std::optional<Rect> textInputArea{Rect{}};  // differs from none, so that the first frame stops SDL's own input
 };
 
 }  // namespace brisken

@@ -40,6 +40,10 @@ public:
     void ClickDeleteCheckOk();
 
     void OnStart() override;
+
+private:
+    void OpenPanel();
+    void Closed();
 };
 
 }  // namespace brisken

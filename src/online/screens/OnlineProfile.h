@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "online/client/ReturnData.h"
+#include "online/client/UserData.h"
 
 namespace brisken {
 
@@ -80,6 +83,24 @@ public:
     void RandomProfile();
     void SetData();
     void SetEraser();
+
+    // The profile fields of the scene's record, kept while a save is under way.
+    struct Record {
+        std::string name;
+        int penColor = 0, kindPen = 0, gender = 0, age = 0, subject = 0, club = 0, address = 0, tactics = 0;
+        int achieve1 = 0, achieve2 = 0, achieveLink = 0, noBattle = 0;
+    };
+
+private:
+    void Deactivate();
+    bool IsHelpShown() const;
+    void ShowBusy(bool show);  // the plain busy panel
+    void SignUpResult(ReturnData data);
+    void UpdateResult(ReturnData data);
+
+    // What the backend and the scene held before the save under way, for a failure to put back.
+    UserData sentBefore;
+    Record recordBefore;
 };
 
 }  // namespace brisken

@@ -1,13 +1,93 @@
 #include "online/screens/OnlineProfileList.h"
 
+#include <algorithm>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "frame/AudioManager.h"
+#include "frame/scroll/RecyclingList.h"
+#include "online/client/OnlineUserData.h"
+#include "online/screens/OnlineEditableDialog.h"
+#include "online/screens/OnlineProfile.h"
+#include "online/screens/OnlineProfileUser.h"
+#include "online/screens/OnlineSetProfileList.h"
+#include "online/screens/Scene_Online.h"
+
 namespace brisken {
+namespace {
 
-void OnlineProfileList::Show(int) {}
+constexpr float OPEN_TIME = 0.2f;
+constexpr float OPEN_X_SCALE = 0.5f;  // the template is built at twice the size
+constexpr float CLOSE_WAIT = 0.3f;
+constexpr float SE_INTERVAL = 0.2f;
+// The scroll rule assumes these: rows 80 high in a view 710 high.
+constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
 
-void OnlineProfileList::ClickList(int) {}
-
-void OnlineProfileList::Hide() {}
+}  // namespace
 
 void OnlineProfileList::OnStart() {}
+
+void OnlineProfileList::Show(int index) {
+    AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+    onlineProfile->Interactable(false);
+    StateType = static_cast<LIST_TYPE>(std::clamp(index, 0, static_cast<int>(titleList.size()) - 1));
+
+    const bool isLocked =
+        StateType == LIST_TYPE::ADDRESS || StateType == LIST_TYPE::CLUB || StateType == LIST_TYPE::SUBJECT;
+    if (isLocked && !onlineProfile->editOkFlg) {
+        sceneOnline->editableDialog->Show(OnlineEditableDialog::DIALOG_TYPE::EDITABLE_EDIT_NO);
+        // Nothing opens: the picker that was made for this goes again.
+        node.Destroy();
+        return;
+    }
+
+    Frame.SetActive(true);
+    if (titleText) titleText->SetText(titleList[static_cast<int>(StateType)]);
+    profileList->SetListType(StateType, onlineProfileUser);
+
+    const Vec3 scale = dialog.LocalScale();
+    dialog.SetLocalScale({0, scale.y, scale.z});
+    Tween::ScaleTo(dialog, {X = OPEN_X_SCALE, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
+    dialog.SetActive(true);
+
+    // Down to the current entry, short of the end; far down, half a view more. A fixed column does not scroll.
+    if (!profileList->scrollRect) return;
+    const float count = static_cast<float>(profileList->max);
+    float y = ROW_HEIGHT * static_cast<float>(profileList->selectIndex + 1);
+    if (y > ROW_HEIGHT * count - VIEW_HEIGHT) y = ROW_HEIGHT * count - VIEW_HEIGHT;
+    if (y > VIEW_HEIGHT) y += VIEW_HEIGHT / 2;
+    const Vec3 at = profileList->node.LocalPosition();
+    profileList->node.SetLocalPosition({at.x, y, at.z});
+}
+
+void OnlineProfileList::ClickList(int index) {
+    OnlineProfileUser& form = *onlineProfileUser;
+    switch (StateType) {
+        case LIST_TYPE::ADDRESS: form.SetAddrress(index); break;
+        case LIST_TYPE::CLUB: form.SetClub(index); break;
+        case LIST_TYPE::SUBJECT: form.SetSubject(index); break;
+        case LIST_TYPE::TACTICS: form.SetTactics(index); break;
+        case LIST_TYPE::ACHIEVELINK: form.SetAchieveLink(index); break;
+    }
+    Hide();
+}
+
+void OnlineProfileList::Hide() {
+    if (closing) return;
+    closing = true;
+    if (onlineProfileUser->seInterval <= 0) {
+        AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+        onlineProfileUser->seInterval = SE_INTERVAL;
+    }
+    Tween::ScaleTo(dialog, {X = 0.f, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
+    Frame.SetActive(false);
+    CallAfter(CLOSE_WAIT, {this, &OnlineProfileList::Closed});
+}
+
+void OnlineProfileList::Closed() {
+    dialog.SetActive(false);
+    onlineProfile->Interactable(true);
+    node.Destroy();
+}
 
 }  // namespace brisken

@@ -39,6 +39,11 @@ public:
     void Hide();
 
     void OnStart() override;
+
+private:
+    void Closed();
+
+    bool closing = false;  // a second close while the first runs changes nothing
 };
 
 }  // namespace brisken

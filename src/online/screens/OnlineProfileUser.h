@@ -78,6 +78,8 @@ public:
     void NameCheck();
     // Commits the form into the scene's record, all but the racket, which the racket picker writes.
     void SetMyData();
+    // The age field holds a whole number; an empty one does not, and nothing may be sent with it.
+    bool IsAgeReadable() const;
     void ShowList(int index);  // by OnlineProfileList::LIST_TYPE
     void HideList();
     void ShowAchieveList(int index);  // by OnlineAchieveList::ACHIEVE_TYPE
