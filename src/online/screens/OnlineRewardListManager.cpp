@@ -37,6 +37,7 @@ Routine DeactivateAfter(Node dialog, float wait) {
 void OnlineRewardListManager::ClickRewardList() {
     if (sceneOnline && sceneOnline->helpDialog && sceneOnline->helpDialog->showFlg) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+    StopRoutine(closing);
     for (int i = 0; i < REWARD_NUM; ++i) {
         if (mSettledMark[i]) mSettledMark[i].SetActive(OnlineRewardManager::IsAlreadyGetReward(i));
     }
@@ -54,7 +55,7 @@ void OnlineRewardListManager::CloseDialog() {
     Tween::ScaleTo(mRewardDialog,
                    {X = 0, Y = 0, TIME = DIALOG_SCALE_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     mBackBlock.SetActive(false);
-    StartRoutine(DeactivateAfter(mRewardDialog, DIALOG_SCALE_TIME));
+    closing = StartRoutine(DeactivateAfter(mRewardDialog, DIALOG_SCALE_TIME));
 }
 
 void OnlineRewardListManager::CreateSelectRacket() {

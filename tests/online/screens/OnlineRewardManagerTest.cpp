@@ -84,6 +84,11 @@ TEST_F(OnlineRewardManagerTest, TheListMarksWhatTheFlagsSayAndMakesItsModelsOnce
     StepSeconds(0.3f);
     EXPECT_EQ(list->racketObjs, models) << "kept from the first opening";
     list->CloseDialog();
+    Step();
+    list->ClickRewardList();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(list->mRewardDialog.IsActive()) << "reopened while it was closing";
+    list->CloseDialog();
     StepSeconds(0.3f);
 
     if (!scene->helpDialog) scene->helpDialog = scene->node.AddChild("Help").Add<OnlineHelpDialog>();
