@@ -24,6 +24,11 @@
 #include "frame/SceneManager.h"
 #include "gacha/GachaTitle.h"
 #include "gacha/Scene_Gacha.h"
+#include "online/client/OnlineUserData.h"
+#include "online/screens/OnlineBattleDialog.h"
+#include "online/screens/OnlineMain.h"
+#include "online/screens/OnlineRewardManager.h"
+#include "online/screens/Scene_Online.h"
 #include "support/TempFolder.h"
 
 namespace brisken {
@@ -243,6 +248,126 @@ TEST_F(KillTest, TheChallengesPurchaseAndAreaRewardsAreNeitherLostNorMadeTwice) 
         EXPECT_EQ(ChallengeDeals::Read().Count(), CHALLENGE_DEALS);
         EXPECT_EQ(GameSaveData::GetHavePoint(), CHALLENGE_START_POINTS - UNLOCK_PRICE + 2 * AREA_REWARD);
     }
+}
+
+// The online outcome's away summaries and the win-count rackets that they lead to. The points must always match the
+// baseline that was saved with them, and each racket must be owned once its reward is marked as granted.
+constexpr int ONLINE_START_POINTS = 1000;
+constexpr int ONLINE_WIN_STEP = 3, ONLINE_LOSE_STEP = 1, ONLINE_DRAW_STEP = 1;  // the record's growth a visit
+constexpr int ONLINE_FINAL_WINS = 120;                                          // beyond the fourth reward
+
+struct OnlineBaseline {
+    int win, lose, draw;
+
+    static OnlineBaseline Read() {
+        return {Prefs::GetInt(OnlineMain::DEFINE_BEFORE_WIN), Prefs::GetInt(OnlineMain::DEFINE_BEFORE_LOSE),
+                Prefs::GetInt(OnlineMain::DEFINE_BEFORE_DRAW)};
+    }
+    int Points() const {
+        return ONLINE_START_POINTS + OnlineBattleDialog::ABSENCE_WIN_POINT * win +
+               OnlineBattleDialog::ABSENCE_LOSE_POINT * lose + OnlineBattleDialog::ABSENCE_DRAW_POINT * draw;
+    }
+};
+
+Ref<Scene_Online> EnterOnline(Driver& driver) {
+    driver.DismissPopups();
+    SceneManager::Instance()->NextScene(SceneType::ONLINE_BATTLE);
+    driver.WaitUntil([] { return SceneManager::Instance()->CheckNowScene(SceneType::ONLINE_BATTLE); });
+    return FindByType<Scene_Online>();
+}
+
+void SetUpOnline(const DriverOptions& options) {
+    Driver driver(options);
+    driver.DismissPopups();
+    GameSaveData::SetHavePoint(ONLINE_START_POINTS, false);
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+// One visit: the record as the backend would return it, the summary, its close and every reward dialog it leads to.
+void VisitLobby(Driver& driver, const Ref<Scene_Online>& scene, OnlineBaseline record) {
+    OnlineUserData& data = *scene->myData;
+    std::tie(data.win, data.lose, data.draw) = std::tie(record.win, record.lose, record.draw);
+    scene->battleDialog->Show(OnlineBattleDialog::DIALOG_TYPE::BATTLE_LEFT);
+    driver.Wait(0.5f);
+    if (scene->battleDialog->IsShowDialog()) scene->battleDialog->Hide();
+    driver.Wait(0.4f);
+    const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();
+    while (rewards->mRewardDialog.IsActive()) {
+        rewards->CloseDialog();
+        driver.Wait(0.3f);
+    }
+}
+
+[[noreturn]] void VisitTheLobbyUntilKilled(const DriverOptions& options, LastWords& words) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    const Ref<Scene_Online> scene = EnterOnline(driver);
+    int points = GameSaveData::GetHavePoint(), paidFrame = 0;
+    driver.SetWatcher([&] {
+        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
+            paidFrame = words.frame;
+            ++words.payments;
+        }
+        if (++words.frame != paidFrame + SAVE_FRAMES) return;
+        PrefStore::Get().WaitForDisk();
+        words.savedPoints = points;
+    });
+    OnlineBaseline record = OnlineBaseline::Read();
+    while (true) {
+        record = {record.win + ONLINE_WIN_STEP, record.lose + ONLINE_LOSE_STEP, record.draw + ONLINE_DRAW_STEP};
+        VisitLobby(driver, scene, record);
+    }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+void ExpectRewardsOwned() {
+    int ordinal = 0;
+    for (const auto& [racket, wins] : GameDataParams::RACKET_UNLOCK_NEED_NUM) {
+        (void)wins;
+        if (OnlineRewardManager::IsAlreadyGetReward(ordinal++)) {
+            EXPECT_TRUE(GameSaveData::IsUnlockRacket(racket)) << racket;
+        }
+    }
+}
+
+TEST_F(KillTest, TheOnlineAwardsAndRewardRacketsAreNeitherLostNorPaidTwice) {
+    const int kills = IsFullEndurance() ? 60 : 6;
+    DriverOptions options;
+    options.isOffline = true;
+    int payments = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE(fmt::format("kill {}", round));
+        const TempFolder folder;
+        options.dataFolder = folder.Path();
+        options.seed = round + 1;
+        SetUpOnline(options);
+        ASSERT_NO_FATAL_FAILURE(PlayAndKill(options, VisitTheLobbyUntilKilled));
+        payments += words.payments;
+
+        Driver driver(options);
+        const Ref<Scene_Online> scene = EnterOnline(driver);
+        const OnlineBaseline afterKill = OnlineBaseline::Read();
+        EXPECT_EQ(GameSaveData::GetHavePoint(), afterKill.Points()) << "the points and their baseline go together";
+        EXPECT_GE(GameSaveData::GetHavePoint(), words.savedPoints);
+        ExpectRewardsOwned();
+
+        // Back with a record that has grown on: the summary pays the rest, and every due racket is granted once.
+        const OnlineBaseline final{std::max(afterKill.win, ONLINE_FINAL_WINS) + ONLINE_WIN_STEP,
+                                   afterKill.lose + ONLINE_LOSE_STEP, afterKill.draw + ONLINE_DRAW_STEP};
+        VisitLobby(driver, scene, final);
+        VisitLobby(driver, scene, final);
+        EXPECT_EQ(GameSaveData::GetHavePoint(), final.Points());
+        int ordinal = 0;
+        for (const auto& [racket, wins] : GameDataParams::RACKET_UNLOCK_NEED_NUM) {
+            EXPECT_EQ(OnlineRewardManager::IsAlreadyGetReward(ordinal++), wins <= final.win) << racket;
+        }
+        ExpectRewardsOwned();
+    }
+    fmt::print("{} kills of the lobby's awards after {} payments\n", kills, payments);
 }
 
 // A paid draw in the gacha, killed around its press: the price and the prize go to the disk together or not at all.

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -123,6 +124,49 @@ TEST_F(RenderTest, SlicedClippedAndFilledSprites) {
     };
     const Image image = CaptureScreen();
     for (const auto& [x, y, rgb] : cases) EXPECT_EQ(PixelAt(image, x, y), rgb) << x << ", " << y;
+}
+
+TEST_F(RenderTest, MasksClipSpritesAndModelsBelowThemToARectangleOrASweep) {
+    AddBackdrop(BLACK);
+    const auto addMask = [](Node parent, Vec3 at, Mask::Shape shape, float fill) {
+        const Node node = parent.AddChild("Mask", at);
+        const Ref<Mask> mask = node.Add<Mask>();
+        mask->shape = shape;
+        mask->size = {100, 100};
+        mask->fillAmount = fill;
+        return mask;
+    };
+    // Nested: only the overlap of the two squares shows, and the inner mask is turned.
+    const Ref<Mask> outer = addMask(ui, {-200, 200, 0}, Mask::Shape::Rect, 1);
+    const Ref<Mask> inner = addMask(outer->node, {50, 50, 0}, Mask::Shape::Rect, 1);
+    inner->node.SetLocalEuler({0, 0, 90});
+    AddSprite(inner->node, pictures::WHITE, {.at = {-50, -50}, .size = Vec2(300, 300), .color = Color::Hex(RED)});
+    AddSprite(addMask(ui, {200, 0, 0}, Mask::Shape::Radial, 0.625f)->node, pictures::WHITE,
+              {.size = Vec2(200, 200), .color = colors::WHITE});
+    const Ref<Mask> cut = addMask(ui, {-200, -300, 0}, Mask::Shape::Radial, 0);
+    AddSprite(cut->node, pictures::WHITE, {.size = Vec2(100, 100), .color = colors::WHITE});
+    const Ref<Mask> view = addMask(ui, {0, -300, 0}, Mask::Shape::Rect, 1);
+    view->size = {40, 100};
+    AddMesh(view->node, Painted(shape::Box({100, 100, 100}), Color::Hex(BLUE)), {.lit = false}, {.at = {0, 0, 0}});
+
+    const struct {
+        int x, y;
+        uint32_t rgb;
+    } cases[] = {
+        {-190, 210, RED},  {-240, 210, BLACK},  {-190, 160, BLACK}, {-140, 240, BLACK},  // the overlap alone
+        {225, 25, WHITE},  {190, -40, WHITE},   {160, -10, BLACK},  {175, 25, BLACK},    // swept clockwise
+        {270, -30, BLACK}, {-200, -300, BLACK},                                          // beyond, and no sweep
+        {10, -300, BLUE},  {35, -300, BLACK},                                            // a model cut to the view
+    };
+    const Image image = CaptureScreen();
+    for (const auto& [x, y, rgb] : cases) EXPECT_EQ(PixelAt(image, x, y), rgb) << x << ", " << y;
+
+    outer->SetEnabled(false);
+    inner->SetEnabled(false);
+    view->SetEnabled(false);
+    const Image whole = CaptureScreen();
+    EXPECT_EQ(PixelAt(whole, -140, 240), RED) << "a disabled mask clips nothing";
+    EXPECT_EQ(PixelAt(whole, 35, -300), BLUE);
 }
 
 TEST_F(RenderTest, AtlasPicturesHaveNoDarkFringeAtAnySize) {

@@ -82,6 +82,23 @@ DrawList::Area DrawList::AreaOf(const Drawable& drawable, const Bounds& local) c
     return AreaAround(corners);
 }
 
+// The part of the view that holds every region of the masks.
+DrawList::Area DrawList::ScissorOf(const MaskClip& masks) const {
+    struct Point {
+        Vec3 position;
+    };
+    constexpr float FAR = 1e6f;
+    const auto between = [](const Point& a, const Point& b, float t) {
+        return Point{math::Mix(a.position, b.position, t)};
+    };
+    const std::vector<Point> plane{{{-FAR, -FAR, 0}}, {{-FAR, FAR, 0}}, {{FAR, FAR, 0}}, {{FAR, -FAR, 0}}};
+    Area area;
+    for (const MaskClip::Region& region : masks.Regions()) {
+        for (const Point& point : MaskClip::Cut(plane, region, between)) area.Include(view.ToClip(point.position));
+    }
+    return area;
+}
+
 DrawList::Order DrawList::OrderOf(const Drawable& drawable, Vec3 point) const {
     const float depth = view.ToEye(point).z;
     if (!is2D) return {true, drawable.renderQueue, -depth};
@@ -90,11 +107,32 @@ DrawList::Order DrawList::OrderOf(const Drawable& drawable, Vec3 point) const {
 
 void DrawList::Begin(const Drawable& owner, Vec3 point, bool opaque) {
     currentOrder = OrderOf(owner, point);
+    currentClip = is2D ? MaskClip::Of(owner.node) : MaskClip();
     isCurrentOpaque = opaque;
     needsNewItem = true;
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& quad) {
+    if (!currentClip.IsClipped()) return AddWholeQuad(texture, quad);
+    const auto between = [](const Corner& a, const Corner& b, float t) {
+        const auto mix = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+        Corner corner{math::Mix(a.position, b.position, t), math::Mix(a.uv, b.uv, t), {}};
+        corner.color.r = mix(a.color.r, b.color.r);
+        corner.color.g = mix(a.color.g, b.color.g);
+        corner.color.b = mix(a.color.b, b.color.b);
+        corner.color.a = mix(a.color.a, b.color.a);
+        return corner;
+    };
+    // Each cut is convex, so a fan of quads covers it; an odd corner count ends on a quad folded to a triangle.
+    for (const MaskClip::Region& region : currentClip.Regions()) {
+        const std::vector<Corner> cut = MaskClip::Cut(std::vector<Corner>(quad.begin(), quad.end()), region, between);
+        for (size_t i = 1; i + 1 < cut.size(); i += 2) {
+            AddWholeQuad(texture, {cut[0], cut[i], cut[i + 1], cut[std::min(i + 2, cut.size() - 1)]});
+        }
+    }
+}
+
+void DrawList::AddWholeQuad(const Texture* texture, const Quad& quad) {
     std::array<glm::vec4, 4> clip;
     for (int i = 0; i < 4; ++i) clip[i] = view.ToClip(quad[i].position);
     const Area area = AreaAround(clip);
@@ -119,7 +157,13 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
     Bounds bounds = DeviceMeshCache::Get().BoundsOf(renderer.mesh);
     bounds.size += 4 * material.outline;
-    const Area area = AreaOf(renderer, bounds);
+    Area area = AreaOf(renderer, bounds);
+    const MaskClip masks = is2D ? MaskClip::Of(renderer.node) : MaskClip();
+    Area scissor;
+    if (masks.IsClipped()) {
+        scissor = ScissorOf(masks);
+        area = {glm::max(area.min, scissor.min), glm::min(area.max, scissor.max)};
+    }
     const DeviceMesh& mesh = DeviceMeshCache::Get().Upload(renderer.mesh);
     // A new mesh is drawn once even out of sight. So its buffers, texture and shaders are made while its scene loads,
     // and no frame stalls when it comes into view.
@@ -130,7 +174,9 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
                .blended = material.blend != Blend::Opaque || material.color.a < 1,
                .renderer = &renderer,
                .mesh = &mesh,
-               .area = area},
+               .area = area,
+               .isScissored = masks.IsClipped(),
+               .scissor = scissor},
               OrderOf(renderer, is2D ? renderer.node.Position() : center)};
     if (!is2D && !item.blended) {
         // Near to far by their far sides, so that a room comes after what stands in it and is not shaded there.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/MaskClip.h"
 #include "engine/render/PackedColor.h"
 #include "engine/render/View.h"
 
@@ -48,6 +49,9 @@ public:
         const DeviceMesh* mesh = nullptr;
         int firstVertex = 0, vertexCount = 0;
         Area area;
+        // A mesh under a mask is cut to this part of the view; quads are cut to the mask's own shape.
+        bool isScissored = false;
+        Area scissor;
     };
 
     explicit DrawList(const Camera& camera);
@@ -88,6 +92,8 @@ private:
     };
 
     Area AreaOf(const Drawable& drawable, const Bounds& local) const;
+    Area ScissorOf(const MaskClip& masks) const;
+    void AddWholeQuad(const Texture* texture, const Quad& quad);
     Order OrderOf(const Drawable& drawable, Vec3 point) const;
     void DropHiddenItems();
     void FormBatches();
@@ -96,6 +102,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     Order currentOrder{};
+    MaskClip currentClip;
     bool isCurrentOpaque = false;
     bool needsNewItem = true;
     bool isCovered = false;

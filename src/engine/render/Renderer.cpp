@@ -61,6 +61,18 @@ float ShareOfView(const DrawList::Area& area) {
     return size.x * size.y / 4;
 }
 
+// Whole pixels of a viewport, empty for an area that is.
+PixelRect PixelsOf(const DrawList::Area& part, const PixelRect& viewport) {
+    const Vec2 min = glm::clamp(part.min, -1.f, 1.f), max = glm::clamp(part.max, -1.f, 1.f);
+    if (min.x >= max.x || min.y >= max.y) return {viewport.x, viewport.y, 0, 0};
+    const auto pixel = [&](float at, int origin, int length) {
+        return origin + static_cast<int>(std::lround((at + 1) * 0.5f * static_cast<float>(length)));
+    };
+    const int left = pixel(min.x, viewport.x, viewport.width), right = pixel(max.x, viewport.x, viewport.width);
+    const int bottom = pixel(min.y, viewport.y, viewport.height), top = pixel(max.y, viewport.y, viewport.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 int MeshTriangles(const DrawList::Batch& batch) {
     return batch.mesh ? static_cast<int>(batch.renderer->mesh->indices.size() / 3) : 0;
 }
@@ -254,7 +266,13 @@ void Renderer::DrawPass(const Pass& pass) {
         viewsToFill += ShareOfView(batch.area);
         trianglesLeft -= MeshTriangles(batch);
 
-        if (batch.mesh) {
+        if (batch.mesh && batch.isScissored) {
+            const PixelRect cut = PixelsOf(batch.scissor, area);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(cut.x, cut.y, cut.width, cut.height);
+            drawCalls += device.meshes.Draw(batch, list);
+            glDisable(GL_SCISSOR_TEST);
+        } else if (batch.mesh) {
             drawCalls += device.meshes.Draw(batch, list);
         } else {
             device.quads.Draw(batch, hasMeshes && !list.is2D);

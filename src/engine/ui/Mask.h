@@ -15,6 +15,11 @@ public:
     Vec2 size;
     Vec2 center;
     float fillAmount = 1;  // Radial: the share of a whole turn that shows
+
+    // Masks live in all worlds; while there are none, drawing looks for none.
+    static int LiveCount();
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace brisken

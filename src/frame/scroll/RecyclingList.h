@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Templates.h"
 
 namespace brisken {
@@ -17,7 +19,7 @@ public:
 // A vertical list of many rows of one height, which makes only as many rows from its template as its view can show
 // and hands a row a new index whenever the scrolling brings it round. A ScrollManager moves the content, whose local y
 // grows as the list goes down; row i stands topPadding + itemSize * i below the content's top, and indices may lie
-// beyond either end of what the setup holds. Rows beyond the view are clipped.
+// beyond either end of what the setup holds. A row's origin is its centre. Rows beyond the view are clipped.
 class RecyclingList : public Component {
 public:
     Ref<ScrollManager> scrollView;  // an elastic one, over `content`
@@ -38,6 +40,19 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override;
+
+    // The rows made, in no particular order, and the index each holds.
+    const std::vector<Node>& Rows() const { return rows; }
+    int IndexOf(Node row) const;
+
+private:
+    void PlaceRows(bool refill);
+
+    std::vector<Node> rows;
+    std::vector<int> indices;
+    float startY = 0;
+    float contentHeight = 0;
+    bool isSetUp = false;
 };
 
 }  // namespace brisken

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "frame/GameWide.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float COAST_DECAY = 0.9f;      // a frame
 constexpr float COAST_END_SHARE = 0.1f;  // of startAutoScrollSpeed
+constexpr float FRAME_RATE = 60;
 
 GameWide<bool> isAllDisable;
 
@@ -162,8 +164,13 @@ void ScrollManager::HandleTouch() {
     }
 }
 
+float ScrollManager::CoastDecay() const {
+    return decelerationRate ? std::pow(std::clamp(*decelerationRate, 0.f, 1.f), 1.f / FRAME_RATE) : COAST_DECAY;
+}
+
 void ScrollManager::Move() {
-    accele *= COAST_DECAY;
+    accele *= CoastDecay();
+    if (isElastic) return MoveElastic();
     scrollObj.Translate(accele);
     scrollObj.SetLocalPosition(CheckScrollArea(true));
     if (IsOutScrollArea()) accele = math::ZERO;

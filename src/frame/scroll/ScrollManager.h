@@ -146,6 +146,8 @@ private:
     void HandleBar();
     void HandleTouch();
     void Move();
+    void MoveElastic();
+    float CoastDecay() const;
     void Release();
 
     void CreateRepeatObjects();

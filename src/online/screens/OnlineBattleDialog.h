@@ -43,6 +43,10 @@ public:
     bool IsShowDialog() const;
     void Hide();
     void ClickHide();
+
+private:
+    void ShowInvoke();
+    void HideInvoke();
 };
 
 }  // namespace brisken

@@ -28,6 +28,9 @@ public:
     void CreateSelectRacket();
 
     void OnDestroy() override;
+
+private:
+    RoutineId closing = RoutineId::None;  // a reopening stops it, or it would shut the list again
 };
 
 }  // namespace brisken
