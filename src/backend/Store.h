@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ struct StoreOptions {
 };
 
 // The game's records in one file. Safe to call from several threads and several processes at once.
-// A save that was answered with Ok is on the disk.
+// A save that was answered with Ok is on the disk. Finds run side by side, each on a connection of its own that sees
+// the last committed state; saves run one at a time on the writing connection.
 class Store {
 public:
     // Makes and fills the file when it is new. Throws std::runtime_error, changing nothing, when it is no store.
@@ -36,10 +38,15 @@ private:
     Change Authorise(Change change, const std::string& installation);
     void UsePlayersOwnProfile(Change& rankingChange, const Record& stored);
     Record Apply(const Change& change);
+    std::unique_ptr<Database> TakeReader();
+    void GiveBack(std::unique_ptr<Database> reader);
 
-    std::mutex mutex;
-    Database database;
+    const std::string path;
+    std::mutex writing;
+    Database database;  // the writing connection
     StoreOptions options;
+    std::mutex pooling;
+    std::vector<std::unique_ptr<Database>> readers;  // idle; as many are made as finds run at once
 };
 
 }  // namespace brisken::backend

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "backend/Schema.h"
 #include "backend/Secrets.h"
@@ -126,6 +129,29 @@ TEST_F(StoreTest, SaveKeepsOtherKeysAndAlwaysRefreshesTheUpdateDate) {
     EXPECT_EQ(saved.fields, (Fields{{"userName", hostileName}, {"loginTime", Date{}}, {"age", 10}, {"battleWin", 1}}));
     EXPECT_EQ(saved.createDate, made.createDate);
     EXPECT_EQ(saved.updateDate, now);
+}
+
+// Another process holds the write lock, so the save waits for it; finds go on meanwhile and see what was committed.
+TEST_F(StoreTest, FindsGoOnWhileASaveWaitsToWrite) {
+    const Record player = Create("UserData", {{"userName", "たろう"}});
+    Database operatorsConnection(folder / "store");
+    std::optional<Database::Transaction> holding;
+    holding.emplace(operatorsConnection, Database::Transaction::Write);
+    operatorsConnection.Run("UPDATE UserData SET updateDate = updateDate");
+
+    std::atomic<bool> saved = false;
+    std::jthread saving([&] {
+        EXPECT_TRUE(store.Save({"UserData", player.objectId, {}, {"battleWin"}}, owner).IsOk());
+        saved = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Get("UserData", player.objectId).Find<int>("battleWin"), nullptr);
+    EXPECT_FALSE(saved);
+
+    holding->Commit();
+    holding.reset();
+    saving.join();
+    EXPECT_EQ(*Get("UserData", player.objectId).Find<int>("battleWin"), 1);
 }
 
 TEST_F(StoreTest, ConditionsOrderAndLimit) {
