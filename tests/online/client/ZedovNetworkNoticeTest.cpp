@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 #include "online/client/OnlineTest.h"
+#include "online/screens/OnlineAccessDialog.h"
 
 namespace brisken {
 namespace {
@@ -32,6 +33,32 @@ TEST_P(OnlineTest, NoticeReadOnceNoLongerEndsTheChainButAStopOrAnotherNoticeDoes
     SetServerData(Status(STATUS::INFO, "18時までメンテナンス中です"));
     StartDevice("phone");
     EXPECT_EQ(Call(&Net::CallLogin), RESULT::SERVER_INFO);
+}
+
+// Another scene keeps a busy dialog of its own, hidden with its page, after the client has driven it.
+TEST_P(OnlineTest, BusyDialogIsLookedForAgainWhenTheKeptOneIsHidden) {
+    const auto makeDialog = [](Node parent) {
+        const auto dialog = parent.AddChild("Busy").Add<OnlineAccessDialog>();
+        dialog->dialog = dialog->node.AddChild("Plain");
+        dialog->Hide();
+        return dialog;
+    };
+    Node tournament = Node::Create("Tournament");
+    const auto hidden = makeDialog(tournament);
+    network->CallTime({});
+    Step(5);
+    EXPECT_TRUE(hidden->IsShow());
+    Step(4 * Time::FRAME_RATE);
+    ASSERT_FALSE(network->GetAccessFlg() || hidden->IsShow());
+
+    tournament.SetActive(false);
+    const auto online = makeDialog(Node::Create("Online"));
+    network->CallTime({});
+    Step(5);
+    EXPECT_TRUE(online->IsShow());
+    EXPECT_FALSE(hidden->IsShow());
+    Step(4 * Time::FRAME_RATE);
+    EXPECT_FALSE(network->GetAccessFlg() || online->IsShow());
 }
 
 }  // namespace
