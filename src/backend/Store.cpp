@@ -109,29 +109,62 @@ Reply Store::Save(const Change& change, const std::string& installation) {
         const Schema& schema = Schema::Named(change.className);
         Validate(schema, change);
 
-        const std::scoped_lock lock(writing);
-        Transaction transaction(database, Transaction::Write);
-        Reply reply{.records = {Apply(Authorise(change, installation))}};
-        if (schema.id == ClassId::UserData && (change.objectId.empty() || !change.takeoverCode.empty())) {
-            Table(database, schema).SetOwner(reply.records.front().objectId, installation);
-        }
-        transaction.Commit();
-        return reply;
+        return Write([&] {
+            Reply reply{.records = {Apply(Authorise(change, installation))}};
+            if (schema.id == ClassId::UserData && (change.objectId.empty() || !change.takeoverCode.empty())) {
+                Table(database, schema).SetOwner(reply.records.front().objectId, installation);
+            }
+            return reply;
+        });
     });
 }
 
 Reply Store::SaveAsOperator(const std::vector<Change>& changes) {
-    return Answer([&] {
-        const std::scoped_lock lock(writing);
-        Transaction transaction(database, Transaction::Write);
+    return Write([&] {
         Reply reply;
         for (const Change& change : changes) {
             Validate(Schema::Named(change.className), change);
             reply.records.push_back(Apply(change));
         }
-        transaction.Commit();
         return reply;
     });
+}
+
+// Saves that arrive while others are being written wait, and are then written together: each all or nothing, in the
+// order of arrival, and on the disk at one go. The first of them does the writing for all.
+Reply Store::Write(const std::function<Reply()>& save) {
+    Waiting mine{.save = save};
+    std::unique_lock lock(queueing);
+    waiting.push_back(&mine);
+    while (!mine.isDone && isWriting) written.wait(lock);
+    if (mine.isDone) return std::move(mine.reply);
+
+    isWriting = true;
+    std::vector<Waiting*> batch;
+    batch.swap(waiting);
+    lock.unlock();
+    WriteTogether(batch);
+    lock.lock();
+    for (Waiting* each : batch) each->isDone = true;
+    isWriting = false;
+    written.notify_all();
+    return std::move(mine.reply);
+}
+
+void Store::WriteTogether(const std::vector<Waiting*>& batch) {
+    try {
+        Transaction transaction(database, Transaction::Write);
+        for (Waiting* each : batch) {
+            database.Run("SAVEPOINT save");
+            each->reply = Answer(each->save);
+            if (!each->reply.IsOk()) database.Run("ROLLBACK TO save");
+            database.Run("RELEASE save");
+        }
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        // Nothing of the batch was written.
+        for (Waiting* each : batch) each->reply = {Status::Failed, error.what()};
+    }
 }
 
 // Gives the change as it is to be applied.

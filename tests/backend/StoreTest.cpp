@@ -154,6 +154,34 @@ TEST_F(StoreTest, FindsGoOnWhileASaveWaitsToWrite) {
     EXPECT_EQ(*Get("UserData", player.objectId).Find<int>("battleWin"), 1);
 }
 
+// The saves that queue up behind the lock are written together; a refused one among them changes nothing.
+TEST_F(StoreTest, SavesWrittenTogetherAreEachAllOrNothing) {
+    const Record player = Create("UserData", {{"userName", "たろう"}});
+    Database operatorsConnection(folder / "store");
+    std::optional<Database::Transaction> holding;
+    holding.emplace(operatorsConnection, Database::Transaction::Write);
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < 9; ++i) {
+            senders.emplace_back([&, isOwner = i % 3 != 0] {
+                const Change win{
+                    "UserData", player.objectId, isOwner ? Fields{} : Fields{{"userName", "じろう"}}, {"battleWin"}};
+                EXPECT_EQ(store.Save(win, isOwner ? owner : stranger).status, isOwner ? Status::Ok : Status::Forbidden);
+            });
+        }
+        // Half written when it fails.
+        senders.emplace_back([&] {
+            const std::vector<Change> halfWrong = {{"UserData", player.objectId, {}, {"battleWin"}}, {"NoSuchClass"}};
+            EXPECT_EQ(store.SaveAsOperator(halfWrong).status, Status::Malformed);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holding.reset();
+    }
+    const Record saved = Get("UserData", player.objectId);
+    EXPECT_EQ(*saved.Find<int>("battleWin"), 6);
+    EXPECT_EQ(*saved.Find<std::string>("userName"), "たろう");
+}
+
 TEST_F(StoreTest, ConditionsOrderAndLimit) {
     for (int age : {2, 0, 3, 1}) Create("UserData", {{"userName", std::to_string(age)}, {"age", age}});
     const auto users = [] { return Query("UserData").Ascending("age"); };
