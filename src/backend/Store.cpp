@@ -17,6 +17,9 @@ constexpr std::int64_t APPLICATION_ID = 0x42524B42;  // "BRKB"
 constexpr std::int64_t FORMAT_VERSION = 1;           // raise it, and convert old files, when a schema changes
 constexpr std::size_t OBJECT_ID_LENGTH = 16;
 constexpr int CACHE_KIB = 64 * 1024;
+// Each reading connection keeps a small cache of its own; the mapped file is the page cache that they all share.
+constexpr int READER_CACHE_KIB = 8 * 1024;
+constexpr std::int64_t MAPPED_BYTES = std::int64_t{1} << 30;
 
 std::int64_t Number(Database& database, const std::string& sql) {
     auto row = database.Select(sql);
@@ -31,13 +34,13 @@ Record Stored(Table& table, const std::string& objectId) {
 
 }  // namespace
 
-Store::Store(const std::string& path, StoreOptions storeOptions) try
-    : database(path), options(std::move(storeOptions)) {
+Store::Store(const std::string& storePath, StoreOptions storeOptions) try
+    : path(storePath), database(storePath), options(std::move(storeOptions)) {
     if (!options.clock) options.clock = Date::Now;
     if (!options.newId) options.newId = [] { return SecureCode(OBJECT_ID_LENGTH); };
     Prepare();
 } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot open the record store {}: {}", path, error.what()));
+    throw std::runtime_error(fmt::format("cannot open the record store {}: {}", storePath, error.what()));
 }
 
 void Store::Prepare() {
@@ -66,10 +69,38 @@ Reply Store::Find(const Query& query) {
     return Answer([&] {
         const Schema& schema = Schema::Named(query.className);
         Validate(schema, query);
-        const std::scoped_lock lock(mutex);
-        const Transaction snapshot(database, Transaction::Read);
-        return Reply{.records = Table(database, schema).Find(query)};
+        // A connection whose find failed is dropped, in case the failure was its own.
+        std::unique_ptr<Database> reader = TakeReader();
+        Reply reply;
+        {
+            const Transaction snapshot(*reader, Transaction::Read);
+            reply.records = Table(*reader, schema).Find(query);
+        }
+        GiveBack(std::move(reader));
+        return reply;
     });
+}
+
+// Write-ahead logging lets a reader keep its snapshot while a save commits beside it.
+std::unique_ptr<Database> Store::TakeReader() {
+    {
+        const std::scoped_lock lock(pooling);
+        if (!readers.empty()) {
+            std::unique_ptr<Database> reader = std::move(readers.back());
+            readers.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Database>(path);
+    reader->Run("PRAGMA query_only = ON");
+    reader->Run(fmt::format("PRAGMA cache_size = -{}", READER_CACHE_KIB));
+    reader->Run(fmt::format("PRAGMA mmap_size = {}", MAPPED_BYTES));
+    return reader;
+}
+
+void Store::GiveBack(std::unique_ptr<Database> reader) {
+    const std::scoped_lock lock(pooling);
+    readers.push_back(std::move(reader));
 }
 
 Reply Store::Save(const Change& change, const std::string& installation) {
@@ -78,29 +109,62 @@ Reply Store::Save(const Change& change, const std::string& installation) {
         const Schema& schema = Schema::Named(change.className);
         Validate(schema, change);
 
-        const std::scoped_lock lock(mutex);
-        Transaction transaction(database, Transaction::Write);
-        Reply reply{.records = {Apply(Authorise(change, installation))}};
-        if (schema.id == ClassId::UserData && (change.objectId.empty() || !change.takeoverCode.empty())) {
-            Table(database, schema).SetOwner(reply.records.front().objectId, installation);
-        }
-        transaction.Commit();
-        return reply;
+        return Write([&] {
+            Reply reply{.records = {Apply(Authorise(change, installation))}};
+            if (schema.id == ClassId::UserData && (change.objectId.empty() || !change.takeoverCode.empty())) {
+                Table(database, schema).SetOwner(reply.records.front().objectId, installation);
+            }
+            return reply;
+        });
     });
 }
 
 Reply Store::SaveAsOperator(const std::vector<Change>& changes) {
-    return Answer([&] {
-        const std::scoped_lock lock(mutex);
-        Transaction transaction(database, Transaction::Write);
+    return Write([&] {
         Reply reply;
         for (const Change& change : changes) {
             Validate(Schema::Named(change.className), change);
             reply.records.push_back(Apply(change));
         }
-        transaction.Commit();
         return reply;
     });
+}
+
+// Saves that arrive while others are being written wait, and are then written together: each all or nothing, in the
+// order of arrival, and on the disk at one go. The first of them does the writing for all.
+Reply Store::Write(const std::function<Reply()>& save) {
+    Waiting mine{.save = save};
+    std::unique_lock lock(queueing);
+    waiting.push_back(&mine);
+    while (!mine.isDone && isWriting) written.wait(lock);
+    if (mine.isDone) return std::move(mine.reply);
+
+    isWriting = true;
+    std::vector<Waiting*> batch;
+    batch.swap(waiting);
+    lock.unlock();
+    WriteTogether(batch);
+    lock.lock();
+    for (Waiting* each : batch) each->isDone = true;
+    isWriting = false;
+    written.notify_all();
+    return std::move(mine.reply);
+}
+
+void Store::WriteTogether(const std::vector<Waiting*>& batch) {
+    try {
+        Transaction transaction(database, Transaction::Write);
+        for (Waiting* each : batch) {
+            database.Run("SAVEPOINT save");
+            each->reply = Answer(each->save);
+            if (!each->reply.IsOk()) database.Run("ROLLBACK TO save");
+            database.Run("RELEASE save");
+        }
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        // Nothing of the batch was written.
+        for (Waiting* each : batch) each->reply = {Status::Failed, error.what()};
+    }
 }
 
 // Gives the change as it is to be applied.

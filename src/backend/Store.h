@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,7 +21,9 @@ struct StoreOptions {
 };
 
 // The game's records in one file. Safe to call from several threads and several processes at once.
-// A save that was answered with Ok is on the disk.
+// A save that was answered with Ok is on the disk. Finds run side by side, each on a connection of its own that sees
+// the last committed state; saves are applied one at a time on the writing connection, and those that arrive together
+// are committed together.
 class Store {
 public:
     // Makes and fills the file when it is new. Throws std::runtime_error, changing nothing, when it is no store.
@@ -37,9 +41,26 @@ private:
     void UsePlayersOwnProfile(Change& rankingChange, const Record& stored);
     Record Apply(const Change& change);
 
-    std::mutex mutex;
-    Database database;
+    struct Waiting {
+        const std::function<Reply()>& save;
+        Reply reply;
+        bool isDone = false;
+    };
+    Reply Write(const std::function<Reply()>& save);
+    void WriteTogether(const std::vector<Waiting*>& batch);
+
+    std::unique_ptr<Database> TakeReader();
+    void GiveBack(std::unique_ptr<Database> reader);
+
+    const std::string path;
+    Database database;  // the writing connection, for one batch of saves at a time
     StoreOptions options;
+    std::mutex pooling;
+    std::vector<std::unique_ptr<Database>> readers;  // idle; as many are made as finds run at once
+    std::mutex queueing;
+    std::condition_variable written;
+    std::vector<Waiting*> waiting;  // saves not yet begun
+    bool isWriting = false;
 };
 
 }  // namespace brisken::backend

@@ -105,6 +105,38 @@ TEST_F(ServerTest, EightClientsAtOnceLoseNoIncrement) {
     EXPECT_EQ(*peer.Only("UserData").Find<int>("battleWin"), CLIENTS * WINS_EACH);
 }
 
+TEST_F(ServerTest, ReadersBesideWritersSeeTheCountOnlyGrow) {
+    constexpr int WRITERS = 4;
+    constexpr int READERS = 8;
+    constexpr int WINS_EACH = 25;
+    const Change win = NewPlayersWin();
+    std::atomic<int> writing = WRITERS;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < WRITERS; ++i) {
+            clients.emplace_back([&, client = Peer{server.Url()}] {
+                for (int n = 0; n < WINS_EACH; ++n) EXPECT_TRUE(client.Save(win).IsOk());
+                --writing;
+            });
+        }
+        for (int i = 0; i < READERS; ++i) {
+            clients.emplace_back([&, client = Peer{server.Url()}] {
+                int seen = 0;
+                while (writing > 0) {
+                    const Reply reply = client.Find(Query("UserData").Equal(OBJECT_ID, win.objectId));
+                    ASSERT_TRUE(reply.IsOk()) << reply.reason;
+                    const auto* won = reply.records.at(0).Find<int>("battleWin");
+                    const int count = won ? *won : 0;
+                    EXPECT_GE(count, seen);
+                    EXPECT_LE(count, WRITERS * WINS_EACH);
+                    seen = count;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(*peer.Only("UserData").Find<int>("battleWin"), WRITERS * WINS_EACH);
+}
+
 TEST_F(ServerTest, KilledInMidStreamItKeepsEveryAcknowledgedSave) {
     const Change win = NewPlayersWin();
     std::atomic<int> acknowledged = 0;

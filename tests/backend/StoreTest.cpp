@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "backend/Schema.h"
 #include "backend/Secrets.h"
@@ -126,6 +129,57 @@ TEST_F(StoreTest, SaveKeepsOtherKeysAndAlwaysRefreshesTheUpdateDate) {
     EXPECT_EQ(saved.fields, (Fields{{"userName", hostileName}, {"loginTime", Date{}}, {"age", 10}, {"battleWin", 1}}));
     EXPECT_EQ(saved.createDate, made.createDate);
     EXPECT_EQ(saved.updateDate, now);
+}
+
+// Another process holds the write lock, so the save waits for it; finds go on meanwhile and see what was committed.
+TEST_F(StoreTest, FindsGoOnWhileASaveWaitsToWrite) {
+    const Record player = Create("UserData", {{"userName", "たろう"}});
+    Database operatorsConnection(folder / "store");
+    std::optional<Database::Transaction> holding;
+    holding.emplace(operatorsConnection, Database::Transaction::Write);
+    operatorsConnection.Run("UPDATE UserData SET updateDate = updateDate");
+
+    std::atomic<bool> saved = false;
+    std::jthread saving([&] {
+        EXPECT_TRUE(store.Save({"UserData", player.objectId, {}, {"battleWin"}}, owner).IsOk());
+        saved = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Get("UserData", player.objectId).Find<int>("battleWin"), nullptr);
+    EXPECT_FALSE(saved);
+
+    holding->Commit();
+    holding.reset();
+    saving.join();
+    EXPECT_EQ(*Get("UserData", player.objectId).Find<int>("battleWin"), 1);
+}
+
+// The saves that queue up behind the lock are written together; a refused one among them changes nothing.
+TEST_F(StoreTest, SavesWrittenTogetherAreEachAllOrNothing) {
+    const Record player = Create("UserData", {{"userName", "たろう"}});
+    Database operatorsConnection(folder / "store");
+    std::optional<Database::Transaction> holding;
+    holding.emplace(operatorsConnection, Database::Transaction::Write);
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < 9; ++i) {
+            senders.emplace_back([&, isOwner = i % 3 != 0] {
+                const Change win{
+                    "UserData", player.objectId, isOwner ? Fields{} : Fields{{"userName", "じろう"}}, {"battleWin"}};
+                EXPECT_EQ(store.Save(win, isOwner ? owner : stranger).status, isOwner ? Status::Ok : Status::Forbidden);
+            });
+        }
+        // Half written when it fails.
+        senders.emplace_back([&] {
+            const std::vector<Change> halfWrong = {{"UserData", player.objectId, {}, {"battleWin"}}, {"NoSuchClass"}};
+            EXPECT_EQ(store.SaveAsOperator(halfWrong).status, Status::Malformed);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holding.reset();
+    }
+    const Record saved = Get("UserData", player.objectId);
+    EXPECT_EQ(*saved.Find<int>("battleWin"), 6);
+    EXPECT_EQ(*saved.Find<std::string>("userName"), "たろう");
 }
 
 TEST_F(StoreTest, ConditionsOrderAndLimit) {

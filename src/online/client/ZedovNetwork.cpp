@@ -214,9 +214,10 @@ Routine ZedovNetwork::DebugErrorRoutine() {
     AccessEnd(RESULT::FALSE);
 }
 
-// Empty outside the online scene.
+// Empty outside the online scene. Another scene may keep a copy of its own, hidden, so the one kept from before counts
+// only while it and its ancestors are active.
 Ref<OnlineAccessDialog> ZedovNetwork::AccessDialog() {
-    if (!accessDialog) accessDialog = FindByType<OnlineAccessDialog>();
+    if (!accessDialog || !accessDialog->node.IsActive()) accessDialog = FindByType<OnlineAccessDialog>();
     return accessDialog;
 }
 

@@ -258,8 +258,8 @@ private:
     std::string takeoverId;
     std::optional<BackendObject> myObject;
     std::optional<BackendObject> rivalObject;
-    DateTime serverTime;  // of the last synchronisation
-    std::string readServerMessage;
+    DateTime serverTime;                           // of the last synchronisation
+    std::optional<std::string> readServerMessage;  // the notice that the player has read in this run
 
     // The last hour's opponents, and when each was met.
     std::vector<std::string> battleIdList;

@@ -37,7 +37,9 @@ Routine ZedovNetwork::TimeAsync() {
         co_return AccessEnd(RESULT::OLD_VERSION);
     }
     if (serverData.status == SERVER_STATUS::STOP) co_return AccessEnd(RESULT::SERVER_STOP);
-    if (serverData.status == SERVER_STATUS::INFO) co_return AccessEnd(RESULT::SERVER_INFO);
+    // A notice is there to be read once; a stop is not.
+    const bool isRead = readServerMessage && *readServerMessage == serverData.message;
+    if (serverData.status == SERVER_STATUS::INFO && !isRead) co_return AccessEnd(RESULT::SERVER_INFO);
 
     // A save is stamped with the server's time, which is all this one is for.
     BackendObject& server = found->front();
@@ -127,6 +129,8 @@ std::string ZedovNetwork::StaminaWaitingTime() const {
     return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
 }
 
-void ZedovNetwork::ReadServerMessage(std::string) {}
+void ZedovNetwork::ReadServerMessage(std::string message) {
+    readServerMessage = std::move(message);
+}
 
 }  // namespace brisken

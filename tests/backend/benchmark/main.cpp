@@ -1,13 +1,20 @@
-// Times the game's requests against a real server on loopback whose store holds many players.
-// usage: brisken-backend-bench [PLAYERS]
+// Times the game's requests against a real server on loopback whose store holds many players: each kind of request
+// on its own, one after another, and then the online visit of many players at once.
+// usage: brisken-backend-bench [PLAYERS [CLIENTS...]]
 
 #include <fmt/core.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <random>
+#include <set>
+#include <thread>
 
+#include "backend/RankingKeys.h"
 #include "backend/Schema.h"
 #include "backend/Secrets.h"
 #include "backend/Seed.h"
@@ -25,8 +32,15 @@ constexpr int SAMPLES = 300;
 constexpr int PREFECTURES = 47;
 constexpr int MOST_BATTLES = 60;
 constexpr char MONTH[] = "2027/01";
+constexpr int TODAY = 31;
+constexpr auto LOAD_DURATION = std::chrono::seconds(10);
+constexpr int DEFAULT_CLIENTS[] = {1, 8, 32, 64};
 
-std::mt19937 generator(1);
+using Clock = std::chrono::steady_clock;
+
+// Each thread draws its own numbers.
+std::atomic<unsigned> seeds = 1;
+thread_local std::mt19937 generator(seeds++);
 
 int Below(int count) {
     return std::uniform_int_distribution(0, count - 1)(generator);
@@ -59,13 +73,15 @@ Change RandomPlayer() {
 
 // Every player also gets a ranking row, with wins on about a quarter of the month's days, and every day of the month
 // a profile ranking.
-void Populate(Store& store, int players) {
+std::vector<std::string> Populate(Store& store, int players) {
     constexpr int BATCH = 10'000;
+    std::vector<std::string> ids;
     for (int done = 0; done < players; done += BATCH) {
         std::vector<Change> batch(std::min(BATCH, players - done));
         std::ranges::generate(batch, RandomPlayer);
         std::vector<Change> rows;
         for (const Record& player : Checked(store.SaveAsOperator(batch)).records) {
+            ids.push_back(player.objectId);
             Fields& row = rows.emplace_back(Change{"DailyRanking"}).set;
             for (const Key& key : Schema::Named("DailyRanking").keys) {
                 if (player.fields.contains(key.name)) row[key.name] = player.fields.at(key.name);
@@ -85,6 +101,149 @@ void Populate(Store& store, int players) {
         }
     }
     Checked(store.SaveAsOperator(days));
+    return ids;
+}
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Percentile(std::vector<double>& sorted, int percent) {
+    return sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+}
+
+// One installation of the game, speaking to the server as the online client does.
+class Device {
+public:
+    explicit Device(const std::string& url) : http(url) {
+        http.set_tcp_nodelay(true);
+        http.set_default_headers({{wire::KEY_HEADER, ServerProcess::APPLICATION_KEY},
+                                  {wire::INSTALLATION_HEADER, SecureCode(INSTALLATION_SECRET_LENGTH)}});
+    }
+
+    Reply Post(const char* path, const std::string& body) {
+        const auto answer = http.Post(path, body, wire::CONTENT_TYPE);
+        return Checked(answer ? wire::DecodeReply(answer->status, answer->body) : Reply{Status::Failed, "no answer"});
+    }
+    std::vector<Record> Find(const Query& query) { return Post(wire::FIND_PATH, wire::Encode(query)).records; }
+    Record Save(const Change& change) { return Post(wire::SAVE_PATH, wire::Encode(change)).records.at(0); }
+
+private:
+    httplib::Client http;
+};
+
+// The times of each kind of request, in ms, from every client.
+class Timings {
+public:
+    void Add(const std::map<std::string, std::vector<double>>& someone) {
+        const std::scoped_lock lock(mutex);
+        for (const auto& [kind, times] : someone) all[kind].insert(all[kind].end(), times.begin(), times.end());
+    }
+    std::map<std::string, std::vector<double>> all;
+
+private:
+    std::mutex mutex;
+};
+
+// A player's visit to the online scene: the status and clock, the login, a rival search, a battle's upload with its
+// rankings, the charts and the daily ranking of today and of the day before.
+void Visit(Device& device, const std::string& me, const std::vector<std::string>& players,
+           std::map<std::string, std::vector<double>>& times) {
+    const auto timed = [&](const char* kind, const auto& request) {
+        const auto start = Clock::now();
+        auto result = request();
+        times[kind].push_back(Milliseconds(Clock::now() - start));
+        return result;
+    };
+    const Record status = timed("status", [&] { return device.Find(Query("ServerData").Limit(1)).at(0); });
+    timed("clock", [&] { return device.Save({"ServerData", status.objectId, {{"field", 0}}}); });
+    timed("login find", [&] { return device.Find(Query("UserData").Equal(OBJECT_ID, me).Limit(1)); });
+    timed("login save", [&] {
+        return device.Save({"UserData", me, {{"battleChallenged", 0}, {"loginTime", Date::Now()}}});
+    });
+
+    const double ratio = Between(0, 1);
+    const auto rivals = timed("rival search", [&] {
+        return device.Find(Query("UserData")
+                               .NotIn(OBJECT_ID, {me})
+                               .Less("battleChallenged", 20)
+                               .Equal("noBattle", 0)
+                               .WithinBox("battleWinPercentage", {ratio - 0.1, 0}, {ratio + 0.1, 0})
+                               .Descending("loginTime")
+                               .Limit(50));
+    });
+    const std::string rival = rivals.empty() ? players[Below(static_cast<int>(players.size()))]
+                                             : rivals[Below(static_cast<int>(rivals.size()))].objectId;
+
+    const bool won = Below(2) == 0;
+    timed("upload own result", [&] { return device.Save({"UserData", me, {}, {won ? "battleWin" : "battleLose"}}); });
+    timed("upload rival's result", [&] {
+        return device.Save({"UserData", rival, {}, {won ? "battleLose" : "battleWin"}});
+    });
+    const std::string day = fmt::format("{}/{:02}", MONTH, TODAY);
+    const auto profiles = timed("profile ranking find", [&] {
+        return device.Find(Query("ProfileRanking").Equal("day", day).Ascending(CREATE_DATE).Limit(1));
+    });
+    timed("profile ranking save", [&] {
+        const std::set<std::string> counters = {std::string(ADDRESS_KEYS[Below(PREFECTURES)]),
+                                                std::string(SUBJECT_KEYS[Below(static_cast<int>(SUBJECT_KEYS.size()))]),
+                                                std::string(CLUB_KEYS[Below(static_cast<int>(CLUB_KEYS.size()))])};
+        return device.Save({"ProfileRanking", profiles.at(0).objectId, {}, counters});
+    });
+    const std::string winner = won ? me : rival;
+    const auto row = timed("daily row find", [&] {
+        return device.Find(Query("DailyRanking").Equal("userId", winner).Equal("month", MONTH).Limit(1));
+    });
+    const std::string counter = DayCounterKey(TODAY);
+    timed("daily row save", [&] {
+        if (!row.empty()) return device.Save({"DailyRanking", row.at(0).objectId, {}, {counter}});
+        return device.Save({"DailyRanking", "", {{"userId", winner}, {"month", MONTH}, {counter, 1}}});
+    });
+    timed("charts",
+          [&] { return device.Find(Query("ProfileRanking").Equal("day", day).Ascending(CREATE_DATE).Limit(1)); });
+    for (const int shown : {TODAY, TODAY - 1}) {
+        timed("daily ranking", [&] {
+            const std::string key = DayCounterKey(shown);
+            return device.Find(Query("DailyRanking").Equal("month", MONTH).NotEqual(key, 0).Descending(key).Limit(300));
+        });
+    }
+}
+
+// Every client repeats the visit until the time is up.
+void MeasureLoad(const std::string& url, const std::vector<std::string>& players, int clients) {
+    Timings timings;
+    std::atomic<bool> failed = false;
+    std::atomic<long> requests = 0;
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int client = 0; client < clients; ++client) {
+            threads.emplace_back([&] {
+                try {
+                    Device device(url);
+                    const std::string me = device.Save(RandomPlayer()).objectId;
+                    std::map<std::string, std::vector<double>> times;
+                    while (Clock::now() - start < LOAD_DURATION) Visit(device, me, players, times);
+                    long count = 0;
+                    for (const auto& [kind, each] : times) count += static_cast<long>(each.size());
+                    requests += count;
+                    timings.Add(times);
+                } catch (const std::exception& error) {
+                    fmt::print(stderr, "brisken-backend-bench: {}\n", error.what());
+                    failed = true;
+                }
+            });
+        }
+    }
+    if (failed) throw std::runtime_error("a client failed");
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    fmt::print("\n{} client{} at once: {:.0f} requests a second\n{:24}{:>8}{:>8}{:>8}{:>8}\n", clients,
+               clients == 1 ? "" : "s", requests / seconds, "", "count", "median", "99th", "worst");
+    for (auto& [kind, times] : timings.all) {
+        std::ranges::sort(times);
+        fmt::print("{:24}{:8}{:8.1f}{:8.1f}{:8.1f}\n", kind, times.size(), Percentile(times, 50), Percentile(times, 99),
+                   times.back());
+    }
 }
 
 // `request` gives the number of records in its answer.
@@ -106,10 +265,19 @@ void Measure(const char* name, const std::function<std::size_t()>& request) {
 
 int main(int argc, char** argv) try {
     const int players = argc > 1 ? std::stoi(argv[1]) : DEFAULT_PLAYERS;
+    std::vector<int> clientCounts(std::begin(DEFAULT_CLIENTS), std::end(DEFAULT_CLIENTS));
+    if (argc > 2) {
+        clientCounts.clear();
+        for (int i = 2; i < argc; ++i) clientCounts.push_back(std::stoi(argv[i]));
+    }
+    if (players < 1 || std::ranges::any_of(clientCounts, [](int clients) { return clients < 1; })) {
+        throw std::runtime_error("give at least one player and one client");
+    }
     const brisken::TempFolder folder;
+    std::vector<std::string> ids;
     {
         Store store(folder / "store");
-        Populate(store, players);
+        ids = Populate(store, players);
     }
     const ServerProcess server(folder / "store");
     httplib::Client http(server.Url());
@@ -156,6 +324,7 @@ int main(int argc, char** argv) try {
         const std::string day = DayCounterKey(1 + Below(DAYS_IN_LONGEST_MONTH));
         return find(Query("DailyRanking").Equal("month", MONTH).NotEqual(day, 0).Descending(day).Limit(300));
     });
+    for (const int clients : clientCounts) MeasureLoad(server.Url(), ids, clients);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "brisken-backend-bench: {}\n", error.what());
