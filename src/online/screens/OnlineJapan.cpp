@@ -89,8 +89,8 @@ void OnlineJapan::Zoom() {
     japan->pivot = pivot;
     const Vec3 at = japan->node.LocalPosition();
     japan->node.SetLocalPosition({-size.x * (0.5f - pivot.x), -size.y * (0.5f - pivot.y), at.z});
-    Tween::ScaleTo(japan->node, {SCALE = Vec3{ZOOM, ZOOM, 1}, TIME = ZOOM_TIME, IS_LOCAL = true,
-                                 EASE_TYPE = Ease::linear});
+    Tween::ScaleTo(japan->node,
+                   {SCALE = Vec3{ZOOM, ZOOM, 1}, TIME = ZOOM_TIME, IS_LOCAL = true, EASE_TYPE = Ease::linear});
 }
 
 void OnlineJapan::StartTargetEffect() {

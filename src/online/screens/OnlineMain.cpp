@@ -32,8 +32,8 @@ constexpr float REMAINING_SCALE = 27, NO_REMAINING_SCALE = 22;
 
 void Slide(Node group, Vec2 to, float delay = 0) {
     if (!group) return;
-    Tween::MoveTo(group, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true,
-                          EASE_TYPE = Ease::easeOutQuad});
+    Tween::MoveTo(
+        group, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
 }
 
 void Place(Node group, Vec2 at) {

@@ -35,8 +35,8 @@ void MoveX(Node node, float x, float time, Ease ease) {
 
 void MoveXBy(Node node, float by) {
     if (node)
-        Tween::MoveTo(node, {X = node.LocalPosition().x + by, TIME = CLEAR_TIME, IS_LOCAL = true,
-                             EASE_TYPE = Ease::easeOutQuad});
+        Tween::MoveTo(
+            node, {X = node.LocalPosition().x + by, TIME = CLEAR_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
 }
 
 void SetLocalX(Node node, float x) {
@@ -146,8 +146,8 @@ Routine OnlineMain::Fase1() {
     if (vs) {
         vs.SetActive(true);
         vs.SetLocalScale({VS_START_SCALE, VS_START_SCALE, vs.LocalScale().z});
-        Tween::ScaleTo(vs, {SCALE = Vec3{1, 1, vs.LocalScale().z}, TIME = VS_TIME, IS_LOCAL = true,
-                            EASE_TYPE = Ease::linear});
+        Tween::ScaleTo(
+            vs, {SCALE = Vec3{1, 1, vs.LocalScale().z}, TIME = VS_TIME, IS_LOCAL = true, EASE_TYPE = Ease::linear});
         Tween::RotateBy(vs, {Z = VS_TURN, TIME = VS_TIME, IS_LOCAL = true, EASE_TYPE = Ease::linear});
     }
     co_await Seconds(2.5f);

@@ -122,6 +122,8 @@ void OnlineUser::WriteTexts() {
 
 void OnlineUser::ShowRacket() {
     if (!selectPenAnchor) return;
+    // A card that has not yet been active takes calls before its created step.
+    if (selectRacketObj.empty()) selectRacketObj.assign(GameDataParams::GetRacketNum(), Node{});
     const int no = IsIndexOf(selectRacketObj, pen) ? pen : 0;
     const int color = penColor >= 0 && penColor < static_cast<int>(GameSaveData::RACKET_COLOR_TYPE::MAX) ? penColor : 0;
     const Ref<RacketListManager> catalogue = RacketListManager::Instance();
@@ -134,8 +136,8 @@ void OnlineUser::ShowRacket() {
         model.SetLocalScale(GameDataParams::RacketSelectSizeStd *
                             (toStandardLength * row.showSizeCorr * CARD_RACKET_SCALE));
         model.SetEuler(row.eulerAngles);
-        Vec3 position = model.LocalRotation() * math::FORWARD * (racket->Length() * 0.5f) +
-                        row.buttonOffset * CARD_RACKET_SCALE;
+        Vec3 position =
+            model.LocalRotation() * math::FORWARD * (racket->Length() * 0.5f) + row.buttonOffset * CARD_RACKET_SCALE;
         position.z = 0;
         model.SetLocalPosition(position);
     }
@@ -146,7 +148,7 @@ void OnlineUser::ShowRacket() {
 }
 
 void OnlineUser::OnCreate() {
-    selectRacketObj.assign(GameDataParams::GetRacketNum(), Node{});
+    if (selectRacketObj.empty()) selectRacketObj.assign(GameDataParams::GetRacketNum(), Node{});
     for (const Ref<Text>& text :
          {textAchieve, textName, textGender, textAge, textSubject, textClub, textAddress, textBattle, textTactics}) {
         Write(text, "");

@@ -91,24 +91,24 @@ Ref<OnlineJapan> AddMap(Node group, Ref<OnlineMain> main) {
                                         .blend = Blend::Additive},
                                        {0, 0, -6});
     // Covers the whole screen in white haze while the cards change places.
-    japan->fadeEffect = AddParticles(map,
-                                     {.picture = "particle_sparkle",
-                                      .duration = 1,
-                                      .loop = true,
-                                      .playOnEnable = false,
-                                      .burst = 20,
-                                      .rate = 90,
-                                      .shape = ParticleSettings::Shape::Box,
-                                      .boxSize = {1100, 1500, 0},
-                                      .lifetime = {0.8f, 1.2f},
-                                      .speed = {40, 120},
-                                      .size = {260, 520},
-                                      .spin = {-90, 90},
-                                      .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.3f, colors::WHITE},
-                                                        {1, Color{1, 1, 1, 0}}},
-                                      .worldSpace = true,
-                                      .maxParticles = 200},
-                                     {0, -MAP_Y, -60});
+    japan->fadeEffect =
+        AddParticles(map,
+                     {.picture = "particle_sparkle",
+                      .duration = 1,
+                      .loop = true,
+                      .playOnEnable = false,
+                      .burst = 20,
+                      .rate = 90,
+                      .shape = ParticleSettings::Shape::Box,
+                      .boxSize = {1100, 1500, 0},
+                      .lifetime = {0.8f, 1.2f},
+                      .speed = {40, 120},
+                      .size = {260, 520},
+                      .spin = {-90, 90},
+                      .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.3f, colors::WHITE}, {1, Color{1, 1, 1, 0}}},
+                      .worldSpace = true,
+                      .maxParticles = 200},
+                     {0, -MAP_Y, -60});
     return japan;
 }
 
