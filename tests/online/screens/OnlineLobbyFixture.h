@@ -32,7 +32,12 @@ protected:
         main = scene->onlineMain;
         ASSERT_TRUE(main);
         const Node stand = scene->node.AddChild("Stand-ins");
-        if (!scene->accessDialog) scene->accessDialog = stand.AddChild("Access").Add<OnlineAccessDialog>();
+        if (!scene->accessDialog) {
+            const Node access = stand.AddChild("Access");
+            scene->accessDialog = access.Add<OnlineAccessDialog>();
+            scene->accessDialog->dialog = access.AddChild("Plain");
+            scene->accessDialog->findDialog = access.AddChild("Find");
+        }
         if (!scene->accessFailedDialog)
             scene->accessFailedDialog = stand.AddChild("Failed").Add<OnlineAccessFailedDialog>();
         if (!scene->battleDialog) scene->battleDialog = stand.AddChild("Battle").Add<OnlineBattleDialog>();

@@ -104,13 +104,39 @@ TEST_F(OnlineRevealTest, APauseDuringTheRevealHandsNothingOverAndCostsNoBattle) 
         Prefs::SetInt(TodayKey(), 0);
         StartReveal();
         StepSeconds(pauseAt);
-        Engine::Get().SetPaused(true);
-        Engine::Get().SetPaused(false);
+        Play("pause");
         StepSeconds(20);
         EXPECT_EQ(Prefs::GetInt(OnlineMain::DEFINE_BATTLE), 0) << pauseAt;
         EXPECT_EQ(Prefs::GetInt(TodayKey()), 0) << pauseAt;
         EXPECT_FALSE(main->vs.IsActiveSelf()) << pauseAt;
     }
+}
+
+// On the embedded backend, with its practice rivals: the search button finds one and the reveal plays to the hand-over.
+class OnlineSearchTest : public OnlineMainTest {
+protected:
+    OnlineSearchTest() { options.isOffline = false; }
+};
+
+TEST_F(OnlineSearchTest, TheSearchButtonFindsARivalAndTheRevealHandsOver) {
+    FillRecord(*scene->myData, "わたし", 0, 0);
+    OpenLobby();
+    driver->WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 10, "the title's requests");
+    main->ClickFind();
+    EXPECT_EQ(main->StateType, OnlineMain::STATE_TYPE::FIND_RIVAL);
+    EXPECT_TRUE(main->japan->randomMode);
+    EXPECT_TRUE(scene->accessDialog->findDialog.IsActiveSelf());
+    driver->WaitUntil([&] { return main->StateType != OnlineMain::STATE_TYPE::FIND_RIVAL; }, 10, "the search");
+    ASSERT_EQ(main->StateType, OnlineMain::STATE_TYPE::APPEAR_RIVAL);
+    EXPECT_EQ(scene->rivalData->name, ZedovNetwork::Instance()->rivalData.userName);
+    EXPECT_EQ(main->rivalUser->textName->PlainText(), scene->rivalData->name);
+    StepSeconds(0.5f);
+    EXPECT_EQ(main->buttonFrame.LocalPosition().y, -300);
+    main->ClickFind();  // refused during the reveal
+    driver->WaitUntil([&] { return Prefs::GetInt(OnlineMain::DEFINE_BATTLE) == 1; }, 30, "the hand-over");
+    EXPECT_EQ(Prefs::GetInt(TodayKey()), 1);
+    EXPECT_EQ(Prefs::GetString(OnlineMain::PREF_RIVAL_NAME), scene->rivalData->name);
+    EXPECT_FALSE(scene->accessDialog->findDialog.IsActiveSelf());
 }
 
 }  // namespace

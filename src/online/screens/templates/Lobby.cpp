@@ -132,12 +132,12 @@ Ref<OnlineUser> AddCard(Node group, float y, float z, const CardStyle& style) {
 
     const auto left = [](float size, float width) { return kit::LeftAligned(kit::BodyStyle(size, width)); };
     card->textAchieve = AddText(root, "", {70, 110, -3}, kit::CaptionStyle(28, 440));
-    card->textName = AddText(root, "", {-150, 55, -3}, left(42, NAME_WIDTH));
-    card->textGender = AddText(root, "", {-150, 2, -3}, left(30, 60));
-    card->textAge = AddText(root, "", {-80, 2, -3}, left(30, 90));
-    card->textAddress = AddText(root, "", {30, 2, -3}, left(30, 160));
-    card->textSubject = AddText(root, "", {-150, -44, -3}, left(30, 110));
-    card->textClub = AddText(root, "", {-20, -44, -3}, left(30, 300));
+    card->textName = AddText(root, "", {-150, 42, -3}, left(40, NAME_WIDTH));
+    card->textGender = AddText(root, "", {-150, -4, -3}, left(30, 60));
+    card->textAge = AddText(root, "", {-80, -4, -3}, left(30, 90));
+    card->textAddress = AddText(root, "", {30, -4, -3}, left(30, 160));
+    card->textSubject = AddText(root, "", {-150, -47, -3}, left(30, 110));
+    card->textClub = AddText(root, "", {-20, -47, -3}, left(30, 300));
     card->textBattle = AddText(root, "", {-150, -90, -3}, left(30, 200));
     card->textTactics = AddText(root, "", {-150, -128, -3}, left(26, 440));
 
