@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -146,6 +147,12 @@ void Driver::Back() {
     Input::Get().KeyDown(Key::Back);
     Step();
     Input::Get().KeyUp(Key::Back);
+}
+
+void Driver::PauseApplication() {
+    Engine::Get().SetPaused(true);
+    Engine::Get().SetPaused(false);
+    Step();
 }
 
 void Driver::PressKey(Key key, int frames) {

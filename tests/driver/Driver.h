@@ -61,6 +61,8 @@ public:
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
+    // The application goes to the background and comes back, with no frame between; then one frame runs.
+    void PauseApplication();
     // Held through that many frames, and let go before the next.
     void PressKey(Key key, int frames = 1);
     void Type(std::string_view text);

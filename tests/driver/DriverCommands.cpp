@@ -172,6 +172,7 @@ constexpr Command COMMANDS[] = {
     {"move", Move},
     {"up", Up},
     {"back", [](Driver& driver, ScriptLine&) { driver.Back(); }},
+    {"pause", [](Driver& driver, ScriptLine&) { driver.PauseApplication(); }},
     {"key", PressKey},
     {"dismiss", [](Driver& driver, ScriptLine&) { driver.DismissPopups(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.TakeWord()); }},

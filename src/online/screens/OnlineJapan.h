@@ -41,6 +41,11 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    void HeadFor(Node marker, float step);
+    void RandomGoal();
+    void Arrive();
 };
 
 }  // namespace brisken

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "online/client/ReturnData.h"
 #include "online/screens/OnlineBattlePrefs.h"
 #include "online/screens/OnlineFlags.h"
 
@@ -89,6 +90,25 @@ public:
 
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
+
+private:
+    void Deactivate();
+    void SlideIn(float delay);
+    void ShowNewAchieveMark();
+    void FirstHelp();
+    void RefreshRemaining();
+    void CopyRecord(bool rival);
+    void LoginCallback(ReturnData data);
+    void ResultCallback(ReturnData data);
+    void SearchCallback(ReturnData data);
+    Routine Fase0();
+    Routine Fase1();
+    void ClearForReveal();
+    void HandOver();
+
+    // Set by the disconnect dialog: the reveal hands over nothing and counts no battle.
+    bool revealStopped = false;
+    RoutineId fase0Id{}, fase1Id{};
 };
 
 }  // namespace brisken

@@ -1,29 +1,158 @@
 #include "online/screens/OnlineUser.h"
 
+#include <fmt/format.h>
+
+#include "data/GameDataParams.h"
+#include "data/GameSaveData.h"
+#include "engine/ui/Text.h"
+#include "online/client/OnlineUserData.h"
+#include "rally/racket/RacketListManager.h"
+#include "rally/racket/RacketScript.h"
+
 namespace brisken {
+namespace {
 
-void OnlineUser::SetAchieve(int, int, int) {}
+// The card is smaller than the racket picker, whose size the table's poses are made for.
+constexpr float CARD_RACKET_SCALE = 0.83f;
+constexpr float REWRITE_DELAY = 0.1f;
 
-void OnlineUser::SetName(std::string_view) {}
+bool IsIndexOf(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
 
-void OnlineUser::SetClubPen(int, int) {}
+// Another player's record may hold any number: one beyond its list shows the list's first word.
+int InRange(const auto& list, int index) {
+    return IsIndexOf(list, index) ? index : 0;
+}
 
-void OnlineUser::SetGender(int) {}
+void Write(const Ref<Text>& text, std::string_view value) {
+    if (text) text->SetText(value);
+}
 
-void OnlineUser::SetAge(int) {}
+}  // namespace
 
-void OnlineUser::SetSubject(int) {}
+std::string OnlineUser::TitleText(int achieve1, int achieve2, int achieveLink, int win) {
+    const bool usable = IsIndexOf(OnlineUserData::AchiveList, achieve1) &&
+                        IsIndexOf(OnlineUserData::AchiveList, achieve2) &&
+                        IsIndexOf(OnlineUserData::AchiveLinkList, achieveLink) && (achieve1 != 0 || achieve2 != 0);
+    if (!usable) {
+        achieve1 = OnlineUserData::CheckDefaultAchieveWinNum(win);
+        achieve2 = 0;
+        achieveLink = 0;
+    }
+    return fmt::format("{}{}{}", OnlineUserData::AchiveList[achieve1].word, OnlineUserData::AchiveLinkList[achieveLink],
+                       OnlineUserData::AchiveList[achieve2].word);
+}
 
-void OnlineUser::SetClub(int) {}
+void OnlineUser::SetAchieve(int _achieve1, int _achieve2, int _achieveLink) {
+    achieve1 = _achieve1;
+    achieve2 = _achieve2;
+    achieveLink = _achieveLink;
+    achieve = TitleText(achieve1, achieve2, achieveLink, win);
+    Write(textAchieve, achieve);
+}
 
-void OnlineUser::SetAddrress(int) {}
+void OnlineUser::SetName(std::string_view _name) {
+    name = _name;
+    if (textName) textName->SetLiteral(name);
+}
 
-void OnlineUser::SetBattle(int, int, int) {}
+void OnlineUser::SetClubPen(int _pen, int _color) {
+    pen = _pen;
+    penColor = _color;
+}
 
-void OnlineUser::SetTactics(int) {}
+void OnlineUser::SetGender(int _gender) {
+    gender = InRange(OnlineUserData::GenderList, _gender);
+    Write(textGender, OnlineUserData::GenderList[gender]);
+}
 
-void OnlineUser::Commit() {}
+void OnlineUser::SetAge(int _age) {
+    age = _age;
+    Write(textAge, fmt::format("{}才", age));
+}
 
-void OnlineUser::OnCreate() {}
+void OnlineUser::SetSubject(int _subject) {
+    subject = InRange(OnlineUserData::SubjectList, _subject);
+    Write(textSubject, OnlineUserData::SubjectList[subject]);
+}
+
+void OnlineUser::SetClub(int _club) {
+    club = InRange(OnlineUserData::ClubList, _club);
+    Write(textClub, OnlineUserData::ClubList[club]);
+}
+
+void OnlineUser::SetAddrress(int _address) {
+    address = InRange(OnlineUserData::AddressList, _address);
+    Write(textAddress, OnlineUserData::AddressList[address]);
+}
+
+// The title follows the record it stands beside, so a veteran's default title is not the beginner's.
+void OnlineUser::SetBattle(int _win, int _lose, int _draw) {
+    win = _win;
+    lose = _lose;
+    draw = _draw;
+    Write(textBattle, fmt::format("{}勝{}敗", win, lose));
+    achieve = TitleText(achieve1, achieve2, achieveLink, win);
+    Write(textAchieve, achieve);
+}
+
+void OnlineUser::SetTactics(int _tactics) {
+    tactics = InRange(OnlineUserData::TacticsList, _tactics);
+    Write(textTactics, OnlineUserData::TacticsList[tactics]);
+}
+
+void OnlineUser::Commit() {
+    ShowRacket();
+    CancelCall({this, &OnlineUser::WriteTexts});
+    CallAfter(REWRITE_DELAY, {this, &OnlineUser::WriteTexts});
+}
+
+void OnlineUser::WriteTexts() {
+    Write(textAchieve, achieve);
+    if (textName) textName->SetLiteral(name);
+    Write(textGender, OnlineUserData::GenderList[gender]);
+    Write(textSubject, OnlineUserData::SubjectList[subject]);
+    Write(textClub, OnlineUserData::ClubList[club]);
+    Write(textAddress, OnlineUserData::AddressList[address]);
+    Write(textAge, fmt::format("{}才", age));
+    Write(textBattle, fmt::format("{}勝{}敗", win, lose));
+    Write(textTactics, OnlineUserData::TacticsList[tactics]);
+}
+
+void OnlineUser::ShowRacket() {
+    if (!selectPenAnchor) return;
+    // A card that has not yet been active takes calls before its created step.
+    if (selectRacketObj.empty()) selectRacketObj.assign(GameDataParams::GetRacketNum(), Node{});
+    const int no = IsIndexOf(selectRacketObj, pen) ? pen : 0;
+    const int color = penColor >= 0 && penColor < static_cast<int>(GameSaveData::RACKET_COLOR_TYPE::MAX) ? penColor : 0;
+    const Ref<RacketListManager> catalogue = RacketListManager::Instance();
+    Node& model = selectRacketObj[no];
+    if (!model) {
+        model = catalogue->InstantiateObj(no, selectPenAnchor.Position(), {}, selectPenAnchor);
+        const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
+        const Ref<RacketScript> racket = model.Get<RacketScript>();
+        const float toStandardLength = catalogue->GetRacketScript(0)->length / racket->length;
+        model.SetLocalScale(GameDataParams::RacketSelectSizeStd *
+                            (toStandardLength * row.showSizeCorr * CARD_RACKET_SCALE));
+        model.SetEuler(row.eulerAngles);
+        Vec3 position =
+            model.LocalRotation() * math::FORWARD * (racket->Length() * 0.5f) + row.buttonOffset * CARD_RACKET_SCALE;
+        position.z = 0;
+        model.SetLocalPosition(position);
+    }
+    model.Get<RacketScript>()->ChangeColor(color);
+    for (const Node& other : selectRacketObj) {
+        if (other) other.SetActive(other == model);
+    }
+}
+
+void OnlineUser::OnCreate() {
+    if (selectRacketObj.empty()) selectRacketObj.assign(GameDataParams::GetRacketNum(), Node{});
+    for (const Ref<Text>& text :
+         {textAchieve, textName, textGender, textAge, textSubject, textClub, textAddress, textBattle, textTactics}) {
+        Write(text, "");
+    }
+}
 
 }  // namespace brisken

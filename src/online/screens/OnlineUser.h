@@ -26,6 +26,12 @@ public:
     std::vector<Node> selectRacketObj;  // by racket number, each made on first need
     Node selectPenAnchor;               // the child "PenAnchor"
     Node frame, lobbyFrame;             // the reveal's frame and the lobby's
+    // The title's numbers as set; the shown title is composed from them and the shown record's wins.
+    int achieve1 = 0, achieve2 = 0, achieveLink = 0;
+
+    // The title that a record shows: its two words and link, or the default title for its wins when a number is out
+    // of range or both words are 0.
+    static std::string TitleText(int achieve1, int achieve2, int achieveLink, int win);
 
     // Each but SetClubPen writes its text at once; Commit shows the racket and writes all texts again.
     void SetAchieve(int _achieve1, int _achieve2, int _achieveLink);
@@ -41,6 +47,10 @@ public:
     void Commit();
 
     void OnCreate() override;
+
+private:
+    void WriteTexts();
+    void ShowRacket();
 };
 
 }  // namespace brisken
