@@ -1,5 +1,4 @@
 #include "engine/scene/Templates.h"
-#include "frame/ComingSoon.h"
 #include "online/client/OnlineUserData.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
@@ -22,10 +21,6 @@ void BuildOnlineScene(Node root) {
     AddHelpDialog(root, scene);
     AddAccessDialogs(root, scene);
     AddDebugSwitch(root, scene);
-
-    // Until the pages are built, the coming-soon page stands over them: its return button and the back key lead to
-    // the title.
-    Instantiate(ComingSoon::TEMPLATE_NAME, root);
 }
 
 }  // namespace brisken::online_templates
