@@ -76,7 +76,7 @@ def profile_racket(say):
         sheet(PANEL, say("ラケットと称号", "Racket and titles"))
         + frame(30, 136, 560, 310, picture)
         + lines(310, 492, say("*ラケット*と*称号*はいつでも\nかえられるよ", "You can change your *racket*\nand *titles* at any time"), anchor="middle")
-        + tip(PANEL, SOTA, "smile", say("勝つほど新しい称号が\nふえていくぞ", "Win more and new titles\nopen up"))
+        + tip(PANEL, SOTA, "wink", say("勝つほど新しい称号が\nふえていくぞ", "Win more and new titles\nopen up"))
     )
 
 
@@ -92,7 +92,7 @@ def profile_lock(say):
         sheet(PANEL, say("かえられるのは週に1回", "Once a week"))
         + frame(30, 136, 560, 310, picture)
         + lines(310, 492, say("なまえ・性別・学年・教科・部活・\n都道府県をかえると*1週間*かえられないよ", "Name, gender, age, subject, club and\nhome stay fixed for *a week* after a change"), size=26, anchor="middle")
-        + tip(PANEL, HINATA, "smile", say("よく考えてから\nほぞんしてね", "Think it over\nbefore you save"))
+        + tip(PANEL, HINATA, "wink", say("よく考えてから\nほぞんしてね", "Think it over\nbefore you save"))
     )
 
 
@@ -122,7 +122,7 @@ def lobby_battle(say):
         sheet(PANEL, say("対戦しよう", "Play the match"))
         + frame(30, 136, 560, 310, picture)
         + lines(310, 492, say("勝つと*ポイント*がもらえるよ\n1日に対戦できる回数には*かぎり*があるよ", "A win earns *points*\nYou have *a few* matches a day"), size=26, anchor="middle")
-        + tip(PANEL, HINATA, "smile", say("相手は全国のだれかの\nプロフィールだよ", "Your rival is someone's\nprofile from across Japan"))
+        + tip(PANEL, HINATA, "wink", say("相手は全国のだれかの\nプロフィールだよ", "Your rival is someone's\nprofile from across Japan"))
     )
 
 
@@ -184,7 +184,7 @@ def ranking_daily(say):
         sheet(PANEL, say("きょうのランキング", "Today's ranking"))
         + frame(30, 136, 560, 310, rows)
         + lines(310, 492, say("1日でいちばん勝った人が\n*上*にならぶよ", "Whoever wins most in a day\nstands at the *top*"), anchor="middle")
-        + tip(PANEL, SOTA, "smile", say("きのうのランキングも\n見られるぞ", "Yesterday's ranking\nis there too"))
+        + tip(PANEL, SOTA, "wink", say("きのうのランキングも\n見られるぞ", "Yesterday's ranking\nis there too"))
     )
 
 

@@ -127,6 +127,10 @@ void Scene_Online::ToStart() {
         StateType = StateTypeBefore = STATE_TYPE::PROFILE;
         ToProfile(0);
     }
+    // Its return button and the back key lead home from a slot that has no page to open.
+    const bool anyPage =
+        IsVisible(onlineProfile) || IsVisible(onlineMain) || IsVisible(onlineSelect) || IsVisible(onlineRanking);
+    if (comingSoon && !anyPage) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToProfile(float time) {

@@ -14,7 +14,7 @@ TEST_F(OnlineSceneTest, TheSlotIsTheOnlineSceneAndAFailedStartLeadsToTheTitle) {
     EXPECT_FALSE(FindByType<Scene_Online>());
 
     GoTo(SceneType::ONLINE_BATTLE);
-    Play("until text \"通信できませんでした\"\nwait 0.3\nback\nuntil scene TITLE");
+    Play("until text \"接続できませんでした\"\nwait 0.3\nback\nuntil scene TITLE");
     EXPECT_FALSE(FindByType<Scene_Online>());
 }
 

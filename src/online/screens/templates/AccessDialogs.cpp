@@ -24,6 +24,8 @@ constexpr At RALLY_AT{0, -50, -2};
 // this height when it is struck back a second after the launch: the whole flight stays in the view.
 constexpr At LAUNCH_AT{140, -130};
 constexpr Vec3 RALLY_GRAVITY{0, -2130, 0};
+// At the launch the shuttle is four times this, near the eye; it flies off to this size and comes back at three.
+constexpr Vec2 SHUTTLE_SIZE{24, 24};
 
 constexpr At FIND_PANEL_AT{0, -40};
 constexpr Vec2 FIND_PANEL_SIZE{640, 560};
@@ -36,18 +38,19 @@ void AddBusyPanel(Node root, Ref<OnlineAccessDialog> busy) {
     busy->dialog = root.AddChild("Busy");
     kit::Backdrop(busy->dialog, {.z = 2, .alpha = 0.35f});
     const Node panel = kit::Panel(busy->dialog, {.at = BUSY_PANEL_AT, .size = BUSY_PANEL_SIZE, .title = "通信中"});
-    busy->text = AddText(panel, "通信中", {0, 150, -1}, kit::BodyStyle(40));
+    busy->text = AddText(panel, "通信中", {0, 180, -1}, kit::BodyStyle(40));
 
     const Node rally = panel.AddChild("Rally", RALLY_AT);
     rally.Add<Mask>()->size = RALLY_VIEW;
     kit::Panel(rally, {.at = {0, 0, 1}, .size = RALLY_VIEW, .surface = kit::Surface::Inset});
-    AddSprite(rally, "icon_racket", {.at = {LAUNCH_AT.x + 40, LAUNCH_AT.y - 40, -1}, .angle = 20});
-    AddSprite(rally, "icon_racket", {.at = {-LAUNCH_AT.x - 40, LAUNCH_AT.y - 40, -1}, .angle = -20});
+    AddSprite(rally, "icon_racket", {.at = {LAUNCH_AT.x + 60, LAUNCH_AT.y - 20, -1}, .scale = 1.8f, .angle = 20});
+    AddSprite(rally, "icon_racket", {.at = {-LAUNCH_AT.x - 60, LAUNCH_AT.y - 20, -1}, .scale = 1.8f, .angle = -20});
 
     const auto animation = rally.Add<AccessAnimation>();
     animation->localGravity = RALLY_GRAVITY;
     animation->ballBese = rally.AddChild("LaunchPoint", LAUNCH_AT);
-    const Node ball = AddSprite(rally, "icon_shuttle", {.at = {LAUNCH_AT.x, LAUNCH_AT.y, -2}, .scale = 0.4f})->node;
+    const Node ball =
+        AddSprite(rally, "icon_shuttle", {.at = {LAUNCH_AT.x, LAUNCH_AT.y, -2}, .size = SHUTTLE_SIZE})->node;
     const auto body = ball.Add<RigidBody>();
     body->useGravity = false;  // the world's gravity is the desk's; this one falls by its own
     animation->ball = body;
@@ -97,7 +100,7 @@ void AddFailedDialog(Node root, Ref<Scene_Online> scene) {
     failed->frame = failed->dialog.AddChild("Window", {0, 20, -5});
     kit::Panel(failed->frame, {.size = WINDOW_SIZE, .title = "通信エラー", .blocksTouches = true});
     AddSprite(failed->frame, "icon_globe", {.at = {0, 110, -1}, .color = kit::GREY});
-    AddText(failed->frame, "通信できませんでした。\n電波のよいところで\nもう一度お試しください。", {0, -40, -1},
+    AddText(failed->frame, "サーバーに接続できませんでした。\nしばらくしてから\nもう一度お試しください。", {0, -40, -1},
             kit::BodyStyle(32, 520));
     kit::Button(failed->frame, {.at = {0, -185, -1},
                                 .size = {300, 100},
@@ -116,7 +119,7 @@ void AddServerDialog(Node root, Ref<Scene_Online> scene) {
     server->Frame.SetActive(false);
 
     const Node version = Window(holder, "Version", "アップデート", {620, 600});
-    AddSprite(version, "icon_gift", {.at = {0, 150, -1}});
+    AddSprite(version, "icon_retry", {.at = {0, 150, -1}, .scale = 1.5f});
     AddText(version, "新しいバージョンが出ています。\nストアで最新版に\nアップデートしてください。", {0, 0, -1},
             kit::BodyStyle(32, 560));
     kit::Button(version, {.at = {0, -140, -1},
