@@ -5,10 +5,12 @@
 #include <string>
 
 #include "backend/Store.h"
+#include "data/GameSaveData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/AccessAnimation.h"
 #include "online/screens/OnlineAccessDialog.h"
@@ -380,6 +382,25 @@ TEST_F(Scene_OnlineTest, AFailureDialogNoneLeavesThePlayerWhereTheyWere) {
     Play("tap ClickHide\nwait 1");
     EXPECT_FALSE(scene->accessFailedDialog->dialog.IsActiveSelf());
     EXPECT_EQ(SceneManager::Instance()->GetNowScene(), SceneType::ONLINE_BATTLE);
+}
+
+TEST_F(Scene_OnlineTest, TheHandOverStoresBothRecordsRacketsForANetworkMatch) {
+    const auto scene = Enter();
+    UntilAnswered(scene);
+    scene->myData->kindPen = 7;
+    scene->myData->penColor = 2;
+    scene->rivalData->kindPen = 12;
+    scene->rivalData->penColor = 99;  // another player's record may hold anything: the first colour stands in
+    scene->ToBattle();
+
+    namespace save = GameSaveData;
+    EXPECT_EQ(save::GetPlayerNum(false, save::MainGameMode::NETWORK), 1);
+    EXPECT_EQ(save::GetMemberNum(save::MainGameMode::NETWORK), 1 + save::GetCpuNum(save::MainGameMode::NETWORK));
+    EXPECT_EQ(save::GetSelectRacketNo(0, save::MainGameMode::NETWORK), 7);
+    EXPECT_EQ(save::GetSelectRacketColor(0, save::MainGameMode::NETWORK), 2);
+    EXPECT_EQ(save::GetSelectRacketNo(1, save::MainGameMode::NETWORK), 12);
+    EXPECT_EQ(save::GetSelectRacketColor(1, save::MainGameMode::NETWORK), 0);
+    Play("until scene MAIN_GAME");
 }
 
 TEST_F(Scene_OnlineTest, TheBackKeyDoesNothingWhileARequestRuns) {
