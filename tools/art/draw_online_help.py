@@ -136,7 +136,7 @@ def lobby_rewards(say):
         marks
         + at(150, 230, racket(GREEN), 0.6, 30)
         + at(250, 230, racket(PURPLE), 0.6, 30)
-        + at(380, 180, trophy(), 0.7)
+        + at(400, 200, trophy(), 0.6)
         + text(280, 40, say("勝利数", "Wins"), 30, INK)
     )
     return (
