@@ -39,6 +39,8 @@ TEST_F(TitleTest, EachModeButtonLeadsToItsScreenAndTheBackKeyLeadsHome) {
         SCOPED_TRACE(caption);
         driver->TapCaption(caption);
         driver->WaitForScene(scene);
+        // Offline, the online scene takes the back key once its status check has failed.
+        if (std::string_view(scene) == "ONLINE_BATTLE") Play("until text \"接続できませんでした\"\nwait 0.3");
         Play("back\nuntil scene TITLE");
         EXPECT_EQ(screen_reader::LayerCount(), 1);
     }

@@ -28,6 +28,11 @@ public:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnDisable() override;
+
+private:
+    void Launch();
+    void Return();
+    void ToLaunchPoint();
 };
 
 }  // namespace brisken

@@ -20,6 +20,10 @@ public:
     void Show(FAILED_TYPE type);
     void ClickHide();
     void Hide();
+
+private:
+    void StopClock();
+    void Closed();
 };
 
 }  // namespace brisken

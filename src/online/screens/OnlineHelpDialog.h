@@ -30,6 +30,11 @@ public:
     void Hide();
 
     void OnUpdate() override;
+
+private:
+    std::vector<Node>& Pages(DIALOG_TYPE type);
+    void ShowOnly(int pageNo);
+    void Closed();
 };
 
 }  // namespace brisken

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -30,6 +31,15 @@ public:
     void ToStart();
     void ToTitle();
     void ToMarket();
+    // The back key while a panel is up: the version panel leads to the title, the message panel goes on, the error
+    // panel closes.
+    void LayerEnd();
+
+private:
+    std::string shownMessage;  // the notice on the message panel, which continue marks as read
+
+    void PopPanel();
+    void Closed();
 };
 
 }  // namespace brisken

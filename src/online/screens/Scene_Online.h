@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "frame/LayerClose.h"
 #include "frame/StateBaseClass.h"
 #include "online/client/ReturnData.h"
@@ -58,6 +60,8 @@ public:
     Ref<OnlineEditableDialog> editableDialog;
     Ref<OnlineRankingDialog> rankingDialog;
     Ref<OnlineDebugAccessFailed> debugFailed;  // in a developer build only; nothing reads its switch
+    // The coming-soon page, in a slot built without some of the pages: it stands in for them once the visit starts.
+    Node comingSoon;
 
     // Opens the first page of the visit.
     void ToStart();
@@ -78,8 +82,26 @@ public:
     // the failure dialog of `failedType` for FALSE and NOT_FOUND, and the page copies, stores and pays nothing.
     bool CheckResult(const ReturnData& data, FAILED_TYPE failedType);
 
+    // Every page deactivates its Frame through HidePage in its Hide(time), and calls ShowPage with it first thing in
+    // its Show: that cancels a deactivation still pending from an earlier Hide, which would otherwise take the page
+    // away again just after the back key or a page button has brought it back.
+    void HidePage(Node frame, float time);
+    void ShowPage(Node frame);
+
     void OnEnable() override;
     void OnStart() override;
+
+private:
+    struct PendingHide {
+        Node frame;
+        RoutineId routine = RoutineId::None;
+    };
+    std::vector<PendingHide> pendingHides;
+
+    void StartCallback(ReturnData data);
+    Routine DeactivateLater(Node frame, float time);
+    Routine ChangeToTitle();
+    bool IsBusy() const;
 };
 
 }  // namespace brisken

@@ -6,11 +6,15 @@ namespace {
 
 using OnlineSceneTest = MenuTest;
 
-// Until its pages are built, the slot stands behind the coming-soon page, which must still lead home.
-TEST_F(OnlineSceneTest, TheSlotIsTheOnlineSceneAndItsReturnButtonLeadsToTheTitle) {
+// Offline, the status check fails and the failure dialog leads home, by its button or by the back key.
+TEST_F(OnlineSceneTest, TheSlotIsTheOnlineSceneAndAFailedStartLeadsToTheTitle) {
     GoTo(SceneType::ONLINE_BATTLE);
     EXPECT_TRUE(FindByType<Scene_Online>());
-    Play("tap ClickReturnButton\nuntil scene TITLE");
+    Play("tap ClickHide\nuntil scene TITLE");
+    EXPECT_FALSE(FindByType<Scene_Online>());
+
+    GoTo(SceneType::ONLINE_BATTLE);
+    Play("until text \"接続できませんでした\"\nwait 0.3\nback\nuntil scene TITLE");
     EXPECT_FALSE(FindByType<Scene_Online>());
 }
 

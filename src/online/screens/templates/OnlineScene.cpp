@@ -23,9 +23,11 @@ void BuildOnlineScene(Node root) {
     AddAccessDialogs(root, scene);
     AddDebugSwitch(root, scene);
 
-    // Until the pages are built, the coming-soon page stands over them: its return button and the back key lead to
-    // the title.
-    Instantiate(ComingSoon::TEMPLATE_NAME, root);
+    if (!scene->onlineProfile || !scene->onlineMain || !scene->onlineSelect || !scene->onlineRanking) {
+        scene->comingSoon = root.AddChild("ComingSoon", {0, 0, PAGE_Z});
+        Instantiate(ComingSoon::TEMPLATE_NAME, scene->comingSoon);
+        scene->comingSoon.SetActive(false);
+    }
 }
 
 }  // namespace brisken::online_templates
