@@ -4,6 +4,7 @@
 #include "frame/ComingSoon.h"
 #include "menus/MenuTest.h"
 #include "online/client/OnlineUserData.h"
+#include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineAccessFailedDialog.h"
 #include "online/screens/OnlineBattleDialog.h"
@@ -28,6 +29,9 @@ protected:
         GoTo(SceneType::ONLINE_BATTLE);
         scene = FindByType<Scene_Online>();
         ASSERT_TRUE(scene);
+        // The visit's own start: the server's status, then its first page.
+        driver->WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 15, "the server's status");
+        StepSeconds(1);
         if (const Ref<ComingSoon> cover = FindByType<ComingSoon>()) cover->node.SetActive(false);
         main = scene->onlineMain;
         ASSERT_TRUE(main);
@@ -48,7 +52,7 @@ protected:
     // As on the way back from the profile page: no login, the scene's record.
     void OpenLobby() {
         scene->StateType = Scene_Online::STATE_TYPE::PROFILE;
-        main->Show();
+        scene->ToMain(0);
         StepSeconds(1.2f);
     }
 

@@ -147,6 +147,9 @@ TEST_F(OnlineProfileTest, ALockEndsAtTheStartOfItsDayAndAFailedSaveKeepsTheChang
     EXPECT_EQ(scene->myData->name, registered);
     EXPECT_EQ(form->textName->GetText(), "あたらしい") << "the form keeps what was typed";
 
+    // The failure is told, and its dialog closed.
+    EXPECT_TRUE(scene->accessFailedDialog->dialog.IsActiveSelf());
+    Play("tap ClickHide\nwait 0.5");
     network->debugError = false;
     StepSeconds(1);
     Play("tap ClickEntry\nwait 0.5");

@@ -13,16 +13,16 @@
 
 namespace brisken {
 
-// The profile page of the online slot, on the embedded backend, opened straight from the slot's start: the slot still
-// shows its coming-soon page, which is put aside.
+// The profile page of the online slot, on the embedded backend, as the slot's start opens it for a player without a
+// profile, or as the scene switches to it.
 class OnlineProfileTest : public GameTest {
 protected:
     using DIALOG_TYPE = OnlineEditableDialog::DIALOG_TYPE;
 
     void BeforeStart() override {
-        for (const char* key :
-             {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
-              "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL", "DEFINE_FIRST_HELP_PROFILE"}) {
+        for (const char* key : {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE",
+                                "DEFINE_FIRST_HELP_RACKETSELECT", "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL",
+                                "DEFINE_FIRST_HELP_PROFILE", "DEFINE_FIRST_HELP_MAIN"}) {
             Prefs::SetInt(key, 1);
         }
     }
@@ -35,6 +35,9 @@ protected:
 
     void OpenSlot() {
         GoTo(SceneType::ONLINE_BATTLE);
+        // The visit's own start, the server's status and then the first page, before anything else.
+        AwaitNetwork();
+        StepSeconds(1);
         if (const Ref<ComingSoon> soon = FindByType<ComingSoon>()) soon->node.SetActive(false);
         scene = FindByType<Scene_Online>();
         page = scene->onlineProfile;
@@ -42,8 +45,15 @@ protected:
         dialogs = scene->editableDialog;
     }
 
+    // Shown afresh, or as the scene switches to it from another page.
     void OpenPage() {
-        page->Show();
+        AwaitNetwork();
+        StepSeconds(1);
+        if (page->IsActive()) {
+            page->Show();
+        } else {
+            scene->ToProfile(0);
+        }
         StepSeconds(1.2f);
     }
 
