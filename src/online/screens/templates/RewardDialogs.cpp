@@ -54,8 +54,8 @@ Ref<OnlineRewardListManager> AddRewardList(Node root, Ref<Scene_Online> scene) {
     int i = 0;
     for (const auto& [racket, wins] : GameDataParams::RACKET_UNLOCK_NEED_NUM) {
         if (i >= OnlineRewardListManager::REWARD_NUM) break;
-        const At at{CELL_STEP_X * static_cast<float>(i % COLUMNS - 1),
-                    250 - CELL_STEP_Y * static_cast<float>(i / COLUMNS), -1};
+        const int row = i / COLUMNS, column = i % COLUMNS;
+        const At at{CELL_STEP_X * static_cast<float>(column - 1), 250 - CELL_STEP_Y * static_cast<float>(row), -1};
         const Node cell = kit::Panel(window, {.at = at, .size = CELL_SIZE, .surface = kit::Surface::Card});
         list->penCreateAnchor[i] = cell.AddChild("RacketAnchor", {0, 20, -1});
         const Node label = kit::Panel(
