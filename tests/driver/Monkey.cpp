@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "challenge/Scene_Challenge.h"
 #include "devtools/ChallengeDebug.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "gacha/Scene_Gacha.h"
 #include "match/PauseManager.h"
+#include "promotion/ScreenShotManager.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
 #include "rally/MainRacketManager.h"
@@ -69,9 +71,12 @@ auto MatchProgress() {
 void ThrowIfFrozen() {
     if (screen_reader::IsFading() || !PauseManager::Exists()) return;
     if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
-    // The gacha stops the clock from its camera press until the picture's preview closes.
+    // The gacha stops the clock from its camera press until the picture's preview closes, and a challenge stage while
+    // its picture's preview is up.
     const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
-    const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy);
+    const bool isPreviewUp = ScreenShotManager::Exists() && ScreenShotManager::Instance()->IsDialogFlg();
+    const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy) ||
+                          (FindByType<Scene_Challenge>() && isPreviewUp);
     // A developer's stage panel stops the clock on its own, and shows its first button meanwhile.
     const Ref<ChallengeDebug> panel = FindByType<ChallengeDebug>();
     const bool isStoppedByPanel = panel && !panel->debugBtnList.empty() && panel->debugBtnList.front().IsActiveSelf();
