@@ -6,7 +6,7 @@
 namespace brisken {
 
 void Area2Test::StartStage(int stage) {
-    GameSaveData::SetSelectChallengeAreaNo(AREA);
+    GameSaveData::SetSelectChallengeAreaNo(area);
     GameSaveData::SetSelectChallengeStageNo(stage);
     GoTo(SceneType::CHALLENGE);
     driver->WaitUntil([] { return !SceneManager::Instance()->GetFadeFlg(); });

@@ -13,10 +13,13 @@
 
 namespace brisken {
 
-// The second area's stages in the play slot as the catalogue has them, entered as the selection would.
+// An area's stages in the play slot as the catalogue has them, entered as the selection would: the second area's,
+// unless a fixture for another sets `area`.
 class Area2Test : public GameTest {
 protected:
     static constexpr int AREA = 1;
+    // The area whose stages StartStage enters; a later area's fixture sets its own.
+    int area = AREA;
 
     // Into stage `stage`, past its conditions, until play starts.
     void StartStage(int stage);

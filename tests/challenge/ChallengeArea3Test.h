@@ -9,8 +9,7 @@ class Area3Test : public Area2Test {
 protected:
     static constexpr int AREA = 2;
 
-    // Into stage `stage`, past its conditions, until play starts.
-    void StartStage(int stage);
+    Area3Test() { area = AREA; }
 };
 
 }  // namespace brisken

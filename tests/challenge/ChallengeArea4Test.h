@@ -1,44 +1,20 @@
 #pragma once
 
-#include <functional>
+#include <string_view>
 
-#include "challenge/ChallengePlayerManager.h"
-#include "challenge/ChallengeStage.h"
-#include "challenge/ChallengeStageManager.h"
-#include "challenge/Scene_Challenge.h"
-#include "driver/Bot.h"
-#include "support/GameTest.h"
+#include "ChallengeArea2Test.h"
 
 namespace brisken {
 
-// The fourth area's stages in the play slot as the catalogue has them, entered as the selection would.
-class Area4Test : public GameTest {
+// The fourth area's stages in the play slot as the catalogue has them, played as the second area's are.
+class Area4Test : public Area2Test {
 protected:
     static constexpr int AREA = 3;
 
-    // Into stage `stage`, past its conditions, until play starts.
-    void StartStage(int stage);
-    // Once more from the start, as the retry button does.
-    void Retry();
+    Area4Test() { area = AREA; }
 
-    // How an attempt ended, or NONE while it goes on after `seconds` or once `until` holds.
-    enum class End { CLEAR, FAILURE, NG, NONE };
-    End PlayOut(float seconds, const std::function<bool()>& until = {});
-
-    // The bot's serves, from x on the desk with the flick drifting sideways each frame, as `bot serve X DRIFT`.
-    void ServeAt(float x, float drift);
     // One serve from x, played until the shuttle is set up for the next or the attempt ends.
     End ServeOnce(float x, float drift);
-    // The stand-in bot for the machine stages' returns.
-    void ReturnWithBot(uint64_t seed);
-    void HandsOff() { driver->SetBot({}); }
-
-    // Called after every frame of PlayOut.
-    std::function<void()> watcher;
-
-    static bool HasEnded() { return static_cast<bool>(FindByType<Scene_Challenge>()->resultManager); }
-    static ChallengeStage& Stage() { return *ChallengeStageManager::Instance()->GetStage(); }
-    static ChallengePlayerManager& Players() { return *ChallengePlayerManager::Instance(); }
     // The first object of the stage with that name.
     static Node Find(std::string_view name);
 };

@@ -1,44 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "challenge/ChallengePlayerManager.h"
-#include "challenge/ChallengeStage.h"
-#include "challenge/ChallengeStageManager.h"
-#include "challenge/Scene_Challenge.h"
-#include "driver/Bot.h"
-#include "support/GameTest.h"
+#include "ChallengeArea2Test.h"
 
 namespace brisken {
 
-// The last area's stages in the play slot as the catalogue has them, entered as the selection would.
-class Area5Test : public GameTest {
+// The last area's stages in the play slot as the catalogue has them, played as the second area's are.
+class Area5Test : public Area2Test {
 protected:
     static constexpr int AREA = 4;
 
-    // Into stage `stage`, past its conditions, until play starts.
-    void StartStage(int stage);
-    // Once more from the start, as the retry button does.
-    void Retry();
-
-    // How an attempt ended, or NONE while it goes on after `seconds` or once `until` holds.
-    enum class End { CLEAR, FAILURE, NG, NONE };
-    End PlayOut(float seconds, const std::function<bool()>& until = {});
-
-    // The bot's serves, from x on the desk with the flick drifting sideways each frame, as `bot serve X DRIFT`.
-    void ServeAt(float x, float drift);
-    // The stand-in bot for the machine stages' returns.
-    void ReturnWithBot(uint64_t seed);
-    void HandsOff() { driver->SetBot({}); }
-
-    // Called after every frame of PlayOut.
-    std::function<void()> watcher;
-
-    static bool HasEnded() { return static_cast<bool>(FindByType<Scene_Challenge>()->resultManager); }
-    static ChallengeStage& Stage() { return *ChallengeStageManager::Instance()->GetStage(); }
-    static ChallengePlayerManager& Players() { return *ChallengePlayerManager::Instance(); }
+    Area5Test() { area = AREA; }
 };
 
 }  // namespace brisken
