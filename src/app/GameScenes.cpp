@@ -20,6 +20,7 @@
 #include "promotion/AdManager.h"
 #include "promotion/templates/PromotionTemplates.h"
 #include "rally/templates/RallyTemplates.h"
+#include "tournament/templates/TournamentTemplates.h"
 
 namespace brisken {
 namespace {
@@ -71,6 +72,7 @@ void RegisterGameScenes() {
     RegisterOnlineTemplates();
     RegisterPracticeTemplates();
     RegisterPromotionTemplates();
+    RegisterTournamentTemplates();
     RegisterDevtoolsTemplates();
 }
 

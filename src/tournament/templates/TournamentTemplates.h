@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisken {
+
+void RegisterTournamentTemplates();
+
+}  // namespace brisken
