@@ -375,6 +375,40 @@ TEST_F(RenderTest, ParticlesPlayPauseAndEnd) {
     EXPECT_EQ(stream->ParticleCount(), 0);
 }
 
+TEST_F(RenderTest, ADyingParticleBurstsWhereItDiedInItsColourAndShortenedLivesEndSooner) {
+    AddBackdrop(BLACK);
+    const Ref<ParticleSystem> rocket = AddParticles(ui, {.picture = pictures::WHITE,
+                                                         .burst = 1,
+                                                         .shape = ParticleSettings::Shape::Cone,
+                                                         .coneAngle = 0,
+                                                         .lifetime = 0.5f,
+                                                         .speed = 400,
+                                                         .size = 10,
+                                                         .colors = {Color::Hex(RED)},
+                                                         .worldSpace = true});
+    const Ref<ParticleSystem> bang = AddParticles(
+        ui,
+        {.picture = pictures::WHITE, .playOnEnable = false, .lifetime = 1, .speed = 0, .size = 40, .worldSpace = true});
+    rocket->onDeath = bang;
+    rocket->onDeathBurst = 6;
+    StepSeconds(0.3f);
+    EXPECT_EQ(bang->ParticleCount(), 0);
+    StepSeconds(0.3f);
+    ASSERT_EQ(rocket->ParticleCount(), 0);
+    ASSERT_EQ(bang->ParticleCount(), 6);
+    // It rose about 200 units before it burst, and the bang is in its colour there.
+    const Vec3 where = ui.ToLocal(bang->LiveParticles()[0].position);
+    EXPECT_NEAR(where.y, 200, 16);
+    EXPECT_EQ(PixelAt(CaptureScreen(), static_cast<int>(where.x), static_cast<int>(where.y)), RED);
+
+    for (ParticleSystem::Particle& particle : bang->LiveParticles()) {
+        EXPECT_NEAR(particle.RemainingLifetime(), 0.9f, 0.05f);
+        particle.SetRemainingLifetime(0.1f);
+    }
+    StepSeconds(0.2f);
+    EXPECT_EQ(bang->ParticleCount(), 0);
+}
+
 TEST_F(RenderTest, ACaptureIsSavedOrSaysThatItWasNot) {
     AddBlock(RED, {0, 300});
     const Image image = CaptureScreen();

@@ -137,7 +137,15 @@ void ParticleSystem::Advance(float seconds) {
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    const auto dies = [](const Particle& particle) { return particle.age >= particle.lifetime; };
+    if (onDeath && onDeathBurst > 0) {
+        for (const Particle& particle : particles) {
+            if (!dies(particle)) continue;
+            onDeath->EmitAt(settings.worldSpace ? particle.position : node.ToWorld(particle.position), particle.color,
+                            onDeathBurst);
+        }
+    }
+    std::erase_if(particles, dies);
     if (isEmitting) RunEmitter(seconds);
 }
 
@@ -155,6 +163,18 @@ void ParticleSystem::RunEmitter(float seconds) {
     if (clock < settings.duration) return;
     clock = 0;
     isEmitting = isBurstDue = settings.loop;
+}
+
+void ParticleSystem::EmitAt(Vec3 worldPosition, Color tint, int count) {
+    const size_t first = particles.size();
+    Emit(count);
+    const Vec3 from = settings.worldSpace ? worldPosition : node.ToLocal(worldPosition);
+    const Vec3 origin = settings.worldSpace ? node.Position() : math::ZERO;
+    for (size_t index = first; index < particles.size(); ++index) {
+        Particle& particle = particles[index];
+        particle.position += from - origin;
+        particle.color = particle.color * tint;
+    }
 }
 
 void ParticleSystem::Emit(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/effects/Curve.h"
@@ -52,10 +53,23 @@ struct ParticleSettings {
 // Play, Stop, Pause, Clear and Simulate also reach the systems below its object unless told otherwise.
 class ParticleSystem : public Drawable {
 public:
+    struct Particle {
+        Vec3 position, velocity;  // in the world when the settings say so, else in the object's space
+        float age = 0, lifetime, size, angle, spin;
+        Color color;
+
+        float RemainingLifetime() const { return lifetime - age; }
+        void SetRemainingLifetime(float seconds) { age = lifetime - seconds; }
+    };
+
     explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
 
     ParticleSettings settings;
     Color color;
+    // Where each particle dies, this system bursts that many particles in the dying one's colour: the bang at a
+    // rocket's end, however long its life was stretched. Usually a child that does not play on its own.
+    Ref<ParticleSystem> onDeath;
+    int onDeathBurst = 0;
 
     void Play(bool withChildren = true);  // resumes after a pause; a running loop just goes on
     void Stop(bool withChildren = true);  // live particles finish their lives
@@ -65,6 +79,10 @@ public:
     void Simulate(float seconds, bool withChildren = true);
     bool IsPlaying() const;
     int ParticleCount() const;
+    // The live particles, to read and change in place: a remaining life of 0 or less ends at the next step.
+    std::span<Particle> LiveParticles() { return particles; }
+    // Particles from a point of the world, tinted by `tint`, as the shape would launch them from the object.
+    void EmitAt(Vec3 worldPosition, Color tint, int count);
 
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
@@ -75,12 +93,6 @@ public:
     void OnLateUpdate() override;
 
 private:
-    struct Particle {
-        Vec3 position, velocity;
-        float age = 0, lifetime, size, angle, spin;
-        Color color;
-    };
-
     std::vector<Ref<ParticleSystem>> Family(bool withChildren);
     void Restart();
     void Advance(float seconds);
