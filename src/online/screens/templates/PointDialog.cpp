@@ -10,7 +10,7 @@
 namespace brisken::online_templates {
 namespace {
 
-constexpr Vec2 PANEL_SIZE{620, 640};
+constexpr Vec2 PANEL_SIZE{620, 580};
 constexpr At PANEL_AT{0, 60, -10};
 constexpr int PRICE = OnlinePointDialog::BATTLE_POINT;
 
@@ -26,19 +26,19 @@ void AddPointDialog(Node root, Ref<Scene_Online> scene) {
         kit::Panel(holder, {.at = PANEL_AT, .size = PANEL_SIZE, .title = "追加対戦", .blocksTouches = true});
     dialog->dialog = panel;
     AddText(panel, fmt::format("今日の対戦回数を使い切りました。\n{}Pを使うと、もう1回対戦できます。", PRICE),
-            {0, 190, -1}, kit::BodyStyle(30, 540));
-    AddText(panel, "もっているポイント", {0, 92, -1}, kit::BodyStyle(28, 540));
-    const kit::Labelled counter = kit::Counter(panel, {.at = {0, 36, -1}, .width = 300});
+            {0, 168, -1}, kit::BodyStyle(30, 540));
+    AddText(panel, "もっているポイント", {0, 72, -1}, kit::BodyStyle(28, 540));
+    const kit::Labelled counter = kit::Counter(panel, {.at = {0, 16, -1}, .width = 300});
     dialog->pointText = counter.text;
 
-    kit::Button(panel, {.at = {0, -70, -1},
+    kit::Button(panel, {.at = {0, -92, -1},
                         .size = {440, 104},
                         .tone = kit::Tone::Orange,
                         .icon = "icon_play",
                         .caption = fmt::format("{}Pで対戦する", PRICE),
                         .pulse = true,
                         .onClick = {dialog, &OnlinePointDialog::ClickPoint}});
-    kit::Button(panel, {.at = {0, -186, -1},
+    kit::Button(panel, {.at = {0, -204, -1},
                         .size = {440, 96},
                         .tone = kit::Tone::Yellow,
                         .icon = "icon_video",
