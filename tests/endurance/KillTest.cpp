@@ -25,10 +25,13 @@
 #include "gacha/GachaTitle.h"
 #include "gacha/Scene_Gacha.h"
 #include "online/client/OnlineUserData.h"
+#include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineMain.h"
+#include "online/screens/OnlinePointDialog.h"
 #include "online/screens/OnlineRewardManager.h"
 #include "online/screens/Scene_Online.h"
+#include "promotion/AdManager.h"
 #include "support/TempFolder.h"
 
 namespace brisken {
@@ -368,6 +371,141 @@ TEST_F(KillTest, TheOnlineAwardsAndRewardRacketsAreNeitherLostNorPaidTwice) {
         ExpectRewardsOwned();
     }
     fmt::print("{} kills of the lobby's awards after {} payments\n", kills, payments);
+}
+
+// The lobby's extra battle at the day's limit: a kill around a payment must leave the points and the day's count
+// together, the price with the freed battle and a video's reward with no battle at all.
+constexpr int EXTRA_START_POINTS = 250;
+constexpr int EXTRA_PRICE = OnlinePointDialog::BATTLE_POINT;
+constexpr int DAY_LIMIT = 5;                                   // the lobby's battles a day
+constexpr int VIDEO_PAYS_AFTER_FRAMES = 6 * Time::FRAME_RATE;  // the stand-in network pays after 5 s
+
+enum ExtraKind { BUY_BATTLE, WATCH_VIDEO, EXTRA_KINDS };
+
+// The runs stay within the morning of the options' day.
+std::string TodaysBattleKey(DateTime clock) {
+    return OnlineMain::DEFINE_BATTLE_NUM + ZedovNetwork::DateToString(clock, true);
+}
+
+struct ExtraWords {
+    std::atomic<int> frame, readyFrame, ready, paid;
+};
+
+void SetUpExtraBattle(const DriverOptions& options) {
+    Driver driver(options);
+    driver.DismissPopups();
+    for (const char* help : {Scene_Online::DEFINE_FIRST_HELP_PROFILE, Scene_Online::DEFINE_FIRST_HELP_MAIN})
+        Prefs::SetInt(help, 1);
+    GameSaveData::SetHavePoint(EXTRA_START_POINTS, false);
+    Prefs::SetInt(TodaysBattleKey(options.clock), DAY_LIMIT);
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+[[noreturn]] void PayForTheExtraBattleUntilKilled(const DriverOptions& options, ExtraWords& words, int kind) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    const Ref<Scene_Online> scene = EnterOnline(driver);
+    driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); });
+    driver.Wait(1);
+    // As on the way back from the profile page, with a record to show.
+    scene->myData->name = "わたし";
+    scene->StateType = Scene_Online::STATE_TYPE::PROFILE;
+    scene->ToMain(0);
+    driver.Wait(1.2f);
+    if (scene->onlineMain->DailyBattleNum != DAY_LIMIT ||
+        TodaysBattleKey(ZedovNetwork::Instance()->GetClock()) != TodaysBattleKey(options.clock)) {
+        _exit(EXIT_FAILURE);
+    }
+    driver.Tap("ClickFind");
+    driver.Wait(0.4f);
+    if (kind == WATCH_VIDEO) driver.WaitUntil([] { return AdManager::Instance()->IsCanPlayVideoAds(); });
+    const int before = GameSaveData::GetHavePoint();
+    driver.SetWatcher([&words, before] {
+        ++words.frame;
+        if (GameSaveData::GetHavePoint() != before) words.paid = 1;
+    });
+    words.readyFrame = words.frame.load();
+    words.ready = 1;
+    driver.Step(Random::Range(1, 10));
+    driver.Tap(kind == BUY_BATTLE ? "ClickPoint" : "PlayVideoAd");
+    while (true) driver.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+class ExtraBattleKillTest : public testing::Test {
+protected:
+    ~ExtraBattleKillTest() override { munmap(&words, sizeof words); }
+
+    // At a random frame from the press to the payment, or just as the payment is on its way to the disk.
+    void PayAndKill(const DriverOptions& options, int kind) {
+        new (&words) ExtraWords{};
+        std::fflush(stdout);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) PayForTheExtraBattleUntilKilled(options, words, kind);
+        const auto waitFor = [&](const std::function<bool()>& isDue) {
+            while (!isDue()) {
+                ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
+        const int window = kind == WATCH_VIDEO ? VIDEO_PAYS_AFTER_FRAMES + 20 : 20;
+        const int frame = words.readyFrame + whim.Range(0, window);
+        if (whim.Range(0, 2) == 0) {
+            ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.frame >= frame; }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(
+                waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * window; }));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    RandomStream whim{3};
+    ExtraWords& words = *static_cast<ExtraWords*>(
+        mmap(nullptr, sizeof(ExtraWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(ExtraBattleKillTest, ThePriceGoesWithTheFreedBattleAndAVideosRewardWithNone) {
+    const int rounds = IsFullEndurance() ? 80 : 6;
+    DriverOptions options;
+    std::array<int, EXTRA_KINDS> kept{}, paid{};
+    for (int round = 0; round < rounds; ++round) {
+        const int kind = round % EXTRA_KINDS;
+        SCOPED_TRACE(fmt::format("round {}, kind {}", round, kind));
+        const TempFolder folder;
+        options.dataFolder = folder.Path();
+        options.seed = round + 1;
+        SetUpExtraBattle(options);
+        ASSERT_NO_FATAL_FAILURE(PayAndKill(options, kind));
+
+        Driver driver(options);
+        const int limit = DAY_LIMIT;
+        const int points = GameSaveData::GetHavePoint(), battles = Prefs::GetInt(TodaysBattleKey(options.clock));
+        if (points == EXTRA_START_POINTS) {
+            ++kept[kind];
+            EXPECT_EQ(battles, limit) << "a battle freed without its price";
+            continue;
+        }
+        ++paid[kind];
+        if (kind == BUY_BATTLE) {
+            EXPECT_EQ(points, EXTRA_START_POINTS - EXTRA_PRICE);
+            EXPECT_EQ(battles, limit - 1) << "the price paid for no battle";
+        } else {
+            EXPECT_EQ(points, EXTRA_START_POINTS + EXTRA_PRICE);
+            EXPECT_EQ(battles, limit);
+        }
+    }
+    fmt::print("{} kills of the extra battle; before the payment reached the disk / after: battle {}/{}, video {}/{}\n",
+               rounds, kept[BUY_BATTLE], paid[BUY_BATTLE], kept[WATCH_VIDEO], paid[WATCH_VIDEO]);
 }
 
 // A paid draw in the gacha, killed around its press: the price and the prize go to the disk together or not at all.

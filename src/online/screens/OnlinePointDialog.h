@@ -27,8 +27,14 @@ public:
     // The not-enough-points question's "はい".
     void ClickPoingGet();
     void CompleteVideoAd(bool _success);
+    // The backdrop is up.
+    bool IsShow() const;
 
     void OnStart() override;
+
+private:
+    void ShowInvoke();
+    void HideInvoke();
 };
 
 }  // namespace brisken

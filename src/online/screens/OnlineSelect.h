@@ -40,6 +40,7 @@ public:
     Node textFrame, eraserFrame, selectFrame, buttonFrame;
     std::vector<Node> selectPenObj;  // the previews by racket number, each made on first use
     Node selectRacketAnchor;
+    float racketScaleCorr = 1;  // brings the racket lists' sizes to the layout's units
     Ref<Text> racketNameText;
     Ref<ParamGauge> powerGauge, controlGauge, chargeGauge;
     Ref<ParamSuperShot> superShot;
@@ -72,6 +73,26 @@ public:
     void ClickList10() { ClickList(10); }
     void ClickList11() { ClickList(11); }
     void ClickAbilityHelpButton();
+
+    void ChangePage();
+    // The colour that a tap on racket `index` leaves in the record, before the racket changes.
+    void ChangeColor(int index);
+    void CreateSelectPen(int _no);
+    void AnimationPower(float _power);
+    void AnimationControl(float _control);
+    void AnimationCharge(float _charge);
+    void AnimationRarity(int _rarity);
+    void SetRarityAlpha0(float alpha) { SetRarityAlpha(0, alpha); }
+    void SetRarityAlpha1(float alpha) { SetRarityAlpha(1, alpha); }
+    void SetRarityAlpha2(float alpha) { SetRarityAlpha(2, alpha); }
+
+    void OnCreate() override;
+
+private:
+    void SetRarityAlpha(int star, float alpha);
+    void MoveMarker(Node button);
+
+    int workColor = 0;  // the record's colour at the opening
 };
 
 }  // namespace brisken
