@@ -21,6 +21,7 @@ void OnlineAchieveBase::SetData(OnlineAchieveList::ACHIEVE_TYPE type, int ind, s
         const int other = type == OnlineAchieveList::ACHIEVE_TYPE::ACHIEVE1 ? form.achieve2 : form.achieve1;
         open = open && other != 0;
     }
+    if (lockIcon) lockIcon.SetActive(!open);
     if (imageFrame && onlineAchieveList)
         imageFrame->color = onlineAchieveList->ProfileColor[!open ? 2 : selectFlg ? 0 : 1];
 }

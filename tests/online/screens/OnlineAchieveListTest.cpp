@@ -102,16 +102,18 @@ TEST_F(OnlineAchieveListTest, LockedRowsAndASecondEmptyWordAreRefused) {
     EXPECT_EQ(form->achieve2, 2);
     ASSERT_TRUE(picker) << "still open";
 
-    picker->ChangeTag(1);
+    picker->ChangeTag(5);
     StepSeconds(0.1f);
-    const Ref<OnlineAchieveBase> locked = Row("努力");
+    const Ref<OnlineAchieveBase> locked = Row("国語");
     ASSERT_TRUE(locked);
-    EXPECT_EQ(locked->requireText->GetText(), "[ネット対戦で10勝]");
+    EXPECT_EQ(locked->requireText->GetText(), "[国語を選択]");
     EXPECT_FALSE(locked->open);
     EXPECT_EQ(locked->imageFrame->color, picker->ProfileColor[2]);
-    Tap("努力");
+    Tap("国語");
     EXPECT_EQ(form->achieve2, 2);
     ASSERT_TRUE(picker);
+    picker->ChangeTag(1);
+    StepSeconds(0.1f);
     // A drag that starts on a row scrolls, and picks nothing.
     const Vec2 from = Vec2(Row("平凡")->node.Position());
     Play(fmt::format("drag {} {} {} {} 20\nwait 1", from.x, from.y, from.x, from.y - 150));
@@ -140,6 +142,34 @@ TEST_F(OnlineAchieveListTest, LockedRowsAndASecondEmptyWordAreRefused) {
     ASSERT_TRUE(Row("努力"));
     Tap("努力");
     EXPECT_EQ(form->achieve1, 50);
+}
+
+// Touches do not heed the list's clipping: what lies over the rows that have scrolled out of view takes them.
+TEST_F(OnlineAchieveListTest, RowsOutOfViewTakeNoTouch) {
+    Titles::OpenAchieve(50, true);
+    Titles::OpenAchieve(51, true);
+    form->SetAchieve1(44);  // 修行中, at the top of its tab
+    Open(ACHIEVE::ACHIEVE1);
+    StepSeconds(1);
+    // Half a row further down, 努力 stands just below the view, and 常連 below the panel.
+    const Node content = picker->achieveList[1]->node;
+    content.SetLocalPosition(content.LocalPosition() + Vec3{0, 55, 0});
+    Step(2);
+    const Ref<OnlineAchieveBase> belowView = Row("努力");
+    const Ref<OnlineAchieveBase> belowPanel = Row("常連");
+    ASSERT_TRUE(belowView && belowPanel);
+    const float viewBottom = picker->scroll[1]->node.Position().y - picker->scroll[1]->viewSize.y / 2;
+    ASSERT_LT(belowView->node.Position().y, viewBottom);
+
+    driver->TapAt(Vec2(belowView->node.Position()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(form->achieve1, 44);
+    ASSERT_TRUE(picker);
+    // Beside the panel the touch closes, as on the backdrop, and chooses nothing.
+    driver->TapAt(Vec2(belowPanel->node.Position()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(form->achieve1, 44);
+    EXPECT_FALSE(picker);
 }
 
 TEST_F(OnlineAchieveListTest, NewMarksShowOnRowsAndTabsAndAllGoOnClosing) {

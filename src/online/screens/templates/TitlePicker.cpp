@@ -3,6 +3,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchArea.h"
 #include "frame/kit/Kit.h"
 #include "frame/scroll/RecyclingList.h"
 #include "online/screens/OnlineAchieveBase.h"
@@ -24,6 +25,7 @@ constexpr Vec2 TAB_SIZE{106, 84};
 constexpr float TAB_STEP = 110;
 constexpr float VIEW_TOP = TABS_Y - TAB_SIZE.y / 2 - 10;
 constexpr float VIEW_Y = VIEW_TOP - VIEW_HEIGHT / 2;
+constexpr float TAB_PAGE_Z = -2, FRONT_Z = -8;  // the rows stand a few units in front of their page
 
 // What each tab holds, in the order of the catalogue.
 constexpr std::array<std::string_view, OnlineAchieveList::TAG_NUM> TAB_NAMES = {"人物", "戦績", "ようす",
@@ -55,6 +57,7 @@ void BuildRow(Node root, Ref<OnlineAchieveList> picker) {
         AddText(face, "", {LEFT, -21, -1}, kit::LeftAligned(kit::BodyStyle(28, ROW_SIZE.x - 48, CONDITION_INK)));
     row->newText = AddText(face, "", {ROW_SIZE.x / 2 - 62, 17, -1}, NewMarkStyle(32));
     row->newText->node.SetLocalEuler({0, 0, 8});
+    row->lockIcon = AddSprite(face, "icon_lock", {.at = {ROW_SIZE.x / 2 - 48, 0, -1}, .scale = 0.6f})->node;
 }
 
 }  // namespace
@@ -81,8 +84,19 @@ void BuildAchieveList(Node root) {
     kit::Panel(panel,
                {.at = {0, VIEW_Y, -1}, .size = {PANEL_SIZE.x - 40, VIEW_HEIGHT + 20}, .surface = kit::Surface::Inset});
 
-    // The shown tab's button stands raised, by its local y.
-    const Node tabs = panel.AddChild("Tabs", {0, TABS_Y, -1});
+    // The shown tab's button stands raised, by its local y. Touches do not heed the view's clipping, so the tabs and
+    // strips above and below the view stand in front of the rows that have scrolled out of it: those on the panel
+    // block, and the one beside it closes, as the backdrop does.
+    const Node tabs = panel.AddChild("Tabs", {0, TABS_Y, FRONT_Z});
+    constexpr float VIEW_BOTTOM = VIEW_Y - VIEW_HEIGHT / 2, PANEL_BOTTOM = -PANEL_SIZE.y / 2;
+    panel.AddChild("AboveView", {0, VIEW_TOP + ROW_HEIGHT / 2, FRONT_Z + 1})
+        .Add<TouchArea>(Vec2{PANEL_SIZE.x, ROW_HEIGHT});
+    panel.AddChild("BelowView", {0, (VIEW_BOTTOM + PANEL_BOTTOM) / 2, FRONT_Z})
+        .Add<TouchArea>(Vec2{PANEL_SIZE.x, VIEW_BOTTOM - PANEL_BOTTOM});
+    kit::PictureButton(panel, {.at = {0, PANEL_BOTTOM - ROW_HEIGHT / 2, FRONT_Z},
+                               .size = {1000, ROW_HEIGHT},
+                               .pressScale = 1,
+                               .onClick = {picker, &OnlineAchieveList::Hide}});
     const Template row = [picker](Node rowRoot) { BuildRow(rowRoot, picker); };
     for (int tab = 0; tab < OnlineAchieveList::TAG_NUM; ++tab) {
         const float x = TAB_STEP * (static_cast<float>(tab) - (OnlineAchieveList::TAG_NUM - 1) / 2.f);
@@ -95,7 +109,7 @@ void BuildAchieveList(Node root) {
             AddText(button->node, "", {TAB_SIZE.x / 2 - 18, TAB_SIZE.y / 2 - 4, -2}, NewMarkStyle(24));
         picker->tagNewList[tab]->node.SetLocalEuler({0, 0, -12});
 
-        picker->tagList[tab] = panel.AddChild("Tag" + std::to_string(tab), {0, 0, -2});
+        picker->tagList[tab] = panel.AddChild("Tag" + std::to_string(tab), {0, 0, TAB_PAGE_Z});
         const Ref<RecyclingList> list = kit::ScrollList(
             picker->tagList[tab],
             {.at = {0, VIEW_Y, 0}, .size = {ROW_SIZE.x, VIEW_HEIGHT}, .itemSize = ROW_HEIGHT, .row = row});
