@@ -86,6 +86,7 @@ void OnlineAchieveList::Show(int index) {
     ChangeTag(place.tab);
 
     const Ref<OnlineSetAchieveList> rows = achieveList[place.tab];
+    if (!rows) return;
     // The list measures its range from where its content stands when it starts, so it starts before it scrolls.
     if (scroll[place.tab]) scroll[place.tab]->OnStart();
     // The first rows give a negative offset, from which the list springs back to its top.
