@@ -52,7 +52,8 @@ int OnlineUserData::CheckDefaultAchieveWinNum(int win) {
 }
 
 void OnlineUserData::OpenAchieve(int index, bool defaultFlg) {
-    if (Prefs::GetInt(OpenKey(index)) != 0) return;
+    // Only 1 is open: a damaged key must not keep an earned title shut for good.
+    if (CheckOpenAchieve(index)) return;
     Prefs::SetInt(OpenKey(index), 1);
     if (!defaultFlg) newAchieveList.push_back(index);
 }
@@ -104,7 +105,9 @@ void OnlineUserData::SaveNewAchieve() {
 void OnlineUserData::LoadNewAchieve() {
     newAchieveList.clear();
     for (const std::string& piece : strings::Split(Prefs::GetString(NEW_ACHIEVE_FLG), ',')) {
-        if (const auto row = strings::ParseInt(piece)) newAchieveList.push_back(*row);
+        // A damaged key may hold any number; only the catalogue's rows can be new.
+        const auto row = strings::ParseInt(piece);
+        if (row && IsRowOf(AchiveList, *row)) newAchieveList.push_back(*row);
     }
 }
 

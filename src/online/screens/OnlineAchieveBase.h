@@ -15,6 +15,7 @@ public:
     Ref<OnlineAchieveList> onlineAchieveList;
     Ref<Sprite> imageFrame;
     Ref<Text> nameText, requireText, newText;
+    Node lockIcon;     // on a row that cannot be chosen
     int index = 0;     // the title number
     bool open = true;  // it may be chosen
 

@@ -47,8 +47,15 @@ public:
     // Takes that title number for the word being chosen, and closes.
     void ClickList(int index);
     void Hide();
+    // The shown tab's list is being dragged, or has just been: the finger's lifting picks no row.
+    bool IsScrolling() const;
 
     void OnStart() override;
+
+private:
+    void Closed();
+
+    bool closing = false;  // a second close while the first runs changes nothing
 };
 
 }  // namespace brisken

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "frame/scroll/RecyclingList.h"
@@ -19,6 +20,9 @@ public:
 
     void SetListType(OnlineAchieveList::ACHIEVE_TYPE type, OnlineAchieveList::TAG_TYPE tag,
                      Ref<OnlineProfileUser> onlineProfileUser);
+
+    // The catalogue's rows on a tab, hidden ones among them.
+    static std::span<const OnlineUserData::Achive> TableOf(int tag);
 
     void OnPostSetupItems() override;
     void OnUpdateItem(int rankCount, Node obj) override;
