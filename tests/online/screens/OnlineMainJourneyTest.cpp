@@ -12,7 +12,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineJapan.h"
+#include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
+#include "online/screens/Scene_Online.h"
 #include "platform/backend/BackendClient.h"
 #include "support/GameTest.h"
 
@@ -114,6 +117,29 @@ TEST_F(OnlineMainJourneyTest, ABattlesUploadCountsOnBothRecordsOnTheBackend) {
     EXPECT_EQ(Count(mine, "battleWin"), 1);
     EXPECT_EQ(Count(mine, "battleLose"), 0);
     EXPECT_EQ(Prefs::GetInt("DEFINE_BATTLE"), 0) << "the result is uploaded once";
+}
+
+// A pause breaks the reveal off wherever it stands: under the disconnect dialog the picture holds still, the cursor
+// where it was on its way to the rival's prefecture and the map as far as it had zoomed.
+TEST_F(OnlineMainJourneyTest, APauseFreezesTheRevealWhereItStands) {
+    SignUp();
+    for (const float pauseAt : {2.5f, 5.f}) {
+        SCOPED_TRACE(pauseAt);
+        if (pauseAt > 2.5f) {
+            Play("tap \"OK\"\nuntil scene TITLE");
+            GoTo(SceneType::ONLINE_BATTLE);
+            Play("until text \"対戦相手を探す\"\nwait 1");
+        }
+        Play(fmt::format("tap \"対戦相手を探す\"\nuntil text \"対戦相手を探しています\"\nwait {}\npause\nwait 0.5",
+                         pauseAt));
+        const Ref<OnlineMain> lobby = FindByType<Scene_Online>()->onlineMain;
+        const Node cursor = lobby->japan->target, map = lobby->japan->japan->node;
+        const Vec3 at = cursor.LocalPosition(), zoom = map.LocalScale();
+        StepSeconds(3);
+        EXPECT_EQ(cursor.LocalPosition(), at);
+        EXPECT_EQ(map.LocalScale(), zoom);
+        EXPECT_NE(Vec2(at.x, at.y), Vec2(-170, 0)) << "not sent home";
+    }
 }
 
 // The record grows on the backend as other players' matches against the stored profile would make it grow; each
