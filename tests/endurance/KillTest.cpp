@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "backend/Store.h"
 #include "challenge/ChallengeResult.h"
 #include "challenge/ChallengeSelectAreaBase.h"
 #include "data/GameSaveData.h"
@@ -26,11 +27,13 @@
 #include "gacha/Scene_Gacha.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlinePointDialog.h"
 #include "online/screens/OnlineRewardManager.h"
 #include "online/screens/Scene_Online.h"
+#include "platform/backend/BackendClient.h"
 #include "promotion/AdManager.h"
 #include "support/TempFolder.h"
 
@@ -506,6 +509,162 @@ TEST_F(ExtraBattleKillTest, ThePriceGoesWithTheFreedBattleAndAVideosRewardWithNo
     }
     fmt::print("{} kills of the extra battle; before the payment reached the disk / after: battle {}/{}, video {}/{}\n",
                rounds, kept[BUY_BATTLE], paid[BUY_BATTLE], kept[WATCH_VIDEO], paid[WATCH_VIDEO]);
+}
+
+// An online battle's outcome, paid through the lobby, and the first win-count racket that its close grants. The rival
+// search, the match and the upload run on the embedded backend; the kill comes anywhere on that way, or just after a
+// payment or a grant. Whatever the backend counted is paid once: as the battle's outcome or, when the kill came
+// between the upload and the outcome, as a win while away, never both.
+constexpr int BATTLE_START_POINTS = 1000, BATTLE_START_WINS = 4;  // one win short of the first reward
+constexpr int BATTLE_JOURNEY_FRAMES = 150 * Time::FRAME_RATE;     // from the start past the reward
+
+int StoredWins(const std::string& folder, const std::string& userId) {
+    backend::Store store(folder + "/" + BackendClient::STORE_FILE);
+    const auto found = store.Find(backend::Query("UserData").Limit(backend::Query::MAX_LIMIT));
+    const auto record = std::ranges::find(found.records, userId, &backend::Record::objectId);
+    if (record == found.records.end()) return -1;
+    const int* wins = record->Find<int>("battleWin");
+    return wins ? *wins : -1;
+}
+
+int GrantedRewards() {
+    int granted = 0;
+    for (int ordinal = 0; ordinal < static_cast<int>(GameDataParams::RACKET_UNLOCK_NEED_NUM.size()); ++ordinal)
+        granted += OnlineRewardManager::IsAlreadyGetReward(ordinal);
+    return granted;
+}
+
+// Until the lobby's login, and the upload that may follow it, have answered and the lobby takes its buttons.
+void UntilTheLobbyIsIdle(Driver& driver, const Ref<Scene_Online>& scene) {
+    driver.Wait(2);
+    driver.WaitUntil(
+        [scene] {
+            return !ZedovNetwork::Instance()->GetAccessFlg() && !scene->accessDialog->IsShow() &&
+                   scene->onlineMain->StateType == OnlineMain::STATE_TYPE::NONE;
+        },
+        30, "the lobby's login");
+    driver.Wait(1);
+}
+
+// A registered player with four wins on the backend, all of them already paid for.
+void SetUpOnlineBattle(const DriverOptions& options) {
+    Driver driver(options);
+    EnterOnline(driver);
+    constexpr char closeHelp[] =
+        "until text \"1 / 3\"\nwait 0.5\ntap ClickHide\nuntil text \"2 / 3\"\nwait 0.5\n"
+        "tap ClickHide\nuntil text \"3 / 3\"\nwait 0.5\ntap ClickHide\nwait 1\n";
+    driver.Run(closeHelp);
+    driver.Run("until text \"登録する\"\ntap ClickEntry\ntap ClickOk\nuntil text \"対戦相手を探す\"");
+    driver.Run(closeHelp);
+    backend::Store store(options.dataFolder + "/" + BackendClient::STORE_FILE);
+    const auto saved = store.SaveAsOperator(
+        {{"UserData", ZedovNetwork::Instance()->myData.userId, {{"battleWin", BATTLE_START_WINS}}}});
+    if (!saved.IsOk()) throw std::runtime_error(saved.reason);
+    Prefs::SetInt(OnlineMain::DEFINE_BEFORE_WIN, BATTLE_START_WINS);
+    GameSaveData::SetHavePoint(BATTLE_START_POINTS, false);
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+[[noreturn]] void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    int points = GameSaveData::GetHavePoint(), granted = GrantedRewards(), paidFrame = 0;
+    words.savedPoints = points;
+    driver.SetWatcher([&] {
+        const int before = std::exchange(points, GameSaveData::GetHavePoint());
+        const int grantedBefore = std::exchange(granted, GrantedRewards());
+        if (before != points || grantedBefore != granted) {
+            paidFrame = words.frame;
+            ++words.payments;
+        }
+        if (++words.frame != paidFrame + SAVE_FRAMES) return;
+        PrefStore::Get().WaitForDisk();
+        words.savedPoints = points;
+        words.savedDeals = granted;
+    });
+    const Ref<Scene_Online> scene = EnterOnline(driver);
+    UntilTheLobbyIsIdle(driver, scene);
+    driver.Run(
+        "tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60\nbot play SMASH\nuntil text \"もどる\" 900\nbot off\n"
+        "tap ClickReturnBtn\nuntil scene ONLINE_BATTLE\nuntil text \"150Pointを\"\ntap \"OK\"");
+    while (true) driver.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
+    const int kills = IsFullEndurance() ? 40 : 6;
+    DriverOptions options;
+    int payments = 0, counted = 0, paidAsAway = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE(fmt::format("kill {}", round));
+        const TempFolder folder;
+        options.dataFolder = folder.Path();
+        options.seed = round + 1;
+        ASSERT_NO_THROW(SetUpOnlineBattle(options));
+        // Anywhere from the start to some time after the reward, or as the outcome's points or the reward are on their
+        // way to the disk.
+        const bool afterPayment = whim.Range(0, 2) == 0;
+        const int frame = afterPayment ? BATTLE_JOURNEY_FRAMES * 2 : whim.Range(0, BATTLE_JOURNEY_FRAMES);
+        const int due = afterPayment ? whim.Range(1, 3) : std::numeric_limits<int>::max();
+        new (&words) LastWords{};
+        std::fflush(stdout);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) BattleOnlineUntilKilled(options, words);
+        while (words.frame < frame && words.payments < due) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (afterPayment) {
+            EXPECT_EQ(words.payments.load(), due) << "the way reaches its payments";
+        }
+        payments += words.payments;
+
+        // The next visit uploads nothing twice, pays what the backend counted and was not yet paid, and grants what
+        // its outcome's close finds due.
+        Driver driver(options);
+        const int grantedBefore = GrantedRewards();
+        const Ref<Scene_Online> scene = EnterOnline(driver);
+        UntilTheLobbyIsIdle(driver, scene);
+        if (scene->battleDialog->IsShowDialog()) scene->battleDialog->Hide();
+        driver.Wait(0.5f);
+        int rewardDialogs = 0;
+        const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();
+        for (; rewards->mRewardDialog.IsActive(); ++rewardDialogs) {
+            rewards->CloseDialog();
+            driver.Wait(0.3f);
+        }
+
+        const int wins = StoredWins(options.dataFolder, ZedovNetwork::Instance()->myData.userId);
+        const int paid = GameSaveData::GetHavePoint() - BATTLE_START_POINTS;
+        ASSERT_THAT(wins, testing::AnyOf(BATTLE_START_WINS, BATTLE_START_WINS + 1));
+        if (wins == BATTLE_START_WINS) {
+            EXPECT_EQ(paid, 0);
+        } else {
+            ++counted;
+            paidAsAway += paid == OnlineBattleDialog::ABSENCE_WIN_POINT;
+            EXPECT_THAT(paid, testing::AnyOf(OnlineBattleDialog::WIN_POINT_NUM, OnlineBattleDialog::ABSENCE_WIN_POINT));
+        }
+        EXPECT_EQ(Prefs::GetInt(OnlineMain::DEFINE_BEFORE_WIN), wins) << "the baseline goes with the points";
+        EXPECT_GE(GameSaveData::GetHavePoint(), words.savedPoints);
+        EXPECT_GE(grantedBefore, words.savedDeals);
+        EXPECT_LE(grantedBefore + rewardDialogs, 1) << "the first reward is granted once at most";
+        EXPECT_EQ(grantedBefore + rewardDialogs, GrantedRewards());
+        ExpectRewardsOwned();
+    }
+    fmt::print(
+        "{} kills of an online battle after {} payments; the backend had counted {} of the battles, {} of them "
+        "paid on the next visit as a win while away\n",
+        kills, payments, counted, paidAsAway);
 }
 
 // A paid draw in the gacha, killed around its press: the price and the prize go to the disk together or not at all.

@@ -179,7 +179,11 @@ void OnlineMain::OnApplicationPause(bool paused) {
     revealStopped = true;
     StopRoutine(fase0Id);
     StopRoutine(fase1Id);
-    if (japan) japan->DefaultPos();
+    // The cursor steps a frame at a time, stopped clock or not: it stays where the reveal left it, under the dialog.
+    if (japan) {
+        japan->randomMode = false;
+        japan->MoveXFlg = japan->MoveYFlg = false;
+    }
     sceneOnline->accessFailedDialog->Show(OnlineAccessFailedDialog::FAILED_TYPE::DISCONNECT);
 }
 

@@ -11,6 +11,7 @@
 #include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
+#include "promotion/AdSpace.h"
 
 namespace brisken::online_templates {
 namespace {
@@ -32,11 +33,15 @@ constexpr std::array<Vec2, 48> MARKERS{{
 constexpr std::array<Vec2, 3> ABROAD_GOALS{{{-250, 235}, {270, -215}, {-270, -60}}};
 
 constexpr float MAP_Y = 270;
-constexpr float MY_CARD_Y = -175, RIVAL_CARD_Y = 105;
+constexpr float MY_CARD_Y = -162, RIVAL_CARD_Y = 105;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
 constexpr float TOP_ROW_Y = 620;
+// The lower buttons stand above the bottom banner, with a little air between.
+constexpr Vec2 ROW_BUTTON_SIZE{300, 84};
+constexpr float ROW_Y = -adspace::BANNER_INNER_EDGE + 16 + ROW_BUTTON_SIZE.y / 2;
+constexpr float FIND_Y = ROW_Y + 103, PLATE_Y = FIND_Y + 82;
 constexpr float NAME_WIDTH = 420;
 
 void AddLine(Node map, Ref<OnlineJapan> japan, OnlineJapanLine::STATE_TYPE edge) {
@@ -170,25 +175,25 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
     main->vs = frame.AddChild("VS", {0, (MY_CARD_Y + RIVAL_CARD_Y) / 2, -60});
     AddSprite(main->vs, "vs_mark");
 
-    main->buttleNum = frame.AddChild("ButtleNum", {0, -362, -12});
-    kit::Panel(main->buttleNum, {.size = {600, 56}, .surface = kit::Surface::Plate, .color = Color::Hex(0x2F5D50)});
+    main->buttleNum = frame.AddChild("ButtleNum", {0, PLATE_Y, -12});
+    kit::Panel(main->buttleNum, {.size = {600, 50}, .surface = kit::Surface::Plate, .color = Color::Hex(0x2F5D50)});
     main->remainingText = AddText(main->buttleNum, "", {0, 0, -1}, kit::CaptionStyle(27, 570));
 
     main->buttonFrame = frame.AddChild("ButtonFrame", {0, 0, -12});
-    kit::Button(main->buttonFrame, {.at = {0, -458},
-                                    .size = {440, 104},
+    kit::Button(main->buttonFrame, {.at = {0, FIND_Y},
+                                    .size = {440, 96},
                                     .icon = "icon_globe",
                                     .caption = "対戦相手を探す",
                                     .pulse = true,
                                     .onClick = {main, &OnlineMain::ClickFind}});
-    kit::Button(main->buttonFrame, {.at = {-165, -585},
-                                    .size = {300, 88},
+    kit::Button(main->buttonFrame, {.at = {-165, ROW_Y},
+                                    .size = ROW_BUTTON_SIZE,
                                     .tone = kit::Tone::Grey,
                                     .icon = "icon_back",
                                     .caption = "もどる",
                                     .onClick = {main, &OnlineMain::ClickReturn}});
-    kit::Button(main->buttonFrame, {.at = {165, -585},
-                                    .size = {300, 88},
+    kit::Button(main->buttonFrame, {.at = {165, ROW_Y},
+                                    .size = ROW_BUTTON_SIZE,
                                     .tone = kit::Tone::Blue,
                                     .icon = "icon_trophy",
                                     .caption = "ランキング",
