@@ -13,9 +13,11 @@ namespace {
 constexpr bool IS_DEVELOPER_BUILD = BRISKEN_DEBUG_TOOLS;
 
 constexpr Vec2 BUTTON_SIZE{220, 88};
-constexpr float BUTTON_TOP_Y = -300, BUTTON_PITCH = 100;
+constexpr float BUTTON_TOP_Y = -220, BUTTON_PITCH = 100;  // the lowest row stays above the banner's strip
 constexpr std::array<float, 3> BUTTON_X{-235, 0, 235};
-constexpr float RECORD_TOP_Y = 500, RECORD_X = 190;
+constexpr float BOARD_Y = 200;
+constexpr float RECORD_TOP_Y = 255, RECORD_X = 175;  // on the board
+constexpr float INFO_Y = -75;                        // the clock and the code field, under the records
 constexpr float RECORD_SIZE = 22, RECORD_WIDTH = 330;
 
 struct TestButton {
@@ -35,7 +37,7 @@ constexpr std::array<TestButton, 9> BUTTONS{{
 }};
 
 Ref<Text> AddRecord(Node board, float x, std::string_view heading) {
-    AddText(board, heading, {x, RECORD_TOP_Y + 40, -1}, kit::ChalkStyle(28, RECORD_WIDTH, kit::YELLOW));
+    AddText(board, heading, {x, RECORD_TOP_Y + 30, -1}, kit::ChalkStyle(28, RECORD_WIDTH, kit::YELLOW));
     TextStyle style = kit::ChalkStyle(RECORD_SIZE, RECORD_WIDTH);
     style.pivot = pivots::TOP;
     style.align = TextAlign::Left;
@@ -54,17 +56,18 @@ bool HasDeveloperTools() {
 void BuildNetworkTest(Node root) {
     const auto test = root.Add<NetworkTest>();
     test->takeOverId = Platform::GetSettings().takeOverCode;
-    kit::Backdrop(root, {.alpha = 0});
-    kit::Background(root, "bg_classroom");
-    const Node board = kit::Panel(
-        root, {.at = {0, 120, -5}, .size = {720, 1000}, .surface = kit::Surface::Chalkboard, .blocksTouches = true});
-    kit::Heading(board, {.at = {0, 580, -2}, .size = {420, 80}, .text = "通信テスト"});
+    // Close behind its own parts, so that it covers whatever the screen was opened over.
+    kit::Backdrop(root, {.z = 30, .alpha = 0});
+    kit::Background(root, "bg_classroom")->node.SetLocalPosition({0, 0, 40});
+    const Node board = kit::Panel(root, {.at = {0, 0, -5}, .size = {720, 640}, .surface = kit::Surface::Chalkboard});
+    board.SetLocalPosition({0, BOARD_Y, -5});
+    kit::Heading(root, {.at = {40, 590, -10}, .size = {420, 84}, .text = "通信テスト"});
     test->myDataText = AddRecord(board, -RECORD_X, "自分");
     test->rivalDataText = AddRecord(board, RECORD_X, "対戦相手");
-    test->clockText = AddText(board, "", {-150, -330, -1}, kit::ChalkStyle(34, 280));
+    test->clockText = AddText(root, "", {-175, INFO_Y, -10}, kit::CaptionStyle(40, 300));
 
     // Typed, the code replaces the setting's; either way only a mark a character shows.
-    test->takeOverField = kit::InputField(root, {.at = {150, -210, -10}, .size = {360, 80}, .fontSize = 30});
+    test->takeOverField = kit::InputField(root, {.at = {175, INFO_Y, -10}, .size = {340, 80}, .fontSize = 30});
     test->takeOverField->textComponent->node.SetActive(false);
     test->takeOverMask = AddText(test->takeOverField->node, "", {0, 0, -2}, kit::BodyStyle(28, 320));
 

@@ -18,6 +18,7 @@ constexpr float NAME_Y = 22, TITLE_Y = -30;
 constexpr float NAME_SIZE = 44, TITLE_SIZE = 26, TEXT_WIDTH = 330;
 
 constexpr At MY_BUBBLE_AT{-170, -330, -10}, RIVAL_BUBBLE_AT{170, 330, -10};
+constexpr float BUBBLE_TEXT_Y = 22;  // the tail hangs below the body
 constexpr float ROUND_Y = 120;
 
 Node AddPlate(Node root, std::string_view name, float side, Color tint, std::string_view nameChild) {
@@ -34,10 +35,14 @@ Node AddPlate(Node root, std::string_view name, float side, Color tint, std::str
     return plate;
 }
 
-void AddBubble(Node parent, int player, At at) {
+// The bubble's tail points at its player's plate: down for the player, up for the rival, whose picture is turned over
+// (a sprite's own scale does not reach its text).
+void AddBubble(Node parent, int player, At at, float tail) {
     const auto bubble = AddSprite(parent, "word_bubble", {.at = at});
+    bubble->scale.y = -tail;
     bubble->node.SetName(fmt::format("WordBubble_{}", player));
-    AddText(bubble->node, "", {0, 2, -1}, kit::BodyStyle(34, 210, colors::BLACK))->node.SetName("Word");
+    AddText(bubble->node, "", {0, -tail * BUBBLE_TEXT_Y, -1}, kit::BodyStyle(34, 210, colors::BLACK))
+        ->node.SetName("Word");
     bubble->node.SetActive(false);
 }
 
@@ -55,8 +60,8 @@ void BuildOnlineOverlay(Node root) {
     overlay->enemyNameObj = AddPlate(root, "RivalPlate", 1, kit::RED, "RivalName");
 
     overlay->wordObj = root.AddChild("Words");
-    AddBubble(overlay->wordObj, 0, MY_BUBBLE_AT);
-    AddBubble(overlay->wordObj, 1, RIVAL_BUBBLE_AT);
+    AddBubble(overlay->wordObj, 0, MY_BUBBLE_AT, -1);
+    AddBubble(overlay->wordObj, 1, RIVAL_BUBBLE_AT, 1);
 
     overlay->turnCutInObj = root.AddChild("TurnCutIn", {0, 0, -20});
     AddPart(overlay->turnCutInObj, "CutIn", "turn_cutin_0", {});
@@ -66,7 +71,7 @@ void BuildOnlineOverlay(Node root) {
     overlay->roundCutInObj = root.AddChild("RoundCutIn", {0, ROUND_Y, -30});
     const Node frame = AddPart(overlay->roundCutInObj, "RoundFrame", "round_frame", {0, 0, -1})->node;
     frame.SetLocalScale({1, 0, 1});
-    overlay->finalRoundObj = AddSprite(frame, "round_final_rays", {.at = {0, 0, 2}})->node;
+    overlay->finalRoundObj = AddSprite(frame, "round_final_rays", {.at = {0, 0, 2}, .scale = 0.75f})->node;
     overlay->finalRoundObj.SetActive(false);
     AddPart(frame, "RoundText", "round_text", {-70, 4, -1});
     AddPart(frame, "RoundValue", "round_2", {150, 4, -1});

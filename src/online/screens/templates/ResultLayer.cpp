@@ -9,6 +9,7 @@
 namespace brisken::online_templates {
 namespace {
 
+constexpr float LAYER_Z = kit::depth::PAUSE;
 constexpr float AREA_Y = 430;
 constexpr At RESULT_AT{0, 240, -20};
 constexpr float CARD_WIDTH = 600, CARD_HEIGHT = 150;
@@ -81,21 +82,21 @@ void AddCard(Ref<OnlineResultManager> result, Node root, int entry, float y, Col
 
 }  // namespace
 
-void BuildOnlineResult(Node root) {
-    const auto result = root.Add<OnlineResultManager>();
+void BuildOnlineResult(Node layer) {
+    const auto result = layer.Add<OnlineResultManager>();
+    // It covers a match as its pause menu would, with a background of its own.
+    const Node root = layer.AddChild("Screen", {0, 0, LAYER_Z});
+    kit::Backdrop(root, {.z = 0, .alpha = 0});
     kit::Background(root, "bg_classroom");
     AddBackEffects(result, root);
 
     result->finalResultText = kit::Heading(root, {.text = "対戦結果"}).node;
 
     const Node area = root.AddChild("Area", {0, AREA_Y, -5});
-    const Vec2 areaSize = pictures::SizeOf(FIRST_AREA_PICTURE);
-    const float half = areaSize.x * AREA_SPLIT;
-    result->areaName = AddUiSprite<UiClippedController>(area, FIRST_AREA_PICTURE,
-                                                        {.at = {-half / 2, 0}, .size = Vec2(half, areaSize.y)});
+    // A clipped view keeps its part where it lies in the whole picture, so the two halves meet.
+    result->areaName = AddUiSprite<UiClippedController>(area, FIRST_AREA_PICTURE);
     result->areaName->SetRegionW(AREA_SPLIT);
-    result->areaNo = AddUiSprite<UiClippedController>(area, FIRST_AREA_PICTURE,
-                                                      {.at = {half / 2, 0}, .size = Vec2(half, areaSize.y)});
+    result->areaNo = AddUiSprite<UiClippedController>(area, FIRST_AREA_PICTURE);
     result->areaNo->SetRegionX(AREA_SPLIT);
     result->areaNo->SetRegionW(1 - AREA_SPLIT);
 
