@@ -67,7 +67,7 @@ void BuildNetworkTest(Node root) {
     test->clockText = AddText(root, "", {-175, INFO_Y, -10}, kit::CaptionStyle(40, 300));
 
     // Typed, the code replaces the setting's; either way only a mark a character shows.
-    test->takeOverField = kit::InputField(root, {.at = {175, INFO_Y, -10}, .size = {340, 80}, .fontSize = 30});
+    test->takeOverField = kit::InputField(root, {.at = {170, INFO_Y, -10}, .size = {320, 80}, .fontSize = 30});
     test->takeOverField->textComponent->node.SetActive(false);
     test->takeOverMask = AddText(test->takeOverField->node, "", {0, 0, -2}, kit::BodyStyle(28, 320));
 

@@ -107,9 +107,10 @@ TEST_F(OnlineResultManagerTest, NamesAreDrawnLiterallyAndATitleOutsideTheCatalog
         GameSaveData::SetNetworkResult(1);
         Instantiate("OnlineResult", SceneManager::Instance()->GetSceneObject(SceneType::TITLE));
         result = FindByType<OnlineResultManager>();
-        ZedovNetwork::Instance()->rivalData.userName = "<color=#FF0000>赤</color><size=90>";
+        // Markup and a character that no font has are shown as they stand, without a fault.
+        ZedovNetwork::Instance()->rivalData.userName = "<color=#FF0000>赤</color><size=90>\U0001F3F8";
         result->Open();
-        EXPECT_EQ(result->playerNameText[1]->PlainText(), "<color=#FF0000>赤</color><size=90>");
+        EXPECT_EQ(result->playerNameText[1]->PlainText(), "<color=#FF0000>赤</color><size=90>\U0001F3F8");
         EXPECT_EQ(result->achieveNameText[1]->PlainText(),
                   OnlineUserData::AchiveList[OnlineUserData::CheckDefaultAchieveWinNum(40)].word);
     }

@@ -69,11 +69,14 @@ void BuildLoseDrops(Node root) {
     root.DestroyAfter(3);
 }
 
-// A player's card: the mark, then the name over the title.
-void AddCard(Ref<OnlineResultManager> result, Node root, int entry, float y, Color tint) {
+// A player's card: the mark, then the name over the title, and a tag that says whose it is.
+void AddCard(Ref<OnlineResultManager> result, Node root, int entry, float y, Color tint, kit::Tone tone,
+             std::string_view whose) {
     const Node card = kit::Panel(
         root, {.at = {0, y, -5}, .size = {CARD_WIDTH, CARD_HEIGHT}, .surface = kit::Surface::Card, .color = tint});
     result->resultMark[entry] = AddSprite(card, "e", {.at = {MARK_X, 0, -1}});
+    kit::Badge(card,
+               {.at = {CARD_WIDTH / 2 - 70, CARD_HEIGHT / 2 - 4, -2}, .size = {120, 44}, .tone = tone, .text = whose});
     result->playerNameText[entry] =
         AddText(card, "", {TEXT_X, 24, -1}, kit::LeftAligned(kit::BodyStyle(46, NAME_WIDTH)));
     result->achieveNameText[entry] =
@@ -105,8 +108,8 @@ void BuildOnlineResult(Node layer) {
     result->resultEffectAnchor = stage.AddChild("EffectAnchor", {0, 0, -10});
     result->resultEffect = {BuildWinBurst, BuildLoseDrops};
 
-    AddCard(result, root, 0, PLAYER_CARD_Y, Color::Hex(0xDDF0FF));
-    AddCard(result, root, 1, RIVAL_CARD_Y, Color::Hex(0xFFE3E6));
+    AddCard(result, root, 0, PLAYER_CARD_Y, Color::Hex(0xDDF0FF), kit::Tone::Blue, "あなた");
+    AddCard(result, root, 1, RIVAL_CARD_Y, Color::Hex(0xFFE3E6), kit::Tone::Red, "あいて");
 
     kit::Button(root, {.at = {0, -380},
                        .size = {440, 110},
