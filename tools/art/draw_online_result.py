@@ -4,8 +4,8 @@ and greeting bubble (assets/pictures/online_result, assets/pictures/online_overl
 from draw_match import CHERRY, FIRE, GOLD, RAIN, SNOW, WATER, burst, centred, letters, ribbon, sparkles
 from things import *
 
-# The areas at which the area selection can start a run: its first and every fifth after it.
-START_AREAS = [1] + list(range(5, 56, 5))
+# The areas of the area selection's twelve courses of five, from the first that it can start at.
+SELECTION_AREAS = range(1, 60)
 
 
 def mark(words, colour, rim):
@@ -36,7 +36,7 @@ def draw_result():
     put("text_lose", 560, 240, tears + at(0, 6, letters("敗北…", 144, RAIN, 1.5), turn=3))
     put("c", 128, 128, mark("勝", ORANGE, YELLOW) + sparkle(40, -42, 12, YELLOW, 3))
     put("e", 128, 128, mark("負", "#7A86B8", "#C9D0EE"))
-    for area in START_AREAS:
+    for area in SELECTION_AREAS:
         put(f"area{area:02}", 372, 112, area_plate(area))
 
 

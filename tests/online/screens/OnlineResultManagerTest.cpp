@@ -76,11 +76,13 @@ TEST_F(OnlineResultManagerTest, OnlyThePlayersOwnRacketNumberIsAWinAndEitherOutc
 }
 
 TEST_F(OnlineResultManagerTest, TheAreaPictureTakesTheSelectedAreasTwoDigitsAndKeepsItsOwnForAnAreaWithNone) {
-    Open(0, 5);
-    EXPECT_EQ(result->areaName->TextureName(), "area05");
-    EXPECT_EQ(result->areaNo->TextureName(), "area05");
-    result->node.Destroy();
-    Step();
+    for (const auto& [area, picture] : {std::pair(7, "area07"), std::pair(55, "area55")}) {
+        Open(0, area);
+        EXPECT_EQ(result->areaName->TextureName(), picture);
+        EXPECT_EQ(result->areaNo->TextureName(), picture);
+        result->node.Destroy();
+        Step();
+    }
 
     // The area selection never offers it: no picture, so the first stays.
     Open(0, 123);
