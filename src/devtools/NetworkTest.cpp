@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "frame/SceneManager.h"
 #include "online/client/OnlineUserData.h"
 
 namespace brisken {
@@ -163,7 +164,17 @@ void NetworkTest::ShowTakeOverMask() {
 }
 
 void NetworkTest::ClickClose() {
+    SceneManager& scenes = *SceneManager::Instance();
+    if (scenes.IsTopLayer({this, &NetworkTest::LayerEnd})) scenes.CloseComplete();
     node.Destroy();
+}
+
+void NetworkTest::LayerEnd(LayerCloseType) {
+    ClickClose();
+}
+
+void NetworkTest::OnEnable() {
+    SceneManager::Instance()->AddNowLayerCloseCallBack({this, &NetworkTest::LayerEnd});
 }
 
 void NetworkTest::OnStart() {

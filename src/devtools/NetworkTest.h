@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/LayerClose.h"
 #include "online/client/ZedovNetwork.h"
 
 namespace brisken {
@@ -29,8 +30,11 @@ public:
     void ClickBattleResult();
     void ClickGetProfileRanking();
     void ClickGetDailyRanking();
+    // Also the back key's, while the screen is the top layer.
     void ClickClose();
+    void LayerEnd(LayerCloseType closeType);
 
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -107,6 +107,12 @@ TEST_F(NetworkTestOfflineTest, TheSwitchAndTheWayInExistInADeveloperBuildAlone) 
     Play("tap ClickClose");
     Step(2);
     EXPECT_FALSE(FindByType<NetworkTest>());
+
+    // The back key closes the screen alone, and then belongs to the scene again.
+    Play("tap ClickOpen\nback");
+    Step(2);
+    EXPECT_FALSE(FindByType<NetworkTest>());
+    EXPECT_TRUE(SceneManager::Instance()->IsTopLayer({scene, &Scene_Online::LayerEnd}));
 }
 
 }  // namespace
