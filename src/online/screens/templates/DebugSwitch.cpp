@@ -10,8 +10,12 @@
 namespace brisken::online_templates {
 namespace {
 
-// Low on the left, clear of the lobby's buttons; the test screen's entry beside it.
-constexpr At STRIP_AT{-190, -470, DEBUG_Z};
+// Along the top edge, between the lobby's help and rewards buttons and over nothing else that takes a touch on any
+// page. Thinner than a player's button, since only developers see it.
+constexpr At STRIP_AT{0, 640, DEBUG_Z};
+constexpr Vec2 SWITCH_SIZE{200, 44}, ENTRY_SIZE{130, 44};
+constexpr float SWITCH_X = -20, ENTRY_X = 170;
+constexpr float CAPTION_SIZE = 22;
 
 }  // namespace
 
@@ -22,21 +26,22 @@ void AddDebugSwitch(Node root, Ref<Scene_Online> scene) {
 
     // The switch is a button whose caption tells its state.
     const auto failed = strip.Add<OnlineDebugAccessFailed>();
-    const auto button = kit::Button(strip, {.size = {280, 88},
+    const auto button = kit::Button(strip, {.at = {SWITCH_X, 0},
+                                            .size = SWITCH_SIZE,
                                             .tone = kit::Tone::Purple,
                                             .caption = "通信失敗：OFF",
-                                            .fontSize = 28,
+                                            .fontSize = CAPTION_SIZE,
                                             .onClick = {failed, &OnlineDebugAccessFailed::ClickSwitch}});
     failed->text = button->node.GetInChildren<Text>(true);
     scene->debugFailed = failed;
 
     const auto entry = strip.Add<NetworkTestEntry>();
-    kit::RoundButton(strip, {.at = {210, 0},
-                             .size = 88,
-                             .tone = kit::Tone::Purple,
-                             .icon = "icon_gear",
-                             .caption = "通信テスト",
-                             .onClick = {entry, &NetworkTestEntry::ClickOpen}});
+    kit::Button(strip, {.at = {ENTRY_X, 0},
+                        .size = ENTRY_SIZE,
+                        .tone = kit::Tone::Purple,
+                        .caption = "通信テスト",
+                        .fontSize = CAPTION_SIZE,
+                        .onClick = {entry, &NetworkTestEntry::ClickOpen}});
 }
 
 }  // namespace brisken::online_templates
