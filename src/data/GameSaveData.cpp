@@ -408,7 +408,7 @@ void SetNetworkResult(int playerNo) {
 }
 
 int GetNetworkResult() {
-    return Prefs::GetIntInRange(NETWORK_BATTLE_RESULT, 0, 1);
+    return Prefs::GetIntInRange(NETWORK_BATTLE_RESULT, 0, 1, NO_NETWORK_WINNER);
 }
 
 }  // namespace brisken::GameSaveData

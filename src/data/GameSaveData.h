@@ -101,7 +101,9 @@ int GetSelectChallengeAreaNo();
 void SetSelectChallengeStageNo(int no);
 int GetSelectChallengeStageNo();
 
-// The racket number of the side that won the last online match.
+// The racket number of the side that won the last online match. A value that no match wrote reads as NO_NETWORK_WINNER,
+// which is neither side's, so that it can never count as the player's win.
+inline constexpr int NO_NETWORK_WINNER = -1;
 void SetNetworkResult(int playerNo);
 int GetNetworkResult();
 

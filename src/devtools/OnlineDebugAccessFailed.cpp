@@ -1,9 +1,15 @@
 #include "devtools/OnlineDebugAccessFailed.h"
 
+#include "engine/ui/Text.h"
+
 namespace brisken {
 
-void OnlineDebugAccessFailed::ClickSwitch() {}
+void OnlineDebugAccessFailed::ClickSwitch() {
+    DebugFailedFlg = !DebugFailedFlg;
+}
 
-void OnlineDebugAccessFailed::OnUpdate() {}
+void OnlineDebugAccessFailed::OnUpdate() {
+    text->SetText(DebugFailedFlg ? "通信失敗：ON" : "通信失敗：OFF");
+}
 
 }  // namespace brisken

@@ -18,6 +18,8 @@ void AddThumbnailScreenShot(Node matchRoot, std::vector<Node> hud);
 
 // The backend test screen, which has no scene slot. NetworkTestTemplates.cpp.
 void BuildNetworkTest(Node root);
+// Whether this is a developer build, which alone has the test screen and the online scene's failure switch.
+bool HasDeveloperTools();
 // Registers what a developer build adds: the test screen, as "NetworkTest".
 void RegisterDevtoolsTemplates();
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/Routine.h"
 #include "engine/scene/Templates.h"
 #include "frame/LayerClose.h"
 
@@ -29,13 +30,19 @@ public:
 
     void Open();
     // Its close handler is the top of the layer stack.
-    bool IsActive() const;
+    bool IsActive();
     void ClickCloseButton();
     void ClickTwitterButton();
     void ClickLineButton();
     void LayerEnd(LayerCloseType _closeType);
 
     void OnEnable() override;
+
+private:
+    void WinProduction();
+    void LoseProduction();
+    void SetAlpha(float alpha);
+    Routine PlayEffect(float wait, int effectNo);
 };
 
 }  // namespace brisken
