@@ -406,6 +406,8 @@ void SetUpExtraBattle(const DriverOptions& options) {
     PrefStore::Get().WaitForDisk();
 }
 
+constexpr int FRAMES_AFTER_PAYMENT = 30;  // more than the window in which a battle's price is killed
+
 [[noreturn]] void PayForTheExtraBattleUntilKilled(const DriverOptions& options, ExtraWords& words, int kind) try {
     if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
     Driver driver(options);
@@ -433,7 +435,13 @@ void SetUpExtraBattle(const DriverOptions& options) {
     words.ready = 1;
     driver.Step(Random::Range(1, 10));
     driver.Tap(kind == BUY_BATTLE ? "ClickPoint" : "PlayVideoAd");
-    while (true) driver.Step();
+    if (kind == WATCH_VIDEO) {
+        while (true) driver.Step();
+    }
+    // A little past the price it waits for the kill, before the search that it paid for can count its battle: a
+    // loaded machine would otherwise let the kill come after that count.
+    for (int afterPayment = 0; afterPayment < FRAMES_AFTER_PAYMENT; afterPayment += words.paid) driver.Step();
+    while (true) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     _exit(EXIT_FAILURE);
