@@ -173,7 +173,7 @@ void AddRankingPage(Node root, Ref<Scene_Online> scene) {
                                                        .tone = kit::Tone::Paper,
                                                        .icon = "icon_book",
                                                        .caption = "プライバシー",
-                                                       .fontSize = 24,
+                                                       .fontSize = 26,
                                                        .onClick = {ranking, &OnlineRanking::ClickPrivacyPolicy}})
                                        ->node;
 
