@@ -19,6 +19,7 @@
 #include "online/screens/OnlineHelpDialog.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlinePieChart.h"
+#include "online/screens/OnlineRankBase.h"
 #include "online/screens/OnlineRanking.h"
 #include "online/screens/OnlineRankingData.h"
 #include "online/screens/OnlineRankingDialog.h"
@@ -264,6 +265,28 @@ TEST_F(OnlineRankingTest, AFailedLoadLeadsBackTheWayThePageWasOpened) {
     Play("tap ClickHide\nuntil scene TITLE");
 }
 
+TEST_F(OnlineRankingTest, TheDailyRankingWaitsForTheCoolDownAndAFailureKeepsThePage) {
+    backend::Database(StorePath()).Run("DROP TABLE DailyRanking");
+    EnterFromTitle();
+    page->ClickGetRanking();
+    AwaitNetwork();
+    page->ClickGetDairyRanking();  // within the cool-down of the load: only the sound
+    EXPECT_FALSE(ZedovNetwork::Instance()->GetAccessFlg());
+
+    StepSeconds(1.6f);
+    page->ClickGetDairyRanking();
+    EXPECT_TRUE(ZedovNetwork::Instance()->GetAccessFlg());
+    AwaitNetwork();
+    StepSeconds(0.5f);
+    // The first answer failed: no second request, the failure dialog, and the page stays.
+    EXPECT_FALSE(ZedovNetwork::Instance()->GetAccessFlg());
+    EXPECT_TRUE(scene->accessFailedDialog->dialog.IsActiveSelf());
+    EXPECT_EQ(scene->accessFailedDialog->FailedType, FAILED_TYPE::NONE);
+    EXPECT_TRUE(page->IsActive());
+    EXPECT_FALSE(page->IsActiveDailyRanking());
+    EXPECT_TRUE(page->toDayFlg);
+}
+
 TEST_F(OnlineRankingTest, ThePrivacyButtonPrintsTheInstalledCopyOrTheLinkThatIsSet) {
     EnterFromTitle();
     Play("tap ClickPrivacyPolicy");
@@ -292,6 +315,39 @@ TEST(OnlineRankingDataTest, AnEntryBeyondItsListAtEitherEndIsNamedByTheFirstWord
     };
     for (const auto& [type, item, word] : cases)
         EXPECT_EQ(OnlineRankingData::ItemWord(type, item), word) << static_cast<int>(type) << " " << item;
+}
+
+TEST_F(OnlineRankingTest, ADailyRowShowsAMedalForTheFirstThreeAndColoursThePlayersOwn) {
+    const Node root = Node::Create("Row");
+    const auto row = root.Add<OnlineRankBase>();
+    row->imageFrame = AddSprite(root, pictures::WHITE);
+    row->numText = AddText(root, "");
+    row->nameText = AddText(root, "");
+    row->numImage = AddSprite(root, pictures::WHITE);
+    row->gold = "rank_up";
+    row->silver = "rank_down";
+    row->bronze = "rank_equal";
+    const struct {
+        int num;
+        bool own;
+        const char* medal;  // none from the fourth on
+    } cases[] = {{1, false, "rank_up"}, {2, true, "rank_down"}, {3, false, "rank_equal"}, {4, true, nullptr}};
+    for (const auto& [num, own, medal] : cases) {
+        row->numImage->node.SetLocalScale({2, 2, 1});
+        row->SetData(num + 6, num, "<b>[名前]</b>", own);
+        EXPECT_EQ(row->index, num + 6);
+        EXPECT_EQ(row->number, num - 1);
+        EXPECT_EQ(row->numText->PlainText(), std::to_string(num) + "位");
+        EXPECT_EQ(row->nameText->PlainText(), "<b>[名前]</b>") << "a name is drawn as it stands";
+        EXPECT_EQ(row->numText->node.IsActiveSelf(), medal == nullptr) << num;
+        EXPECT_EQ(row->numImage->node.IsActiveSelf(), medal != nullptr) << num;
+        if (medal) {
+            EXPECT_EQ(row->numImage->Picture(), medal);
+            EXPECT_EQ(row->numImage->node.LocalScale(), math::ONE);
+        }
+        EXPECT_EQ(row->imageFrame->color, own ? Color::Bytes(0, 210, 54) : Color::Bytes(255, 131, 0)) << num;
+    }
+    root.Destroy();
 }
 
 TEST_F(OnlineRankingTest, TheNoticeNeverOpensAndItsCloseTakesItAway) {
