@@ -11,6 +11,7 @@
 #include "online/screens/OnlineRankingDialog.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
+#include "promotion/AdSpace.h"
 
 namespace brisken::online_templates {
 namespace {
@@ -30,8 +31,9 @@ constexpr Vec2 CHART_SIZE{690, 296};
 constexpr float PIE_X = -190, PIE_SIZE = 240;
 constexpr float TITLE_Y = 112, FIRST_ROW_Y = 64, ROW_STEP = 44;
 constexpr float ROW_LEFT = -40, ROW_WIDTH = 370;
-// Above the banner's strip.
-constexpr float BUTTONS_Y = -515;
+// Clear of the banner's strip, which the online scene shows all visit.
+constexpr float BUTTON_HEIGHT = 88, BUTTON_GAP = 18;
+constexpr float BUTTONS_Y = -adspace::BANNER_INNER_EDGE + BUTTON_GAP + BUTTON_HEIGHT / 2;
 
 struct ChartStyle {
     const char* name;
@@ -150,19 +152,19 @@ void AddRankingPage(Node root, Ref<Scene_Online> scene) {
 
     ranking->buttonFrame = frame.AddChild("ButtonFrame", {0, 0, -12});
     kit::Button(ranking->buttonFrame, {.at = {-235, BUTTONS_Y},
-                                       .size = {220, 88},
+                                       .size = {220, BUTTON_HEIGHT},
                                        .tone = kit::Tone::Grey,
                                        .icon = "icon_back",
                                        .caption = "もどる",
                                        .onClick = {ranking, &OnlineRanking::ClickReturn}});
     kit::Button(ranking->buttonFrame, {.at = {0, BUTTONS_Y},
-                                       .size = {220, 88},
+                                       .size = {220, BUTTON_HEIGHT},
                                        .tone = kit::Tone::Green,
                                        .icon = "icon_retry",
                                        .caption = "更新",
                                        .onClick = {ranking, &OnlineRanking::ClickGetRanking}});
     kit::Button(ranking->buttonFrame, {.at = {235, BUTTONS_Y},
-                                       .size = {220, 88},
+                                       .size = {220, BUTTON_HEIGHT},
                                        .icon = "icon_trophy",
                                        .caption = "個人ランキング",
                                        .pulse = true,
