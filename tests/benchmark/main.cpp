@@ -1,5 +1,5 @@
-// Plays the title, the racket selection, a match, a five-draw's show and the busiest challenge stage, and prints how
-// long their frames took.
+// Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage and the ranking
+// page's pies, and prints how long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "backend/RankingKeys.h"
+#include "backend/Store.h"
 #include "benchmark/FrameMeter.h"
 #include "challenge/Scene_Challenge.h"
 #include "data/GameDataParams.h"
@@ -22,6 +24,12 @@
 #include "gacha/GachaBall.h"
 #include "gacha/GachaManager.h"
 #include "gacha/Scene_Gacha.h"
+#include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineChart.h"
+#include "online/screens/OnlinePieChart.h"
+#include "online/screens/OnlineRanking.h"
+#include "online/screens/Scene_Online.h"
+#include "platform/backend/BackendClient.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,6 +41,8 @@ constexpr int HEAVIEST_STAGE = 0;  // the classroom; --stage measures the others
 constexpr int MATCH_LENGTH = 3;    // in menus' lengths: time for the opening banner and several points
 // From the hit of a five-draw: the five flights, the slow motion and the capsules' bursts.
 constexpr float GACHA_SHOW_SECONDS = GachaBall::HIT_EFFECT_SECONDS + 0.5f;
+// A pie's sweep: a hundredth of a turn a frame.
+constexpr float PIE_REVEAL_SECONDS = 1.7f;
 
 struct Options {
     int frames = 400;
@@ -162,6 +172,37 @@ FrameMeter::Figures MeasureChallenge(Driver& driver, FrameMeter& meter, const Op
     });
 }
 
+// Wins in every prefecture, club and subject, fewer down each list, so that every pie has all six slices.
+void SeedRankingDay(const std::string& folder, const std::string& day) {
+    constexpr int MOST = 30, STEP = 3;
+    backend::Fields counts{{"day", day}};
+    const auto count = [&counts](const auto& keys) {
+        for (int i = 0; i < std::ssize(keys); ++i) counts[std::string(keys[i])] = std::max(1, MOST - STEP * i);
+    };
+    count(backend::ADDRESS_KEYS);
+    count(backend::CLUB_KEYS);
+    count(backend::SUBJECT_KEYS);
+    backend::Store(folder + "/" + BackendClient::STORE_FILE).SaveAsOperator({{"ProfileRanking", "", counts}});
+}
+
+// The ranking page as the title's button opens it: its three pies sweep in, and their rows slide in beside them.
+FrameMeter::Figures MeasureRankingReveal(Driver& driver, FrameMeter& meter, const std::string& folder) {
+    driver.Run("set DEFINE_FIRST_HELP_RANKING 1\nset DEFINE_OPEN_RANKING 1");
+    ZedovNetwork::Instance()->myData.userId = "bench";
+    SceneManager::Instance()->NextScene(SceneType::ONLINE_BATTLE);
+    driver.WaitForScene("ONLINE_BATTLE");
+    // The page opens on the server's status, and asks for the charts half a second later.
+    driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 20, "the server's status");
+    SeedRankingDay(folder, ZedovNetwork::DateToString(ZedovNetwork::Instance()->GetClock(), true));
+    driver.WaitUntil(
+        [] {
+            const Ref<Scene_Online> scene = FindByType<Scene_Online>();
+            return scene && scene->onlineRanking->addressChart->pieChart->IsRevealing();
+        },
+        20, "the pies' reveal");
+    return meter.Measure(Time::FramesIn(PIE_REVEAL_SECONDS), [](int) {});
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -174,6 +215,7 @@ Json Run(const Options& options) {
     scenes["rally"] = Describe(MeasureRally(driver, meter, options));
     scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
     scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
+    scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},
@@ -185,7 +227,7 @@ Json Run(const Options& options) {
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays five scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    CLI::App app("Plays six scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
     app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
         ->check(CLI::Range(1, 100'000))
         ->capture_default_str();

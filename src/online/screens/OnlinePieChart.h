@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace brisken {
@@ -23,6 +24,15 @@ public:
     // The slices' sizes, and their total; a total of 0 makes no slice.
     void Init(std::vector<float> sizeList, int allData);
     void Delete();
+    // While the mask sweeps across the slices.
+    bool IsRevealing() const;
+
+private:
+    RoutineId reveal = RoutineId::None;
+
+    void DestroySlices();
+    Color SliceColor(int i) const;
+    Routine Reveal();
 };
 
 }  // namespace brisken

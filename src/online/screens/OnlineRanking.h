@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Templates.h"
+#include "online/client/ReturnData.h"
 
 namespace brisken {
 
@@ -15,6 +17,9 @@ class Scene_Online;
 // list beside a pie, with the daily ranking of players, a reload, the privacy policy and a return.
 class OnlineRanking : public Component {
 public:
+    // In the game's installed files; the privacy button opens it unless a link is set.
+    static constexpr char PRIVACY_POLICY_FILE[] = "documents/agreement_all.html";
+
     std::vector<Color> RankingColor;  // by slice: the first five entries, then the rest; at least a chart's rows
     Ref<Scene_Online> sceneOnline;
     Node Frame;  // the page is open while it is active
@@ -42,6 +47,16 @@ public:
     void ClickPrivacyPolicy();
 
     void OnUpdate() override;
+
+    // What the privacy button opens: the link that is set, or the path of the installed copy.
+    static std::string PrivacyPolicyLink();
+
+private:
+    void SlideIn();
+    void GetRanking();
+    void RankingCallback(ReturnData data);
+    void DailyFirstCallback(ReturnData data);
+    void DailyCallback(ReturnData data);
 };
 
 }  // namespace brisken

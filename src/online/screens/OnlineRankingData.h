@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "online/screens/OnlineChart.h"
@@ -22,6 +23,8 @@ public:
 
     // `color` is not used.
     void SetData(int rank, int item, Color color, RANK_TYPE type);
+    // The name of entry `item` in the word list of `type`; a number beyond the list names its first entry.
+    static std::string_view ItemWord(OnlineChart::CHART_TYPE type, int item);
 
     void OnCreate() override;
 };

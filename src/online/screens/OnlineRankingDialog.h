@@ -21,6 +21,9 @@ public:
     void Show(DIALOG_TYPE type);
     void ClickHide();
     void Hide();
+
+private:
+    void DeactivateDialogs();
 };
 
 }  // namespace brisken
