@@ -15,6 +15,7 @@
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineDailyRanking.h"
 #include "online/screens/OnlineRankBase.h"
+#include "online/screens/OnlineRanking.h"
 #include "online/screens/OnlineRankingUser.h"
 #include "online/screens/OnlineSetRanking.h"
 #include "online/screens/Scene_Online.h"
@@ -192,7 +193,8 @@ TEST_F(OnlineDailyRankingTest, WithoutTheOwnRowTheListStartsAtTheFirstAndNoRowIs
 // A row's player comes from someone else's record: every number is checked at both ends of its table.
 TEST_F(OnlineDailyRankingTest, ARowOpensItsCardWithTheRacketAndNumbersOutsideTheirTablesShowDefaults) {
     std::vector<UserData> list = Players(5);
-    const std::string name = "<color=#FF0000>赤</color>";
+    // Markup and a character that no font has, as a player may type them.
+    const std::string name = "<color=#FF0000>赤</color>\U0001F3F8";
     const struct {
         int achieve1, achieve2, link, gender, subject, club, address, pen;
         std::string title, genderWord, subjectWord, clubWord, addressWord;
@@ -255,6 +257,25 @@ TEST_F(OnlineDailyRankingTest, ARowOpensItsCardWithTheRacketAndNumbersOutsideThe
         StepSeconds(0.4f);
         EXPECT_FALSE(card.Frame.IsActiveSelf());
         EXPECT_FALSE(card.dialog.IsActiveSelf());
+    }
+}
+
+TEST_F(OnlineDailyRankingTest, TheDayButtonsWaitAndThenAskThePageForTheirDay) {
+    const Ref<OnlineRanking> page = scene->node.AddChild("Page").Add<OnlineRanking>();
+    for (const bool today : {false, true}) {
+        SCOPED_TRACE(today);
+        page->toDayFlg = !today;
+        const Ref<OnlineDailyRanking> daily = Open(!today, Players(3), 0);
+        daily->onlineRanking = page;
+        const auto click = [&] { today ? daily->ClickToDayDaily() : daily->ClickYesterdayDaily(); };
+        StepSeconds(0.6f);
+        click();
+        EXPECT_EQ(page->toDayFlg, !today);
+        StepSeconds(0.3f);
+        click();
+        EXPECT_EQ(page->toDayFlg, today);
+        daily->Hide();
+        StepSeconds(0.5f);
     }
 }
 

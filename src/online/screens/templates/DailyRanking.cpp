@@ -22,6 +22,7 @@ constexpr Vec2 ROW_SIZE{580, 72};
 constexpr float LIST_Y = -28;
 constexpr float DIALOG_Y = 25;  // clear of the banner's strip
 constexpr float NAME_WIDTH = 420;
+constexpr float BEHIND_ROWS = 0.5f;  // yet in front of the list's well
 constexpr Vec2 CARD_SIZE{640, 600};
 constexpr float RACKET_SCALE = 1.4f;  // the lobby card's racket, grown to fill this card's well
 
@@ -117,6 +118,13 @@ void BuildDailyRanking(Node root) {
     daily->scrollRect = list;
     daily->onlineSetRanking = list->content.Add<OnlineSetRanking>();
     daily->onlineSetRanking->scrollRect = list;
+    // On the content behind the rows, between the list's well and them: the headroom above the first row carries the
+    // columns' names, and where the first row stands, a note shows only on a day that nobody has won yet.
+    const TextStyle header = kit::BodyStyle(24, 120);
+    AddText(list->content, "順位", {-232, -ROW_HEIGHT / 2, BEHIND_ROWS}, header);
+    AddText(list->content, "なまえ", {-170, -ROW_HEIGHT / 2, BEHIND_ROWS}, kit::LeftAligned(header));
+    AddText(list->content, "この日の勝者はまだいません", {0, -ROW_HEIGHT * 1.5f, BEHIND_ROWS},
+            kit::BodyStyle(30, LIST_SIZE.x - 40));
 
     daily->yesterdayBt = kit::Button(panel, {.at = {0, -475, -2},
                                              .size = {400, 96},
