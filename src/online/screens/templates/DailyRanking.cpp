@@ -83,16 +83,14 @@ Ref<OnlineRankingUser> AddUserCard(Node root) {
 
 void BuildDailyRanking(Node root) {
     const Ref<OnlineDailyRanking> daily = root.Add<OnlineDailyRanking>();
-    daily->DialogColor = {Color::Hex(0xFFE7C2), Color::Hex(0xD8ECFF)};
+    daily->DialogColor = {Color::Hex(0xFFE4BA), Color::Hex(0xC4E6FF)};
     daily->Frame = kit::Backdrop(root)->node;
 
     daily->dialog = root.AddChild("Dialog", {0, DIALOG_Y, -10});
     const Node panel = kit::Panel(daily->dialog, {.size = PANEL_SIZE, .blocksTouches = true});
-    const Node tint = kit::Panel(panel, {.at = {0, 0, -1},
-                                         .size = {PANEL_SIZE.x - 28, PANEL_SIZE.y - 28},
-                                         .surface = kit::Surface::Plate,
-                                         .color = daily->DialogColor[0]});
-    daily->imageDialog = tint.Get<Sprite>();
+    // The paper itself takes the day's colour: a second sheet over it would be drawn again at every frame of a scroll.
+    daily->imageDialog = panel.Get<Sprite>();
+    daily->imageDialog->color = daily->DialogColor[0];
     daily->titleText = AddSprite(panel, "font_today_win_num", {.at = {0, 500, -2}});
     kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 24, PANEL_SIZE.y / 2 - 24, -4},
                              .size = 84,
