@@ -143,6 +143,14 @@ void OnlineDailyRanking::SwitchDay(bool toDay) {
 
 void OnlineDailyRanking::OnUpdate() {
     if (updateInterval > 0) updateInterval = std::max(0.f, updateInterval - Time::Delta());
+    // The list reads the finger wherever it is, so a drag on the card would move the list behind it.
+    if (scrollRect && scrollRect->scrollView) {
+        ScrollManager& scroll = *scrollRect->scrollView;
+        const bool isFree = !IsUserBusy();
+        if (scroll.IsEnabled() == isFree) return;
+        if (!isFree) scroll.StopMovement();
+        scroll.SetEnabled(isFree);
+    }
 }
 
 }  // namespace brisken

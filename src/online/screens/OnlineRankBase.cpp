@@ -5,6 +5,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
+#include "frame/scroll/RecyclingList.h"
+#include "frame/scroll/ScrollManager.h"
 #include "online/screens/OnlineDailyRanking.h"
 #include "online/screens/OnlineRankingUser.h"
 
@@ -38,6 +40,9 @@ void OnlineRankBase::SetData(int ind, int num, std::string_view name, bool myFlg
 void OnlineRankBase::Click() {
     if (!onlineDailyRanking) return;
     if (onlineDailyRanking->user && onlineDailyRanking->user->showFlg) return;
+    // A finger that lifts at the end of a drag, or stops a coasting list, has not chosen the row under it.
+    const Ref<RecyclingList>& list = onlineDailyRanking->scrollRect;
+    if (list && list->scrollView && list->scrollView->IsButtonInvalid()) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     onlineDailyRanking->ShowUser(index, number);
 }

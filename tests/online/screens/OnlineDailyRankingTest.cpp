@@ -284,7 +284,7 @@ TEST_F(OnlineDailyRankingTest, ACloseWhileTheCardIsUpClosesTheCardAndTheDialogSt
     const Node parent = scene->node.AddChild("DailyParent");
     const Ref<OnlineDailyRanking> daily =
         Instantiate(online_templates::BuildDailyRanking, parent).Get<OnlineDailyRanking>();
-    daily->Show(true, Players(5));
+    daily->Show(true, Players(30));
     StepSeconds(0.3f);
     daily->Hide();  // still opening
     StepSeconds(0.4f);
@@ -295,6 +295,11 @@ TEST_F(OnlineDailyRankingTest, ACloseWhileTheCardIsUpClosesTheCardAndTheDialogSt
     StepSeconds(0.6f);
     ASSERT_TRUE(daily->user->showFlg);
     daily->ClickYesterdayDaily();  // refused while the card is up
+    // Nor does a drag on the card move the list behind it.
+    const float listY = daily->onlineSetRanking->node.LocalPosition().y;
+    driver->Drag({375, 500}, {375, 900}, 6);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(daily->onlineSetRanking->node.LocalPosition().y, listY);
     daily->Hide();
     StepSeconds(0.4f);
     ASSERT_TRUE(daily);
@@ -350,6 +355,14 @@ TEST_F(OnlineDailyRankingTest, ThreeHundredPlayersScrollWithAFewRowsThatAlwaysSh
     StepSeconds(3);
     EXPECT_NEAR(daily->onlineSetRanking->node.LocalPosition().y, 0, 1);
     EXPECT_TRUE(ShownRows(*daily).contains(1));
+
+    // None of the drags chose a row; a tap does, here the first below the headroom.
+    EXPECT_TRUE(daily->user->showOkFlg);
+    const Vec3 first = ShownRows(*daily).at(1)->node.Position();
+    driver->TapAt({first.x, first.y});
+    StepSeconds(0.6f);
+    EXPECT_TRUE(daily->user->showFlg);
+    EXPECT_EQ(daily->user->textNum->GetText(), "1位");
 }
 
 }  // namespace
