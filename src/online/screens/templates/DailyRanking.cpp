@@ -34,9 +34,9 @@ void BuildRow(Node root, Ref<OnlineDailyRanking> daily) {
     row->bronze = "medal_bronze";
     const Node plate = kit::Panel(root, {.size = ROW_SIZE, .surface = kit::Surface::Plate});
     row->imageFrame = plate.Get<Sprite>();
-    row->numText = AddText(plate, "", {-232, 0, -1}, kit::CaptionStyle(32, 100));
-    row->numImage = AddSprite(plate, "medal_gold", {.at = {-232, 2, -1}, .size = Vec2{54, 60}});
-    row->nameText = AddText(plate, "", {-170, 0, -1}, kit::LeftAligned(kit::CaptionStyle(32, NAME_WIDTH)));
+    row->numText = AddText(plate, "", {-228, 0, -1}, kit::CaptionStyle(30, 92));
+    row->numImage = AddSprite(plate, "medal_gold", {.at = {-228, 2, -1}, .size = Vec2{54, 60}});
+    row->nameText = AddText(plate, "", {-162, 0, -1}, kit::LeftAligned(kit::CaptionStyle(32, NAME_WIDTH)));
     kit::PictureButton(plate, {.size = ROW_SIZE, .pressScale = 1.03f, .onClick = {row, &OnlineRankBase::Click}});
 }
 
@@ -119,8 +119,8 @@ void BuildDailyRanking(Node root) {
     // On the content behind the rows, between the list's well and them: the headroom above the first row carries the
     // columns' names, and where the first row stands, a note shows only on a day that nobody has won yet.
     const TextStyle header = kit::BodyStyle(24, 120);
-    AddText(list->content, "順位", {-232, -ROW_HEIGHT / 2, BEHIND_ROWS}, header);
-    AddText(list->content, "なまえ", {-170, -ROW_HEIGHT / 2, BEHIND_ROWS}, kit::LeftAligned(header));
+    AddText(list->content, "順位", {-228, -ROW_HEIGHT / 2, BEHIND_ROWS}, header);
+    AddText(list->content, "なまえ", {-162, -ROW_HEIGHT / 2, BEHIND_ROWS}, kit::LeftAligned(header));
     AddText(list->content, "この日の勝者はまだいません", {0, -ROW_HEIGHT * 1.5f, BEHIND_ROWS},
             kit::BodyStyle(30, LIST_SIZE.x - 40));
 
