@@ -1,5 +1,5 @@
-// Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage and the ranking
-// page's pies, and prints how long their frames took.
+// Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage, the ranking
+// page's pies and a full daily ranking of players, and prints how long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,9 +26,11 @@
 #include "gacha/Scene_Gacha.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineChart.h"
+#include "online/screens/OnlineDailyRanking.h"
 #include "online/screens/OnlinePieChart.h"
 #include "online/screens/OnlineRanking.h"
 #include "online/screens/Scene_Online.h"
+#include "online/screens/templates/Builders.h"
 #include "platform/backend/BackendClient.h"
 #include "support/TempFolder.h"
 
@@ -203,6 +205,44 @@ FrameMeter::Figures MeasureRankingReveal(Driver& driver, FrameMeter& meter, cons
     return meter.Measure(Time::FramesIn(PIE_REVEAL_SECONDS), [](int) {});
 }
 
+// The longest list that a day can give, flicked towards its end and back.
+FrameMeter::Figures MeasureDailyRanking(Driver& driver, FrameMeter& meter, const Options& options) {
+    constexpr int PLAYERS = 300, FINGER = 0, FLICK_PERIOD = 20, FLICK_FRAMES = 6, FLICKS_EACH_WAY = 10;
+    constexpr Vec2 LOW{375, 500}, HIGH{375, 950};
+    SceneManager::Instance()->NextScene(SceneType::ONLINE_BATTLE);
+    driver.WaitForScene("ONLINE_BATTLE");
+    driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 15, "the server's status");
+    driver.Wait(1);
+
+    std::vector<UserData> players(PLAYERS);
+    for (int rank = 1; rank <= PLAYERS; ++rank) {
+        UserData& player = players[rank - 1];
+        player.userId = fmt::format("p{}", rank);
+        player.userName = fmt::format("ランカー{}", rank);
+        player.battleWin = PLAYERS - rank;
+    }
+    const Node parent =
+        FindByType<Scene_Online>()->node.AddChild("DailyParent", {0, 0, online_templates::PAGE_DIALOG_Z});
+    Instantiate(online_templates::BuildDailyRanking, parent).Get<OnlineDailyRanking>()->Show(true, players);
+    driver.Wait(1);
+
+    const FrameMeter::Figures figures = meter.Measure(options.frames, [&](int frame) {
+        const int step = frame % FLICK_PERIOD;
+        const bool isReturning = frame / FLICK_PERIOD / FLICKS_EACH_WAY % 2 == 1;
+        const float share = static_cast<float>(step) / FLICK_FRAMES;
+        const Vec2 point = math::Lerp(LOW, HIGH, isReturning ? 1 - share : share);
+        if (step == 0) {
+            driver.FingerDown(FINGER, point);
+        } else if (step < FLICK_FRAMES) {
+            driver.FingerMove(FINGER, point);
+        } else if (step == FLICK_FRAMES) {
+            driver.FingerUp(FINGER);
+        }
+    });
+    driver.FingerUp(FINGER);
+    return figures;
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -216,6 +256,7 @@ Json Run(const Options& options) {
     scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
     scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
     scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
+    scenes["daily_ranking_300"] = Describe(MeasureDailyRanking(driver, meter, options));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},

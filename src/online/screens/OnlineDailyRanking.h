@@ -43,13 +43,22 @@ public:
     void Show(bool toDay, std::vector<UserData> value);
     // Opens the backdrop, and the panel `time` seconds later.
     void Show(int _add, float time);
-    // Closes and destroys it; refused while it opens and while the user card is open.
+    // Closes and destroys it; refused while it opens. While the user card is up, it closes the card instead.
     void Hide();
     void ShowUser(int index, int number);
     void ClickToDayDaily();
     void ClickYesterdayDaily();
 
     void OnUpdate() override;
+
+private:
+    void OpenPanel();
+    void Opened();
+    void Closed();
+    void SwitchDay(bool toDay);
+    bool IsUserBusy() const;  // the card is opening, open or closing
+
+    bool closing = false;  // a second close while the first runs changes nothing
 };
 
 }  // namespace brisken

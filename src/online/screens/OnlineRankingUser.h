@@ -25,9 +25,17 @@ public:
     bool deleteOkFlg = false;  // it may close: the racket shows
     bool showOkFlg = true;     // it may open
 
+    // `index` is the rank less one.
     void Show(UserData user, int index);
     void ClickHide();
     void Hide();
+
+    void OnCreate() override;
+
+private:
+    void OpenPanel();
+    void ShowRacket();
+    void Closed();
 };
 
 }  // namespace brisken
