@@ -20,6 +20,7 @@ struct DriverOptions {
     DateTime clock = *DateTime::Parse("2027-01-05T10:00:00Z");
     bool isOffline = false;
     std::string backendUrl;
+    std::string backendStore;  // the file of the server at backendUrl, for `backend status`
     int screenWidth = 750, screenHeight = 1334;
 };
 
