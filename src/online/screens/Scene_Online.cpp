@@ -158,6 +158,8 @@ void Scene_Online::ToSelect(float time) {
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
     HidePageOf(onlineRanking, time);
+    // A page that is not there yet leaves its stand-in, whose return leads home, not an empty screen.
+    if (!onlineSelect && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToRanking(float time) {
@@ -165,6 +167,7 @@ void Scene_Online::ToRanking(float time) {
     HidePageOf(onlineSelect, time);
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
+    if (!onlineRanking && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToTitle() {

@@ -64,6 +64,24 @@ TEST_F(Scene_OnlineBackKeyTest, TheBackKeyClosesAConfirmationOrAPickerBeforeItLe
     EXPECT_TRUE(scene->onlineMain->IsActive());
 }
 
+// From the racket button, the key comes back to the profile page; while the picker page is not there yet, its stand-in
+// shows instead of an empty screen, and the key leads home from it.
+TEST_F(Scene_OnlineBackKeyTest, TheRacketButtonLeadsToAPageFromWhichTheBackKeyFindsItsWay) {
+    OpenPage();
+    page->ClickSelect();
+    StepSeconds(1);
+    EXPECT_FALSE(page->IsActive());
+    if (scene->onlineSelect) {
+        Back(1);
+        EXPECT_TRUE(page->IsActive());
+        return;
+    }
+    ASSERT_TRUE(scene->comingSoon);
+    EXPECT_TRUE(scene->comingSoon.IsActive());
+    Back(1);
+    driver->WaitForScene("TITLE");
+}
+
 TEST_F(Scene_OnlineBackKeyTest, TheBackKeyClosesTheRewardListAndLeavesTheLobbyOpen) {
     SignUp();
     StepSeconds(1);
