@@ -60,6 +60,7 @@ Driver::Driver(const DriverOptions& options)
             .backendUrl = options.backendUrl,
             .isOffline = options.isOffline,
             .isScripted = true}),
+      backendStore(options.backendStore),
       monkey(*this, options.seed) {}
 
 void Driver::Step(int frames, bool draw) {

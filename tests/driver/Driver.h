@@ -20,6 +20,7 @@ struct DriverOptions {
     DateTime clock = *DateTime::Parse("2027-01-05T10:00:00Z");
     bool isOffline = false;
     std::string backendUrl;
+    std::string backendStore;  // the file of the server at backendUrl, for `backend status`
     int screenWidth = 750, screenHeight = 1334;
 };
 
@@ -30,6 +31,8 @@ struct DriveError : std::runtime_error {
 
 // Runs the real game headless and plays it through the same touches as a finger. Points are in layout units.
 // The game starts with the first frame, so preferences set before that are its saved state. It is never quit.
+class ScriptLine;
+
 class Driver {
 public:
     static constexpr float PATIENCE = 30;  // seconds
@@ -79,6 +82,10 @@ public:
     // From the next frame on, a line a frame into that file, which is started afresh. It replaces a running trace.
     void StartTrace(const std::string& path) { trace.emplace(path); }
 
+    // Changes the service's status, as `brisken-backend status` does, on the store that the game uses.
+    void SetBackendStatus(ScriptLine& line);
+    std::string BackendStorePath() const;
+
     void Shot(const std::string& path);
     std::string Dump() const;  // one line of JSON
 
@@ -94,6 +101,7 @@ private:
     static void ThrowOnFault();
 
     Game game;
+    std::string backendStore;
     std::function<void()> bot, watcher;
     std::optional<FrameTrace> trace;
     Monkey monkey;

@@ -157,6 +157,11 @@ void Dump(Driver& driver, ScriptLine&) {
     std::fflush(stdout);  // whoever writes the script into a pipe may be waiting for this answer
 }
 
+void Backend(Driver& driver, ScriptLine& line) {
+    if (line.TakeWord() != "status") throw DriveError("backend takes status");
+    driver.SetBackendStatus(line);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Driver&, ScriptLine&);
@@ -183,6 +188,7 @@ constexpr Command COMMANDS[] = {
     {"dump", Dump},
     {"seed", [](Driver&, ScriptLine& line) { Random::Restart(static_cast<uint64_t>(line.TakeInt())); }},
     {"trace", [](Driver& driver, ScriptLine& line) { driver.StartTrace(line.TakeWord()); }},
+    {"backend", Backend},
 };
 
 }  // namespace

@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
         "The time at the start (default: 2027-01-05T10:00:00Z)");
     app.add_flag("--offline", options.isOffline, "Play as a phone with no network would");
     app.add_option("--backend", options.backendUrl, "Use the server at this URL, not the built-in one");
+    app.add_option("--backend-store", options.backendStore,
+                   "The store of that server, for the script's backend command")
+        ->check(CLI::ExistingFile);
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ParseSize(text, options); }, "The screen (default: 750x1334)");
     app.add_option("script", scriptPath, "The script (default: standard input)")->check(CLI::ExistingFile);

@@ -50,14 +50,17 @@ void OnlineProfileList::Show(int index) {
     Tween::ScaleTo(dialog, {X = OPEN_X_SCALE, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     dialog.SetActive(true);
 
-    // Down to the current entry, short of the end; far down, half a view more. A fixed column does not scroll.
+    // Down to the current entry, which stands in the middle of the view, or as near it as the list's ends allow: a
+    // list shorter than the view does not scroll. A fixed column does not scroll at all.
     if (!profileList->scrollRect) return;
+    // The list takes the content's place now as its start, and then scrolls from there.
+    const Vec3 start = profileList->node.LocalPosition();
+    profileList->scrollRect->OnStart();
     const float count = static_cast<float>(profileList->max);
-    float y = ROW_HEIGHT * static_cast<float>(profileList->selectIndex + 1);
-    if (y > ROW_HEIGHT * count - VIEW_HEIGHT) y = ROW_HEIGHT * count - VIEW_HEIGHT;
-    if (y > VIEW_HEIGHT) y += VIEW_HEIGHT / 2;
-    const Vec3 at = profileList->node.LocalPosition();
-    profileList->node.SetLocalPosition({at.x, y, at.z});
+    const float entryMiddle = ROW_HEIGHT * (static_cast<float>(profileList->selectIndex) + 0.5f);
+    const float end = std::max(0.f, ROW_HEIGHT * count - VIEW_HEIGHT);
+    const float scrolled = std::clamp(entryMiddle - VIEW_HEIGHT / 2, 0.f, end);
+    profileList->node.SetLocalPosition({start.x, start.y + scrolled, start.z});
 }
 
 void OnlineProfileList::ClickList(int index) {

@@ -12,11 +12,17 @@
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineAccessFailedDialog.h"
+#include "online/screens/OnlineAchieveList.h"
 #include "online/screens/OnlineBattleDialog.h"
+#include "online/screens/OnlineEditableDialog.h"
 #include "online/screens/OnlineHelpDialog.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineProfile.h"
+#include "online/screens/OnlineProfileList.h"
+#include "online/screens/OnlineProfileUser.h"
 #include "online/screens/OnlineRanking.h"
+#include "online/screens/OnlineRewardListManager.h"
+#include "online/screens/OnlineRewardManager.h"
 #include "online/screens/OnlineSelect.h"
 #include "online/screens/OnlineServerDialog.h"
 #include "promotion/AdManager.h"
@@ -152,6 +158,8 @@ void Scene_Online::ToSelect(float time) {
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
     HidePageOf(onlineRanking, time);
+    // A page that is not there yet leaves its stand-in, whose return leads home, not an empty screen.
+    if (!onlineSelect && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToRanking(float time) {
@@ -159,6 +167,7 @@ void Scene_Online::ToRanking(float time) {
     HidePageOf(onlineSelect, time);
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
+    if (!onlineRanking && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToTitle() {
@@ -213,6 +222,8 @@ void Scene_Online::LayerEnd(LayerCloseType) {
         serverDialog->LayerEnd();
     } else if (helpDialog && helpDialog->showFlg) {
         helpDialog->ClickHide();
+    } else if (CloseProfileDialog() || CloseRewardDialog()) {
+        return;
     } else if (IsVisible(onlineProfile)) {
         onlineProfile->ClickReturn();
     } else if (IsVisible(onlineSelect)) {
@@ -232,6 +243,48 @@ void Scene_Online::LayerEnd(LayerCloseType) {
             ToTitle();
         }
     }
+}
+
+// A confirmation or a picker over the profile page goes as its cancel or close button would take it; one that is
+// still opening or closing holds the key, so that the page does not slide away from under it.
+bool Scene_Online::CloseProfileDialog() {
+    using DIALOG_TYPE = OnlineEditableDialog::DIALOG_TYPE;
+    if (editableDialog && editableDialog->touchBlock.IsActiveSelf()) {
+        const auto type = static_cast<size_t>(editableDialog->dialogType);
+        const Node panel = type < editableDialog->dialog.size() ? editableDialog->dialog[type] : Node();
+        // Between the two delete questions the first is closing and the second is yet to come.
+        const bool isBetween = editableDialog->checkFlg && editableDialog->dialogType == DIALOG_TYPE::EDITABLE_DELETE;
+        const bool isOpen = editableDialog->Frame.IsActiveSelf() && panel && panel.IsActiveSelf() &&
+                            panel.LocalScale().x >= 1 && !isBetween;
+        if (isOpen) editableDialog->ClickHide();
+        return true;
+    }
+    const Ref<OnlineProfileUser> form = onlineProfile ? onlineProfile->profileUser : Ref<OnlineProfileUser>();
+    if (!form) return false;
+    if (form->profileList) {
+        if (form->profileList->Frame.IsActiveSelf()) form->HideList();
+        return true;
+    }
+    if (form->achieveList && form->achieveList->Frame) {
+        if (form->achieveList->Frame.IsActiveSelf()) form->HideAchieveList();
+        return true;
+    }
+    return false;
+}
+
+// The lobby's reward dialog and reward list close as their buttons close them.
+bool Scene_Online::CloseRewardDialog() {
+    if (const Ref<OnlineRewardManager> reward = FindByType<OnlineRewardManager>();
+        reward && reward->mBackBlock && reward->mBackBlock.IsActive()) {
+        reward->CloseDialog();
+        return true;
+    }
+    if (const Ref<OnlineRewardListManager> list = FindByType<OnlineRewardListManager>();
+        list && list->mBackBlock && list->mBackBlock.IsActive()) {
+        list->CloseDialog();
+        return true;
+    }
+    return false;
 }
 
 void Scene_Online::HidePage(Node frame, float time) {

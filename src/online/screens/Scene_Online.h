@@ -102,6 +102,8 @@ private:
     Routine DeactivateLater(Node frame, float time);
     Routine ChangeToTitle();
     bool IsBusy() const;
+    bool CloseProfileDialog();
+    bool CloseRewardDialog();
 };
 
 }  // namespace brisken

@@ -44,7 +44,8 @@ void BuildProfileList(Node root) {
     picker->dialog = holder.AddChild("Dialog");
     picker->dialog.SetLocalScale({0.5f, 0.5f, 1});
     const Node panel = kit::Panel(picker->dialog, {.size = PANEL_SIZE, .blocksTouches = true});
-    picker->titleText = kit::Heading(panel, {.at = {0, PANEL_SIZE.y / 2 - 10, -1}, .size = {500, 92}}).text;
+    // Clear of the close button, so that the longest heading ends before it.
+    picker->titleText = kit::Heading(panel, {.at = {-24, PANEL_SIZE.y / 2 - 10, -1}, .size = {452, 92}}).text;
     kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 20, PANEL_SIZE.y / 2 - 10, -2},
                              .size = 80,
                              .tone = kit::Tone::Red,
