@@ -262,6 +262,7 @@ TEST_F(OnlineDailyRankingTest, ARowOpensItsCardWithTheRacketAndNumbersOutsideThe
 
 TEST_F(OnlineDailyRankingTest, TheDayButtonsWaitAndThenAskThePageForTheirDay) {
     const Ref<OnlineRanking> page = scene->node.AddChild("Page").Add<OnlineRanking>();
+    page->sceneOnline = scene;
     for (const bool today : {false, true}) {
         SCOPED_TRACE(today);
         page->toDayFlg = !today;
