@@ -17,7 +17,6 @@ constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
 constexpr Vec2 PANEL_SIZE{560, 900};
 constexpr Vec2 ROW_SIZE{480, 72};
 constexpr float VIEW_Y = -40;
-constexpr int FALLBACK_ROWS = 8;  // as many as the view holds
 
 void BuildRow(Node root, Ref<OnlineProfileList> picker) {
     const Ref<OnlineProfileBase> row = root.Add<OnlineProfileBase>();
@@ -56,15 +55,8 @@ void BuildProfileList(Node root) {
     const Template row = [picker](Node rowRoot) { BuildRow(rowRoot, picker); };
     const Ref<RecyclingList> list = kit::ScrollList(
         panel, {.at = {0, VIEW_Y, -2}, .size = {ROW_SIZE.x, VIEW_HEIGHT}, .itemSize = ROW_HEIGHT, .row = row});
-    if (list) {
-        picker->profileList = list->content.Add<OnlineSetProfileList>();
-        picker->profileList->scrollRect = list;
-    } else {
-        // Without a scrolling list, a fixed column of the rows that the view holds.
-        const Node content = panel.AddChild("Content", {0, VIEW_Y + VIEW_HEIGHT / 2 - 10, -2});
-        picker->profileList = content.Add<OnlineSetProfileList>();
-        for (int i = 0; i < FALLBACK_ROWS; ++i) BuildRow(content.AddChild("Row", {0, -ROW_HEIGHT * i, 0}), picker);
-    }
+    picker->profileList = list->content.Add<OnlineSetProfileList>();
+    picker->profileList->scrollRect = list;
     picker->dialog.SetActive(false);
     picker->Frame.SetActive(false);
 }
