@@ -14,9 +14,12 @@ namespace {
 // scale of 0.5, under a holder that doubles it back: rows 80 high in a view 710 high, as the scroll rule assumes.
 constexpr float AUTHOR_SCALE = 2;
 constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
-constexpr Vec2 PANEL_SIZE{560, 900};
+constexpr Vec2 PANEL_SIZE{560, 860};
 constexpr Vec2 ROW_SIZE{480, 72};
-constexpr float VIEW_Y = -40;
+constexpr float VIEW_Y = -30;
+// The heading stands left of the close button, which sits on the panel's top right corner.
+constexpr Vec2 HEADING_SIZE{430, 92};
+constexpr float HEADING_X = -40;
 
 void BuildRow(Node root, Ref<OnlineProfileList> picker) {
     const Ref<OnlineProfileBase> row = root.Add<OnlineProfileBase>();
@@ -43,7 +46,7 @@ void BuildProfileList(Node root) {
     picker->dialog = holder.AddChild("Dialog");
     picker->dialog.SetLocalScale({0.5f, 0.5f, 1});
     const Node panel = kit::Panel(picker->dialog, {.size = PANEL_SIZE, .blocksTouches = true});
-    picker->titleText = kit::Heading(panel, {.at = {0, PANEL_SIZE.y / 2 - 10, -1}, .size = {500, 92}}).text;
+    picker->titleText = kit::Heading(panel, {.at = {HEADING_X, PANEL_SIZE.y / 2 - 10, -1}, .size = HEADING_SIZE}).text;
     kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 20, PANEL_SIZE.y / 2 - 10, -2},
                              .size = 80,
                              .tone = kit::Tone::Red,

@@ -32,11 +32,13 @@ constexpr std::array<Vec2, 48> MARKERS{{
 constexpr std::array<Vec2, 3> ABROAD_GOALS{{{-250, 235}, {270, -215}, {-270, -60}}};
 
 constexpr float MAP_Y = 270;
-constexpr float MY_CARD_Y = -175, RIVAL_CARD_Y = 105;
+constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 105;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
 constexpr float TOP_ROW_Y = 620;
+// The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
+constexpr float PLATE_Y = -340, FIND_Y = -425, LOWEST_ROW_Y = -522;
 constexpr float NAME_WIDTH = 420;
 
 void AddLine(Node map, Ref<OnlineJapan> japan, OnlineJapanLine::STATE_TYPE edge) {
@@ -132,14 +134,14 @@ Ref<OnlineUser> AddCard(Node group, float y, float z, const CardStyle& style) {
 
     const auto left = [](float size, float width) { return kit::LeftAligned(kit::BodyStyle(size, width)); };
     card->textAchieve = AddText(root, "", {70, 110, -3}, kit::CaptionStyle(28, 440));
-    card->textName = AddText(root, "", {-150, 42, -3}, left(40, NAME_WIDTH));
-    card->textGender = AddText(root, "", {-150, -4, -3}, left(30, 60));
-    card->textAge = AddText(root, "", {-80, -4, -3}, left(30, 90));
-    card->textAddress = AddText(root, "", {30, -4, -3}, left(30, 160));
-    card->textSubject = AddText(root, "", {-150, -47, -3}, left(30, 110));
-    card->textClub = AddText(root, "", {-20, -47, -3}, left(30, 300));
-    card->textBattle = AddText(root, "", {-150, -90, -3}, left(30, 200));
-    card->textTactics = AddText(root, "", {-150, -128, -3}, left(26, 440));
+    card->textName = AddText(root, "", {-150, 44, -3}, left(40, NAME_WIDTH));
+    card->textGender = AddText(root, "", {-150, 2, -3}, left(30, 60));
+    card->textAge = AddText(root, "", {-80, 2, -3}, left(30, 90));
+    card->textAddress = AddText(root, "", {30, 2, -3}, left(30, 160));
+    card->textSubject = AddText(root, "", {-150, -36, -3}, left(30, 110));
+    card->textClub = AddText(root, "", {-20, -36, -3}, left(30, 300));
+    card->textBattle = AddText(root, "", {-150, -74, -3}, left(30, 200));
+    card->textTactics = AddText(root, "", {-150, -110, -3}, left(26, 440));
 
     card->selectPenAnchor = root.AddChild("PenAnchor", {PEN_ANCHOR.x, PEN_ANCHOR.y, -8});
     return card;
@@ -170,25 +172,25 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
     main->vs = frame.AddChild("VS", {0, (MY_CARD_Y + RIVAL_CARD_Y) / 2, -60});
     AddSprite(main->vs, "vs_mark");
 
-    main->buttleNum = frame.AddChild("ButtleNum", {0, -362, -12});
+    main->buttleNum = frame.AddChild("ButtleNum", {0, PLATE_Y, -12});
     kit::Panel(main->buttleNum, {.size = {600, 56}, .surface = kit::Surface::Plate, .color = Color::Hex(0x2F5D50)});
     main->remainingText = AddText(main->buttleNum, "", {0, 0, -1}, kit::CaptionStyle(27, 570));
 
     main->buttonFrame = frame.AddChild("ButtonFrame", {0, 0, -12});
-    kit::Button(main->buttonFrame, {.at = {0, -458},
-                                    .size = {440, 104},
+    kit::Button(main->buttonFrame, {.at = {0, FIND_Y},
+                                    .size = {440, 96},
                                     .icon = "icon_globe",
                                     .caption = "対戦相手を探す",
                                     .pulse = true,
                                     .onClick = {main, &OnlineMain::ClickFind}});
-    kit::Button(main->buttonFrame, {.at = {-165, -585},
-                                    .size = {300, 88},
+    kit::Button(main->buttonFrame, {.at = {-165, LOWEST_ROW_Y},
+                                    .size = {300, 80},
                                     .tone = kit::Tone::Grey,
                                     .icon = "icon_back",
                                     .caption = "もどる",
                                     .onClick = {main, &OnlineMain::ClickReturn}});
-    kit::Button(main->buttonFrame, {.at = {165, -585},
-                                    .size = {300, 88},
+    kit::Button(main->buttonFrame, {.at = {165, LOWEST_ROW_Y},
+                                    .size = {300, 80},
                                     .tone = kit::Tone::Blue,
                                     .icon = "icon_trophy",
                                     .caption = "ランキング",
@@ -201,7 +203,8 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
                                                .onClick = {main, &OnlineMain::ClickProfile}})
                           ->node;
     main->newAchieveIcon = kit::Badge(main->profileBt, {.at = {34, 40, -2}, .size = {80, 36}, .angle = 12}).node;
-    main->helpBt = kit::RoundButton(frame, {.at = {-185, TOP_ROW_Y, -12},
+    // Far enough from the profile button that their captions do not meet.
+    main->helpBt = kit::RoundButton(frame, {.at = {-160, TOP_ROW_Y, -12},
                                             .tone = kit::Tone::Yellow,
                                             .icon = "icon_help",
                                             .caption = "ヘルプ",
