@@ -36,6 +36,10 @@ constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 105;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
+constexpr int HAZE_BURST = 10;
+constexpr float HAZE_RATE = 45;
+constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.6f;
+constexpr float VEIL_SIZE = 1600;  // beyond the widest and tallest screens
 constexpr float TOP_ROW_Y = 620;
 // The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
 constexpr float PLATE_Y = -340, FIND_Y = -425, LOWEST_ROW_Y = -522;
@@ -92,25 +96,41 @@ Ref<OnlineJapan> AddMap(Node group, Ref<OnlineMain> main) {
                                         .sizeOverLife = {{0, 1.f}, {1, 6.f}},
                                         .blend = Blend::Additive},
                                        {0, 0, -6});
-    // Covers the whole screen in white haze while the cards change places.
+    // Covers the whole screen in white haze while the cards change places: sparkles over a flat veil, which whitens
+    // the screen for a fraction of what as many more sparkles would cost to draw. Both start and stop together.
     japan->fadeEffect =
         AddParticles(map,
                      {.picture = "particle_sparkle",
                       .duration = 1,
                       .loop = true,
                       .playOnEnable = false,
-                      .burst = 20,
-                      .rate = 90,
+                      .burst = HAZE_BURST,
+                      .rate = HAZE_RATE,
                       .shape = ParticleSettings::Shape::Box,
                       .boxSize = {1100, 1500, 0},
                       .lifetime = {0.8f, 1.2f},
                       .speed = {40, 120},
-                      .size = {260, 520},
+                      .size = {280, 540},
                       .spin = {-90, 90},
                       .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.3f, colors::WHITE}, {1, Color{1, 1, 1, 0}}},
                       .worldSpace = true,
                       .maxParticles = 200},
                      {0, -MAP_Y, -60});
+    // Each veil swells and fades over twice the loop, so that two overlap and together stay near one strength.
+    AddParticles(japan->fadeEffect->node,
+                 {.picture = pictures::WHITE,
+                  .duration = VEIL_PERIOD,
+                  .loop = true,
+                  .playOnEnable = false,
+                  .burst = 1,
+                  .shape = ParticleSettings::Shape::Box,
+                  .lifetime = 2 * VEIL_PERIOD,
+                  .speed = 0,
+                  .size = VEIL_SIZE,
+                  .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.5f, Color{1, 1, 1, VEIL_ALPHA}}, {1, Color{1, 1, 1, 0}}},
+                  .worldSpace = true,
+                  .maxParticles = 2},
+                 {0, 0, 1});
     return japan;
 }
 
