@@ -36,9 +36,9 @@ constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 105;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
-constexpr int HAZE_BURST = 10;
-constexpr float HAZE_RATE = 45;
-constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.6f;
+constexpr int HAZE_BURST = 8;
+constexpr float HAZE_RATE = 30;
+constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.65f;
 constexpr float VEIL_SIZE = 1600;  // beyond the widest and tallest screens
 constexpr float TOP_ROW_Y = 620;
 // The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
