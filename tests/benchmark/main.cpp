@@ -1,5 +1,6 @@
-// Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage, the ranking
-// page's pies and a full daily ranking of players, and prints how long their frames took.
+// Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage, the online lobby,
+// the zoom of its map into a rival's prefecture, the ranking page's pies and a full daily ranking of players, and
+// prints how long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Sprite.h"
 #include "frame/SceneManager.h"
 #include "gacha/GachaBall.h"
 #include "gacha/GachaManager.h"
@@ -27,6 +30,8 @@
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineChart.h"
 #include "online/screens/OnlineDailyRanking.h"
+#include "online/screens/OnlineJapan.h"
+#include "online/screens/OnlineMain.h"
 #include "online/screens/OnlinePieChart.h"
 #include "online/screens/OnlineRanking.h"
 #include "online/screens/Scene_Online.h"
@@ -243,6 +248,39 @@ FrameMeter::Figures MeasureDailyRanking(Driver& driver, FrameMeter& meter, const
     return figures;
 }
 
+void AwaitNetwork(Driver& driver) {
+    driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 15, "the backend's answer");
+}
+
+// A first visit signs up on the embedded backend by touch, and the lobby is timed at rest once it has slid in.
+FrameMeter::Figures MeasureOnlineLobby(Driver& driver, FrameMeter& meter, const Options& options) {
+    Prefs::SetInt(Scene_Online::DEFINE_FIRST_HELP_PROFILE, 1);
+    Prefs::SetInt(Scene_Online::DEFINE_FIRST_HELP_MAIN, 1);
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::SINGLE);
+    SceneManager::Instance()->NextScene(SceneType::ONLINE_BATTLE);
+    driver.WaitForScene("ONLINE_BATTLE");
+    AwaitNetwork(driver);
+    driver.Wait(1);
+    driver.Tap("ClickEntry");
+    driver.Wait(0.5f);
+    driver.Tap("ClickOk");
+    AwaitNetwork(driver);
+    driver.WaitUntil([] { return FindByType<OnlineMain>() != nullptr; }, 5, "the lobby");
+    driver.Wait(2);
+    AwaitNetwork(driver);
+    return meter.Measure(options.frames, [](int) {});
+}
+
+// From the zoom's start until the fade that covers the screen is stopped: the map grows fivefold about the cursor, the
+// target's burst joins it a second in, the fade two seconds after that, and the fade outlives the map by two seconds.
+FrameMeter::Figures MeasureMapZoom(Driver& driver, FrameMeter& meter) {
+    constexpr float ZOOM_TO_FADE_STOP = 6.5f;
+    driver.Tap("ClickFind");
+    const Ref<OnlineJapan> japan = FindByType<OnlineMain>()->japan;
+    driver.WaitUntil([&japan] { return japan->japan->node.LocalScale().x > 1; }, 20, "the zoom");
+    return meter.Measure(Time::FramesIn(ZOOM_TO_FADE_STOP), [](int) {});
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -255,6 +293,8 @@ Json Run(const Options& options) {
     scenes["rally"] = Describe(MeasureRally(driver, meter, options));
     scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
     scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
+    scenes["online_lobby"] = Describe(MeasureOnlineLobby(driver, meter, options));
+    scenes["online_map_zoom"] = Describe(MeasureMapZoom(driver, meter));
     scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
     scenes["daily_ranking_300"] = Describe(MeasureDailyRanking(driver, meter, options));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
@@ -268,7 +308,7 @@ Json Run(const Options& options) {
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays six scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    CLI::App app("Plays nine scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
     app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
         ->check(CLI::Range(1, 100'000))
         ->capture_default_str();

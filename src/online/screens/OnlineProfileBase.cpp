@@ -2,7 +2,10 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "frame/scroll/RecyclingList.h"
+#include "frame/scroll/ScrollManager.h"
 #include "online/screens/OnlineProfileList.h"
+#include "online/screens/OnlineSetProfileList.h"
 
 namespace brisken {
 
@@ -13,7 +16,12 @@ void OnlineProfileBase::SetData(int ind, std::string_view name, bool selectFlg) 
 }
 
 void OnlineProfileBase::Click() {
-    if (onlineProfileList) onlineProfileList->ClickList(index);
+    if (!onlineProfileList) return;
+    // The lift that ends a drag of the list picks nothing.
+    const Ref<OnlineSetProfileList> rows = onlineProfileList->profileList;
+    const Ref<RecyclingList> list = rows ? rows->scrollRect : Ref<RecyclingList>{};
+    if (list && list->scrollView && list->scrollView->IsButtonInvalid()) return;
+    onlineProfileList->ClickList(index);
 }
 
 }  // namespace brisken

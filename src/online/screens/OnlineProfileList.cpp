@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/scroll/RecyclingList.h"
+#include "frame/scroll/ScrollManager.h"
 #include "online/client/OnlineUserData.h"
 #include "online/screens/OnlineEditableDialog.h"
 #include "online/screens/OnlineProfile.h"
@@ -50,17 +51,25 @@ void OnlineProfileList::Show(int index) {
     Tween::ScaleTo(dialog, {X = OPEN_X_SCALE, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     dialog.SetActive(true);
 
-    // Down to the current entry, which stands in the middle of the view, or as near it as the list's ends allow: a
-    // list shorter than the view does not scroll. A fixed column does not scroll at all.
-    if (!profileList->scrollRect) return;
-    // The list takes the content's place now as its start, and then scrolls from there.
-    const Vec3 start = profileList->node.LocalPosition();
-    profileList->scrollRect->OnStart();
-    const float count = static_cast<float>(profileList->max);
-    const float entryMiddle = ROW_HEIGHT * (static_cast<float>(profileList->selectIndex) + 0.5f);
-    const float end = std::max(0.f, ROW_HEIGHT * count - VIEW_HEIGHT);
-    const float scrolled = std::clamp(entryMiddle - VIEW_HEIGHT / 2, 0.f, end);
-    profileList->node.SetLocalPosition({start.x, start.y + scrolled, start.z});
+    ScrollToCurrent();
+}
+
+float OnlineProfileList::ScrollTarget(int row, int count) {
+    // Row `row` just above the middle of the view, but never past either end. The content's local y is half a
+    // view when the list stands at its top.
+    const float top = VIEW_HEIGHT / 2;
+    const float bottom = std::max(top, ROW_HEIGHT * static_cast<float>(count) - top);
+    return std::clamp(ROW_HEIGHT * static_cast<float>(row + 1), top, bottom);
+}
+
+void OnlineProfileList::ScrollToCurrent() {
+    const Ref<RecyclingList> list = profileList->scrollRect;
+    if (!list || !list->scrollView) return;
+    // The list would take its top from wherever its content stands at its start step, which comes after this: set it
+    // up first, so that the top stays where the template put it.
+    list->OnStart();
+    const Vec3 at = profileList->node.LocalPosition();
+    list->scrollView->SetContentPosition({at.x, ScrollTarget(profileList->selectIndex, profileList->max), at.z});
 }
 
 void OnlineProfileList::ClickList(int index) {

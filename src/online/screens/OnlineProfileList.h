@@ -40,7 +40,11 @@ public:
 
     void OnStart() override;
 
+    // The content's local y that shows display row `row` of `count` on opening.
+    static float ScrollTarget(int row, int count);
+
 private:
+    void ScrollToCurrent();
     void Closed();
 
     bool closing = false;  // a second close while the first runs changes nothing

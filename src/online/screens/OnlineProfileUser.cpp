@@ -14,6 +14,7 @@
 #include "online/client/OnlineUserData.h"
 #include "online/screens/OnlineAchieveList.h"
 #include "online/screens/OnlineProfileList.h"
+#include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 #include "rally/racket/RacketListManager.h"
 #include "rally/racket/RacketScript.h"
@@ -92,8 +93,9 @@ void OnlineProfileUser::SetClub(int _club) {
 }
 
 void OnlineProfileUser::SetAddrress(int _address) {
-    address = InTable(_address, OnlineUserData::AddressList.size());
-    ShowWord(textAddress, OnlineUserData::AddressList[address]);
+    // A record made abroad keeps abroad, though the picker lists the prefectures only.
+    address = OnlineUser::IsAddress(_address) ? _address : 0;
+    ShowWord(textAddress, OnlineUser::AddressText(address));
 }
 
 void OnlineProfileUser::SetTactics(int _tactics) {

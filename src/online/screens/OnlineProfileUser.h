@@ -62,8 +62,8 @@ public:
     void SetAge(int _age);
     // These and the two words replace a number beyond their table by 0.
     void SetSubject(int _subject);
-    void SetClub(int _club);  // by stored number
-    void SetAddrress(int _address);
+    void SetClub(int _club);         // by stored number
+    void SetAddrress(int _address);  // whose table has abroad one past the prefectures
     void SetTactics(int _tactics);
     void SetAchieveLink(int _achieve);
     void SetAchieve1(int _achieve);

@@ -47,10 +47,7 @@ void OnlineSetProfileList::SetListType(OnlineProfileList::LIST_TYPE type, Ref<On
     }
     StateType = type;
     max = static_cast<int>(profName.size());
-    if (scrollRect) return scrollRect->RefreshItems();
-    // A fixed column of rows, made by the template, when there is no scrolling list.
-    int index = 0;
-    for (const Node& row : node.Children()) OnUpdateItem(index++, row);
+    if (scrollRect) scrollRect->RefreshItems();
 }
 
 void OnlineSetProfileList::OnPostSetupItems() {

@@ -5,6 +5,7 @@
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "engine/ui/Text.h"
+#include "online/client/NetworkFieldList.h"
 #include "online/client/OnlineUserData.h"
 #include "rally/racket/RacketListManager.h"
 #include "rally/racket/RacketScript.h"
@@ -42,6 +43,14 @@ std::string OnlineUser::TitleText(int achieve1, int achieve2, int achieveLink, i
     }
     return fmt::format("{}{}{}", OnlineUserData::AchiveList[achieve1].word, OnlineUserData::AchiveLinkList[achieveLink],
                        OnlineUserData::AchiveList[achieve2].word);
+}
+
+bool OnlineUser::IsAddress(int address) {
+    return IsIndexOf(NetworkFieldList::AddressList, address);
+}
+
+std::string_view OnlineUser::AddressText(int address) {
+    return NetworkFieldList::AddressList[IsAddress(address) ? address : 0][NetworkFieldList::NAME];
 }
 
 void OnlineUser::SetAchieve(int _achieve1, int _achieve2, int _achieveLink) {
@@ -83,8 +92,8 @@ void OnlineUser::SetClub(int _club) {
 }
 
 void OnlineUser::SetAddrress(int _address) {
-    address = InRange(OnlineUserData::AddressList, _address);
-    Write(textAddress, OnlineUserData::AddressList[address]);
+    address = IsAddress(_address) ? _address : 0;
+    Write(textAddress, AddressText(address));
 }
 
 // The title follows the record it stands beside, so a veteran's default title is not the beginner's.
@@ -114,7 +123,7 @@ void OnlineUser::WriteTexts() {
     Write(textGender, OnlineUserData::GenderList[gender]);
     Write(textSubject, OnlineUserData::SubjectList[subject]);
     Write(textClub, OnlineUserData::ClubList[club]);
-    Write(textAddress, OnlineUserData::AddressList[address]);
+    Write(textAddress, AddressText(address));
     Write(textAge, fmt::format("{}才", age));
     Write(textBattle, fmt::format("{}勝{}敗", win, lose));
     Write(textTactics, OnlineUserData::TacticsList[tactics]);

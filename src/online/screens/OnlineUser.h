@@ -11,7 +11,8 @@ namespace brisken {
 class Text;
 
 // A profile card of the lobby, the player's or the rival's: title, name, gender, age, subject, club, prefecture,
-// record and tactics, and the racket as a model in its colour. Numbers beyond their word lists show the first word.
+// record and tactics, and the racket as a model in its colour. Numbers beyond their word lists show the first word;
+// a rival abroad shows abroad.
 class OnlineUser : public Component {
 public:
     Ref<Text> textAchieve, textName, textGender, textAge, textSubject, textClub, textAddress, textBattle;
@@ -32,6 +33,9 @@ public:
     // The title that a record shows: its two words and link, or the default title for its wins when a number is out
     // of range or both words are 0.
     static std::string TitleText(int achieve1, int achieve2, int achieveLink, int win);
+    // A stored prefecture number as a word: one past the prefectures is abroad, anything else beyond them the first.
+    static bool IsAddress(int address);
+    static std::string_view AddressText(int address);
 
     // Each but SetClubPen writes its text at once; Commit shows the racket and writes all texts again.
     void SetAchieve(int _achieve1, int _achieve2, int _achieveLink);

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
+#include "frame/scroll/RecyclingList.h"
 #include "online/screens/InputCheck.h"
 #include "online/screens/OnlineProfileBase.h"
 #include "online/screens/OnlineProfileList.h"
 #include "online/screens/OnlineProfileTest.h"
+#include "online/screens/OnlineSetProfileList.h"
 
 namespace brisken {
 namespace {
@@ -14,18 +17,36 @@ using LIST = OnlineProfileList::LIST_TYPE;
 
 class OnlineProfileFormTest : public OnlineProfileTest {
 protected:
-    // The rows of the picker open now, by their text, in display order.
+    // The texts of the picker's rows that show now, in display order from the first of them.
     std::vector<std::string> Rows() const {
+        std::vector<std::pair<int, std::string>> shown;
+        for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>()) {
+            const Ref<RecyclingList> list = form->profileList->profileList->scrollRect;
+            shown.emplace_back(list->IndexOf(row->node), row->nameText->GetText());
+        }
+        std::ranges::sort(shown);
         std::vector<std::string> texts;
-        for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>())
-            texts.push_back(row->nameText->GetText());
+        for (auto& [index, text] : shown) texts.push_back(std::move(text));
         return texts;
+    }
+    // The display row of the first row that shows.
+    int FirstShown() const {
+        int first = std::numeric_limits<int>::max();
+        for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>())
+            first = std::min(first, form->profileList->profileList->scrollRect->IndexOf(row->node));
+        return first;
     }
     Ref<OnlineProfileBase> Row(std::string_view text) const {
         for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>()) {
             if (row->nameText->GetText() == text) return row;
         }
         return {};
+    }
+    // As a finger would: a lift that ends a drag of the list picks nothing.
+    void TapRow(std::string_view text) {
+        const Ref<OnlineProfileBase> row = Row(text);
+        ASSERT_TRUE(row) << text;
+        driver->TapAt(Vec2(row->node.Position()));
     }
     void Open(LIST type) {
         form->ShowList(static_cast<int>(type));
@@ -61,22 +82,19 @@ TEST_F(OnlineProfileFormTest, TheClubPickerListsInDisplayOrderAndStoresTheStored
     OpenPage();
     form->SetClub(18);  // 剣道部, the last stored and the seventh shown
     Open(LIST::CLUB);
-    // The rows made hold a run of the display order, around the current club.
-    std::vector<size_t> shown;
-    for (const std::string& row : Rows()) {
-        const auto* at = std::ranges::find(OnlineUserData::ClubListSort, row);
-        ASSERT_NE(at, std::end(OnlineUserData::ClubListSort)) << row;
-        shown.push_back(static_cast<size_t>(at - std::begin(OnlineUserData::ClubListSort)));
-    }
-    ASSERT_FALSE(shown.empty());
-    std::ranges::sort(shown);
-    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1);
+    const std::vector<std::string> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(std::ranges::equal(rows, std::span(OnlineUserData::ClubListSort).subspan(FirstShown(), rows.size())));
     const auto picker = form->profileList;
     EXPECT_EQ(Row("剣道部")->imageFrame->color, picker->ProfileColor[0]);
-    EXPECT_EQ(Row("柔道部")->imageFrame->color, picker->ProfileColor[1]);
+    for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>()) {
+        if (row->nameText->GetText() != "剣道部") {
+            EXPECT_EQ(row->imageFrame->color, picker->ProfileColor[1]);
+        }
+    }
     EXPECT_FALSE(page->tactics->IsInteractable()) << "the page waits under the picker";
 
-    Row("柔道部")->Click();
+    TapRow("柔道部");
     StepSeconds(0.5f);
     EXPECT_EQ(form->club, 5);
     EXPECT_EQ(form->textClub->GetText(), "柔道部");
@@ -119,7 +137,7 @@ TEST_F(OnlineProfileFormTest, UnderTheLockTheLockedPickersStayShutAndTheOthersOp
     }
     Open(LIST::TACTICS);
     EXPECT_EQ(Rows().size(), OnlineUserData::TacticsList.size());
-    Row(std::string(OnlineUserData::TacticsList[2]))->Click();
+    TapRow(OnlineUserData::TacticsList[2]);
     StepSeconds(0.5f);
     EXPECT_EQ(form->tactics, 2);
 }

@@ -1,4 +1,5 @@
-#include "driver/ScreenReader.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frame/scroll/RecyclingList.h"
 #include "online/screens/OnlineProfileBase.h"
@@ -11,77 +12,78 @@ namespace {
 
 using LIST = OnlineProfileList::LIST_TYPE;
 
-constexpr float VIEW_HALF = 355, ROW_HALF = 40;
-
 class OnlineProfileListTest : public OnlineProfileTest {
 protected:
-    Ref<OnlineProfileBase> Row(std::string_view text) const {
-        for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>()) {
-            if (row->node.IsActive() && row->nameText->GetText() == text) return row;
+    void Open(LIST type) {
+        form->ShowList(static_cast<int>(type));
+        StepSeconds(0.6f);
+    }
+
+    // The row that shows display row `index`, when one does.
+    Ref<OnlineProfileBase> RowAt(int index) const {
+        const Ref<RecyclingList> list = form->profileList->profileList->scrollRect;
+        for (const Node& row : list->Rows()) {
+            if (row.IsActive() && list->IndexOf(row) == index) return row.GetInChildren<OnlineProfileBase>();
         }
         return {};
     }
 
-    // Wholly inside the picker's view.
+    // Wholly inside the clipped view.
     bool IsInView(const Ref<OnlineProfileBase>& row) const {
-        const Node view = form->profileList->profileList->scrollRect->node;
-        const float y = view.ToLocal(row->node.Position()).y;
-        return y <= VIEW_HALF - ROW_HALF + 1 && y >= -VIEW_HALF + ROW_HALF - 1;
+        const Ref<RecyclingList> list = form->profileList->profileList->scrollRect;
+        const float half = list->node.Get<Mask>()->size.y / 2;
+        const float y = row->node.Position().y - list->node.Position().y;
+        return y + ROW_HALF <= half && y - ROW_HALF >= -half;
     }
 
-    // As a finger would: the row's button, where it shows.
-    void TapRow(const Ref<OnlineProfileBase>& row) {
-        for (const screen_reader::ButtonView& view : screen_reader::TappableButtons()) {
-            if (view.button->node.IsWithin(row->node)) {
-                driver->TapAt(view.center);
-                StepSeconds(0.5f);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no finger reaches the row " << row->nameText->GetText();
-    }
+    static constexpr float ROW_HALF = 40;
 };
 
-// A picker opens on the current entry, in the middle of its view or as near as the list's ends allow, and a list
-// shorter than the view shows from its first row.
-TEST_F(OnlineProfileListTest, APickerOpensWithTheCurrentEntryInItsViewWithinReachOfAFinger) {
-    struct Case {
-        LIST type;
-        int value;
-        std::string_view shown;
-    };
-    const Case cases[] = {
-        {LIST::TACTICS, 0, OnlineUserData::TacticsList[0]},   {LIST::TACTICS, 3, OnlineUserData::TacticsList[3]},
-        {LIST::SUBJECT, 0, OnlineUserData::SubjectList[0]},   {LIST::SUBJECT, 10, OnlineUserData::SubjectList[10]},
-        {LIST::ADDRESS, 15, OnlineUserData::AddressList[15]}, {LIST::ADDRESS, 46, OnlineUserData::AddressList[46]},
-        {LIST::CLUB, 18, OnlineUserData::ClubList[18]},
-    };
+// The longest list opens on the current entry wherever it stands, highlighted and wholly in view, and its top is
+// still its top: a drag down brings back the first prefecture.
+TEST_F(OnlineProfileListTest, TheLongestListOpensOnTheCurrentEntryAndStillReachesBothEnds) {
     OpenPage();
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.shown);
-        switch (entry.type) {
-            case LIST::TACTICS: form->SetTactics(entry.value); break;
-            case LIST::SUBJECT: form->SetSubject(entry.value); break;
-            case LIST::ADDRESS: form->SetAddrress(entry.value); break;
-            default: form->SetClub(entry.value); break;
-        }
-        form->ShowList(static_cast<int>(entry.type));
-        StepSeconds(0.5f);
-        const Ref<OnlineProfileBase> row = Row(entry.shown);
+    const int last = static_cast<int>(OnlineUserData::AddressList.size()) - 1;
+    for (const int current : {0, 23, last}) {
+        SCOPED_TRACE(current);
+        form->SetAddrress(current);
+        Open(LIST::ADDRESS);
+        ASSERT_TRUE(form->profileList);
+        const Ref<OnlineProfileBase> row = RowAt(current);
         ASSERT_TRUE(row);
-        EXPECT_TRUE(IsInView(row));
-        TapRow(row);
-        EXPECT_FALSE(form->profileList) << "a tap on a row chooses it and closes the picker";
-        StepSeconds(0.2f);
-    }
+        EXPECT_EQ(row->nameText->GetText(), OnlineUserData::AddressList[current]);
+        EXPECT_EQ(row->imageFrame->color, form->profileList->ProfileColor[0]);
+        EXPECT_TRUE(IsInView(row)) << "at " << row->node.Position().y;
 
-    // All four tactics show at once, and a finger picks another.
-    form->SetTactics(0);
-    form->ShowList(static_cast<int>(LIST::TACTICS));
+        const Vec2 centre(form->profileList->profileList->scrollRect->node.Position());
+        for (int i = 0; i < 4; ++i) {
+            driver->Drag(centre + Vec2(0, 300), centre - Vec2(0, 300), 10);
+            StepSeconds(0.3f);
+        }
+        StepSeconds(1.5f);
+        ASSERT_TRUE(form->profileList) << "a drag on the list is no tap";
+        ASSERT_TRUE(RowAt(0));
+        EXPECT_TRUE(IsInView(RowAt(0)));
+        EXPECT_EQ(RowAt(0)->nameText->GetText(), OnlineUserData::AddressList[0]);
+        form->HideList();
+        StepSeconds(0.5f);
+    }
+}
+
+// Abroad is no prefecture to pick, but a profile made abroad keeps it: the form shows it, and the picker marks no row.
+TEST_F(OnlineProfileListTest, AProfileAbroadKeepsAbroadAndMarksNoRow) {
+    OpenPage();
+    form->SetAddrress(47);
+    EXPECT_EQ(form->address, 47);
+    EXPECT_EQ(form->textAddress->GetText(), "海外");
+    Open(LIST::ADDRESS);
+    for (const Ref<OnlineProfileBase>& row : FindAllByType<OnlineProfileBase>())
+        EXPECT_EQ(row->imageFrame->color, form->profileList->ProfileColor[1]) << row->nameText->GetText();
+    form->HideList();
     StepSeconds(0.5f);
-    for (const std::string_view tactics : OnlineUserData::TacticsList) EXPECT_TRUE(IsInView(Row(tactics))) << tactics;
-    TapRow(Row(OnlineUserData::TacticsList[2]));
-    EXPECT_EQ(form->tactics, 2);
+    form->SetAddrress(48);
+    EXPECT_EQ(form->address, 0);
+    EXPECT_EQ(form->textAddress->GetText(), "北海道");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(OnlineUserTest, WordsOutsideTheirListsShowTheFirstAndTheCardShowsItsTexts
     rival.gender = 2;
     rival.subject = -1;
     rival.club = 19;
-    rival.address = 47;
+    rival.address = 48;  // one past abroad
     rival.tactics = -2;
     OpenLobby();
     main->rivalUser->node.SetActive(true);

@@ -118,18 +118,18 @@ void AddServerDialog(Node root, Ref<Scene_Online> scene) {
     server->Frame = kit::Backdrop(holder)->node;
     server->Frame.SetActive(false);
 
-    const Node version = Window(holder, "Version", "アップデート", {620, 600});
-    AddSprite(version, "icon_retry", {.at = {0, 150, -1}, .scale = 1.5f});
-    AddText(version, "新しいバージョンが出ています。\nストアで最新版に\nアップデートしてください。", {0, 0, -1},
+    const Node version = Window(holder, "Version", "アップデート", {620, 660});
+    AddSprite(version, "icon_retry", {.at = {0, 175, -1}, .scale = 1.5f});
+    AddText(version, "新しいバージョンが出ています。\nストアで最新版に\nアップデートしてください。", {0, 30, -1},
             kit::BodyStyle(32, 560));
-    kit::Button(version, {.at = {0, -140, -1},
+    kit::Button(version, {.at = {0, -115, -1},
                           .size = {400, 100},
                           .tone = kit::Tone::Green,
                           .icon = "icon_right",
                           .caption = "ストアへ",
                           .pulse = true,
                           .onClick = {server, &OnlineServerDialog::ToMarket}});
-    kit::Button(version, {.at = {0, -245, -1},
+    kit::Button(version, {.at = {0, -222, -1},
                           .size = {400, 88},
                           .tone = kit::Tone::Grey,
                           .icon = "icon_home",

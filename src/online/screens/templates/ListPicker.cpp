@@ -14,10 +14,12 @@ namespace {
 // scale of 0.5, under a holder that doubles it back: rows 80 high in a view 710 high, as the scroll rule assumes.
 constexpr float AUTHOR_SCALE = 2;
 constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
-constexpr Vec2 PANEL_SIZE{560, 900};
+constexpr Vec2 PANEL_SIZE{560, 860};
 constexpr Vec2 ROW_SIZE{480, 72};
-constexpr float VIEW_Y = -40;
-constexpr int FALLBACK_ROWS = 8;  // as many as the view holds
+constexpr float VIEW_Y = -30;
+// The heading stands left of the close button, which sits on the panel's top right corner.
+constexpr Vec2 HEADING_SIZE{430, 92};
+constexpr float HEADING_X = -40;
 
 void BuildRow(Node root, Ref<OnlineProfileList> picker) {
     const Ref<OnlineProfileBase> row = root.Add<OnlineProfileBase>();
@@ -44,8 +46,7 @@ void BuildProfileList(Node root) {
     picker->dialog = holder.AddChild("Dialog");
     picker->dialog.SetLocalScale({0.5f, 0.5f, 1});
     const Node panel = kit::Panel(picker->dialog, {.size = PANEL_SIZE, .blocksTouches = true});
-    // Clear of the close button, so that the longest heading ends before it.
-    picker->titleText = kit::Heading(panel, {.at = {-24, PANEL_SIZE.y / 2 - 10, -1}, .size = {452, 92}}).text;
+    picker->titleText = kit::Heading(panel, {.at = {HEADING_X, PANEL_SIZE.y / 2 - 10, -1}, .size = HEADING_SIZE}).text;
     kit::RoundButton(panel, {.at = {PANEL_SIZE.x / 2 - 20, PANEL_SIZE.y / 2 - 10, -2},
                              .size = 80,
                              .tone = kit::Tone::Red,
@@ -57,15 +58,8 @@ void BuildProfileList(Node root) {
     const Template row = [picker](Node rowRoot) { BuildRow(rowRoot, picker); };
     const Ref<RecyclingList> list = kit::ScrollList(
         panel, {.at = {0, VIEW_Y, -2}, .size = {ROW_SIZE.x, VIEW_HEIGHT}, .itemSize = ROW_HEIGHT, .row = row});
-    if (list) {
-        picker->profileList = list->content.Add<OnlineSetProfileList>();
-        picker->profileList->scrollRect = list;
-    } else {
-        // Without a scrolling list, a fixed column of the rows that the view holds.
-        const Node content = panel.AddChild("Content", {0, VIEW_Y + VIEW_HEIGHT / 2 - 10, -2});
-        picker->profileList = content.Add<OnlineSetProfileList>();
-        for (int i = 0; i < FALLBACK_ROWS; ++i) BuildRow(content.AddChild("Row", {0, -ROW_HEIGHT * i, 0}), picker);
-    }
+    picker->profileList = list->content.Add<OnlineSetProfileList>();
+    picker->profileList->scrollRect = list;
     picker->dialog.SetActive(false);
     picker->Frame.SetActive(false);
 }

@@ -11,7 +11,6 @@
 #include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
-#include "promotion/AdSpace.h"
 
 namespace brisken::online_templates {
 namespace {
@@ -33,15 +32,17 @@ constexpr std::array<Vec2, 48> MARKERS{{
 constexpr std::array<Vec2, 3> ABROAD_GOALS{{{-250, 235}, {270, -215}, {-270, -60}}};
 
 constexpr float MAP_Y = 270;
-constexpr float MY_CARD_Y = -162, RIVAL_CARD_Y = 105;
+constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 105;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
+constexpr int HAZE_BURST = 8;
+constexpr float HAZE_RATE = 30;
+constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.65f;
+constexpr float VEIL_SIZE = 1600;  // beyond the widest and tallest screens
 constexpr float TOP_ROW_Y = 620;
-// The lower buttons stand above the bottom banner, with a little air between.
-constexpr Vec2 ROW_BUTTON_SIZE{300, 84};
-constexpr float ROW_Y = -adspace::BANNER_INNER_EDGE + 16 + ROW_BUTTON_SIZE.y / 2;
-constexpr float FIND_Y = ROW_Y + 103, PLATE_Y = FIND_Y + 82;
+// The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
+constexpr float PLATE_Y = -340, FIND_Y = -425, LOWEST_ROW_Y = -522;
 constexpr float NAME_WIDTH = 420;
 
 void AddLine(Node map, Ref<OnlineJapan> japan, OnlineJapanLine::STATE_TYPE edge) {
@@ -95,25 +96,41 @@ Ref<OnlineJapan> AddMap(Node group, Ref<OnlineMain> main) {
                                         .sizeOverLife = {{0, 1.f}, {1, 6.f}},
                                         .blend = Blend::Additive},
                                        {0, 0, -6});
-    // Covers the whole screen in white haze while the cards change places.
+    // Covers the whole screen in white haze while the cards change places: sparkles over a flat veil, which whitens
+    // the screen for a fraction of what as many more sparkles would cost to draw. Both start and stop together.
     japan->fadeEffect =
         AddParticles(map,
                      {.picture = "particle_sparkle",
                       .duration = 1,
                       .loop = true,
                       .playOnEnable = false,
-                      .burst = 20,
-                      .rate = 90,
+                      .burst = HAZE_BURST,
+                      .rate = HAZE_RATE,
                       .shape = ParticleSettings::Shape::Box,
                       .boxSize = {1100, 1500, 0},
                       .lifetime = {0.8f, 1.2f},
                       .speed = {40, 120},
-                      .size = {260, 520},
+                      .size = {280, 540},
                       .spin = {-90, 90},
                       .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.3f, colors::WHITE}, {1, Color{1, 1, 1, 0}}},
                       .worldSpace = true,
                       .maxParticles = 200},
                      {0, -MAP_Y, -60});
+    // Each veil swells and fades over twice the loop, so that two overlap and together stay near one strength.
+    AddParticles(japan->fadeEffect->node,
+                 {.picture = pictures::WHITE,
+                  .duration = VEIL_PERIOD,
+                  .loop = true,
+                  .playOnEnable = false,
+                  .burst = 1,
+                  .shape = ParticleSettings::Shape::Box,
+                  .lifetime = 2 * VEIL_PERIOD,
+                  .speed = 0,
+                  .size = VEIL_SIZE,
+                  .colorOverLife = {{0, Color{1, 1, 1, 0}}, {0.5f, Color{1, 1, 1, VEIL_ALPHA}}, {1, Color{1, 1, 1, 0}}},
+                  .worldSpace = true,
+                  .maxParticles = 2},
+                 {0, 0, 1});
     return japan;
 }
 
@@ -137,14 +154,14 @@ Ref<OnlineUser> AddCard(Node group, float y, float z, const CardStyle& style) {
 
     const auto left = [](float size, float width) { return kit::LeftAligned(kit::BodyStyle(size, width)); };
     card->textAchieve = AddText(root, "", {70, 110, -3}, kit::CaptionStyle(28, 440));
-    card->textName = AddText(root, "", {-150, 42, -3}, left(40, NAME_WIDTH));
-    card->textGender = AddText(root, "", {-150, -4, -3}, left(30, 60));
-    card->textAge = AddText(root, "", {-80, -4, -3}, left(30, 90));
-    card->textAddress = AddText(root, "", {30, -4, -3}, left(30, 160));
-    card->textSubject = AddText(root, "", {-150, -47, -3}, left(30, 110));
-    card->textClub = AddText(root, "", {-20, -47, -3}, left(30, 300));
-    card->textBattle = AddText(root, "", {-150, -90, -3}, left(30, 200));
-    card->textTactics = AddText(root, "", {-150, -128, -3}, left(26, 440));
+    card->textName = AddText(root, "", {-150, 44, -3}, left(40, NAME_WIDTH));
+    card->textGender = AddText(root, "", {-150, 2, -3}, left(30, 60));
+    card->textAge = AddText(root, "", {-80, 2, -3}, left(30, 90));
+    card->textAddress = AddText(root, "", {30, 2, -3}, left(30, 160));
+    card->textSubject = AddText(root, "", {-150, -36, -3}, left(30, 110));
+    card->textClub = AddText(root, "", {-20, -36, -3}, left(30, 300));
+    card->textBattle = AddText(root, "", {-150, -74, -3}, left(30, 200));
+    card->textTactics = AddText(root, "", {-150, -110, -3}, left(26, 440));
 
     card->selectPenAnchor = root.AddChild("PenAnchor", {PEN_ANCHOR.x, PEN_ANCHOR.y, -8});
     return card;
@@ -176,7 +193,7 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
     AddSprite(main->vs, "vs_mark");
 
     main->buttleNum = frame.AddChild("ButtleNum", {0, PLATE_Y, -12});
-    kit::Panel(main->buttleNum, {.size = {600, 50}, .surface = kit::Surface::Plate, .color = Color::Hex(0x2F5D50)});
+    kit::Panel(main->buttleNum, {.size = {600, 56}, .surface = kit::Surface::Plate, .color = Color::Hex(0x2F5D50)});
     main->remainingText = AddText(main->buttleNum, "", {0, 0, -1}, kit::CaptionStyle(27, 570));
 
     main->buttonFrame = frame.AddChild("ButtonFrame", {0, 0, -12});
@@ -186,14 +203,14 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
                                     .caption = "対戦相手を探す",
                                     .pulse = true,
                                     .onClick = {main, &OnlineMain::ClickFind}});
-    kit::Button(main->buttonFrame, {.at = {-165, ROW_Y},
-                                    .size = ROW_BUTTON_SIZE,
+    kit::Button(main->buttonFrame, {.at = {-165, LOWEST_ROW_Y},
+                                    .size = {300, 80},
                                     .tone = kit::Tone::Grey,
                                     .icon = "icon_back",
                                     .caption = "もどる",
                                     .onClick = {main, &OnlineMain::ClickReturn}});
-    kit::Button(main->buttonFrame, {.at = {165, ROW_Y},
-                                    .size = ROW_BUTTON_SIZE,
+    kit::Button(main->buttonFrame, {.at = {165, LOWEST_ROW_Y},
+                                    .size = {300, 80},
                                     .tone = kit::Tone::Blue,
                                     .icon = "icon_trophy",
                                     .caption = "ランキング",
@@ -206,7 +223,8 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
                                                .onClick = {main, &OnlineMain::ClickProfile}})
                           ->node;
     main->newAchieveIcon = kit::Badge(main->profileBt, {.at = {34, 40, -2}, .size = {80, 36}, .angle = 12}).node;
-    main->helpBt = kit::RoundButton(frame, {.at = {-185, TOP_ROW_Y, -12},
+    // Far enough from the profile button that their captions do not meet.
+    main->helpBt = kit::RoundButton(frame, {.at = {-160, TOP_ROW_Y, -12},
                                             .tone = kit::Tone::Yellow,
                                             .icon = "icon_help",
                                             .caption = "ヘルプ",

@@ -116,13 +116,14 @@ void AddForm(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.subject = picker(5, "好きな教科", LIST::SUBJECT, form.textSubject);
     page.tactics = picker(6, "作戦", LIST::TACTICS, form.textTactics);
 
+    // The title's three buttons end where the form's inner border starts.
     AddLabel(rows, "称号", RowY(7));
-    page.achieve1 = AddPickerButton(rows, {-55, RowY(7), -1}, {200, 72},
+    page.achieve1 = AddPickerButton(rows, {-55, RowY(7), -1}, {190, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 0}, form.textAchieve1);
-    page.achieveLink = AddPickerButton(rows, {95, RowY(7), -1}, {92, 72},
+    page.achieveLink = AddPickerButton(rows, {83, RowY(7), -1}, {76, 72},
                                        {formRef, &OnlineProfileUser::ShowList, static_cast<int>(LIST::ACHIEVELINK)},
                                        form.textAchieveLink);
-    page.achieve2 = AddPickerButton(rows, {240, RowY(7), -1}, {190, 72},
+    page.achieve2 = AddPickerButton(rows, {218, RowY(7), -1}, {184, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 1}, form.textAchieve2);
 
     form.noBattleTextSentence =

@@ -15,6 +15,8 @@ constexpr float CLOSED = 0.01f;
 constexpr Vec2 CELL_SIZE{200, 250};
 constexpr float CELL_STEP_X = 210, CELL_STEP_Y = 260;
 constexpr int COLUMNS = 3;
+constexpr float GRID_TOP_Y = 280;          // the first row's centre, just below the heading
+constexpr float CELL_RACKET_SCALE = 1.8f;  // so that a racket fills its cell down to the label
 
 Ref<OnlineRewardManager> AddRewardDialog(Node root, Ref<Scene_Online> scene) {
     const Node holder = root.AddChild("RewardDialog", {0, 0, PAGE_DIALOG_Z - 40});
@@ -55,9 +57,11 @@ Ref<OnlineRewardListManager> AddRewardList(Node root, Ref<Scene_Online> scene) {
     for (const auto& [racket, wins] : GameDataParams::RACKET_UNLOCK_NEED_NUM) {
         if (i >= OnlineRewardListManager::REWARD_NUM) break;
         const int row = i / COLUMNS, column = i % COLUMNS;
-        const At at{CELL_STEP_X * static_cast<float>(column - 1), 250 - CELL_STEP_Y * static_cast<float>(row), -1};
+        const At at{CELL_STEP_X * static_cast<float>(column - 1), GRID_TOP_Y - CELL_STEP_Y * static_cast<float>(row),
+                    -1};
         const Node cell = kit::Panel(window, {.at = at, .size = CELL_SIZE, .surface = kit::Surface::Card});
         list->penCreateAnchor[i] = cell.AddChild("RacketAnchor", {0, 20, -1});
+        list->penCreateAnchor[i].SetLocalScale({CELL_RACKET_SCALE, CELL_RACKET_SCALE, 1});
         const Node label = kit::Panel(
             cell, {.at = {0, -95, -1}, .size = {170, 48}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD});
         AddText(label, fmt::format("{}勝", wins), {0, 2, -1}, kit::ChalkStyle(32, 150));
