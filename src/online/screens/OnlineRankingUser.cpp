@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "online/client/OnlineUserData.h"
+#include "online/screens/OnlineUser.h"
 #include "rally/racket/RacketListManager.h"
 #include "rally/racket/RacketScript.h"
 
@@ -59,7 +60,7 @@ void OnlineRankingUser::Show(UserData user, int index) {
     Write(textAge, fmt::format("{}才", user.age));
     Write(textSubject, WordOf(OnlineUserData::SubjectList, user.subject));
     Write(textClub, WordOf(OnlineUserData::ClubList, user.club));
-    Write(textAddress, WordOf(OnlineUserData::AddressList, user.address));
+    Write(textAddress, OnlineUser::AddressText(user.address));
     Write(textBattle, fmt::format("{}勝{}敗", user.battleWin, user.battleLose));
     Write(textNum, fmt::format("{}位", index + 1));
 
