@@ -72,7 +72,8 @@ void BuildNetworkTest(Node root) {
     test->takeOverMask = AddText(test->takeOverField->node, "", {0, 0, -2}, kit::BodyStyle(28, 320));
 
     for (size_t i = 0; i < BUTTONS.size(); ++i) {
-        const float x = BUTTON_X[i % BUTTON_X.size()], y = BUTTON_TOP_Y - BUTTON_PITCH * static_cast<float>(i / 3);
+        const size_t row = i / BUTTON_X.size();
+        const float x = BUTTON_X[i % BUTTON_X.size()], y = BUTTON_TOP_Y - BUTTON_PITCH * static_cast<float>(row);
         kit::Button(root, {.at = {x, y, -10},
                            .size = BUTTON_SIZE,
                            .tone = i % 2 ? kit::Tone::Blue : kit::Tone::Green,

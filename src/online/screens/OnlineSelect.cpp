@@ -184,14 +184,11 @@ void OnlineSelect::ChangeColor(int index) {
     OnlineUserData& record = *sceneOnline->myData;
     constexpr int first = static_cast<int>(RACKET_COLOR_TYPE::COLOR_0);
     const bool hasSecond = Owns(index, RACKET_COLOR_TYPE::COLOR_1);
-    if (!hasSecond && !Owns(index, RACKET_COLOR_TYPE::COLOR_2)) {
-        record.penColor = first;
-    } else if (index != record.kindPen || record.penColor != first) {
-        record.penColor = first;
-    } else {
-        // The third colour is never offered here.
-        record.penColor = hasSecond ? static_cast<int>(RACKET_COLOR_TYPE::COLOR_1) : first;
-    }
+    const bool hasOther = hasSecond || Owns(index, RACKET_COLOR_TYPE::COLOR_2);
+    // A second tap on the chosen racket in its first colour turns it to the second; any other tap to the first. The
+    // third colour is never offered here.
+    const bool turns = hasOther && index == record.kindPen && record.penColor == first;
+    record.penColor = turns && hasSecond ? static_cast<int>(RACKET_COLOR_TYPE::COLOR_1) : first;
 }
 
 void OnlineSelect::CreateSelectPen(int _no) {

@@ -93,7 +93,8 @@ void AddList(Node frame, OnlineSelect& page) {
     const Node grid = page.selectFrame.AddChild("Grid", {0, GRID_TOP_Y, 0});
     for (int i = 0; i < OnlineSelect::LIST_NUM; ++i) {
         const float x = CELL_PITCH * (static_cast<float>(i % COLUMNS) - (COLUMNS - 1) / 2.f);
-        const float y = -CELL_PITCH * static_cast<float>(i / COLUMNS);
+        const int row = i / COLUMNS;
+        const float y = -CELL_PITCH * static_cast<float>(row);
         const Ref<UiButtonController> button = kit::PictureButton(
             grid,
             {.at = {x, y, 0}, .size = CELL_SIZE, .pressScale = 1.06f, .onClick = {&page, &OnlineSelect::ClickList, i}});
