@@ -1,0 +1,10 @@
+#include "tournament/OpenProduction.h"
+#include "tournament/templates/Builders.h"
+
+namespace brisken {
+
+Ref<OpenProduction> BuildOpenProduction(Node) {
+    return {};
+}
+
+}  // namespace brisken

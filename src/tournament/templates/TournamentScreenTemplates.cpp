@@ -1,0 +1,7 @@
+#include "tournament/templates/Builders.h"
+
+namespace brisken {
+
+void BuildTournamentScreen(Node) {}
+
+}  // namespace brisken
