@@ -6,6 +6,7 @@
 
 #include "data/GameSaveData.h"
 #include "engine/core/Color.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "frame/LayerClose.h"
@@ -152,14 +153,23 @@ public:
     Routine _CheckStopUserNameRoulette();
     void OnStopRouletteUserName(std::string stopUserName);
 
+    // The rival search's answer, in two steps: the entrants that the search found for `searched` go into slots 1
+    // to 7 with the player in slot 0, and the calendar moves by the day of `clock`, the search's own.
+    void StoreEntrants(TournamentType searched);
+    void TakeCalendarDecision(DateTime clock);
+    // The walk's part when the player has just won the final of `level`: counts, rackets and points, once.
+    void TakeChampionship(TournamentType level);
+
 private:
-    // The rival search's answer: stores the entrants and takes the calendar decision.
+    void SetUpMatch();
+    bool TakesDebugPress();
+    void ReloadAfterDebug();
     void OnFindRivalCompetition(ReturnData data);
     void OpenFailureDialog();
     void ClickFailureTitle();
     void ClickFailureRetry();
 
-    int requestNo = 0;  // a retry starts a new request; an older one's answer is ignored
+    bool isRequestFailureShown = false;  // this request's later answers are ignored
 };
 
 // Fisher-Yates: each order equally likely.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <utility>
 
 #include "frame/SoundIndex.h"
 
@@ -24,6 +26,8 @@ public:
     static WordData GetWordData() { return wordData; }
 
 private:
+    static std::string Pick(std::span<const std::pair<const char*, GirlVoice>> list);
+
     static WordData wordData;
     static int wordIndex;
 };

@@ -62,6 +62,12 @@ public:
 
     void OnUpdate() override;
     void OnDisable() override;
+
+private:
+    void Click();
+    void ShowCaption(const std::string& caption);
+    void SetWhite();
+    std::string_view PlateFor(int slot) const;
 };
 
 }  // namespace brisken
