@@ -60,6 +60,8 @@ void Scene_Tournament::OnEnable() {
     if (touchBlockObj) touchBlockObj.SetActive(false);
     OpenLayer();
     Init();
+    // A visit left in the middle of the navigator's talk would leave her sheet up, taking every touch.
+    if (navigatorBack) navigatorBack->node.SetActive(false);
     CharacterManager::Instance()->Hide();
 
     for (TournamentLineList& round : tournamentLineList)
