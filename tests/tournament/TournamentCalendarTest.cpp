@@ -129,6 +129,56 @@ TEST_F(TournamentCalendarTest, AChampionMovesUpAMissedDayIsForfeitedAndANewCycle
     EXPECT_TRUE(IsTournamentPt());
 }
 
+// The start button sets the match up against the other entrant of the player's pair, on the level's desk, with a
+// CPU as strong as the opponent's record. The prefecture and the nation share the flag that alternates their desks.
+TEST_F(TournamentCalendarTest, TheStartButtonSetsUpTheMatchByLevelAndOpponent) {
+    SignUp();
+    const auto seat = [](TournamentType level, std::array<int, 8> wins) {
+        ResetTournamentData(MAX);
+        SetTournamentOpenDay(ZedovNetwork::Instance()->GetClock().AddDays(-static_cast<int>(level)));
+        SetNowTournamentType(level);
+        SetTournamentPt(true);
+        for (int n = 0; n < 8; ++n) {
+            UserData user;
+            user.userName = "entrant" + std::to_string(n);
+            user.battleWin = wins[n];
+            user.battleLose = wins[n] < 0 ? 0 : 10 - wins[n];
+            if (wins[n] < 0) user.battleWin = 0;
+            user.tactics = n % 4;
+            SetTournamentUserData(n, user);
+        }
+        SetTournamentPtNo(5, level);
+        SetLoadTournamentOpponent(true, level);
+        Prefs::Save();
+    };
+    const auto start = [this] {
+        Enter();
+        Play("tap ClickStartBtn\nwait 1");
+        StartDay(0);
+    };
+    const struct {
+        TournamentType level;
+        int opponentWins;  // of ten; -1 for none played
+        int desk;
+        CpuStrength strength;
+    } cases[] = {
+        {PREFECTURAL_COMPE, 8, 1, CpuStrength::STRONG}, {PREFECTURAL_COMPE, 5, 0, CpuStrength::COMMON},
+        {PREFECTURAL_COMPE, 4, 1, CpuStrength::WEAK},   {NATIONAL_COMPE, 7, 4, CpuStrength::VERY_STRONG},
+        {NATIONAL_COMPE, -1, 3, CpuStrength::COMMON},   {REGIONAL_COMPE, 7, 2, CpuStrength::STRONG},
+        {REGIONAL_COMPE, 2, 2, CpuStrength::WEAK},      {REGIONAL_COMPE, -1, 2, CpuStrength::WEAK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        seat(c.level, {5, 5, 5, 5, c.opponentWins, 5, 5, 5});
+        start();
+        EXPECT_EQ(GetSelectMainGameMode(), MainGameMode::TOURNAMENT);
+        EXPECT_EQ(GetTournamentNextCpuNo(), 4);
+        EXPECT_EQ(GetSelectDeskNo(), c.desk);
+        EXPECT_EQ(GetCpuStrength(), static_cast<int>(c.strength));
+        EXPECT_EQ(GetCpuTactics(), 0);
+    }
+}
+
 // Offline the search fails: nothing is stored or decided, a retry asks again, and the other button leads home.
 TEST_F(TournamentCalendarTest, AFailedSearchStoresNothingAndOffersARetry) {
     Prefs::SetInt(ZedovNetwork::DEFINE_SIGN_UP, 1);
