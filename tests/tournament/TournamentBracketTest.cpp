@@ -75,6 +75,28 @@ protected:
     Ref<Scene_Tournament> screen;
 };
 
+TEST_F(TournamentBracketTest, TheSearchsEntrantsAreStoredWithThePlayerFirstAndAGeneratedOneForAGap) {
+    const Ref<ZedovNetwork> network = ZedovNetwork::Instance();
+    network->myData.userName = "player";
+    network->myData.address = 12;
+    for (int i = 0; i < 7; ++i) network->rivalDataList[i].userName = "rival" + std::to_string(i);
+    network->rivalDataList[3].userName.clear();
+    SeatEvenly(4);  // yesterday's records, which must not come back
+
+    screen->StoreEntrants(MAX);
+    EXPECT_EQ(GetTournamentUserName(0), "entrant0") << "no search, nothing stored";
+
+    screen->StoreEntrants(REGIONAL_COMPE);
+    EXPECT_EQ(GetTournamentUserName(0), "player");
+    EXPECT_EQ(GetTournamentUserName(1), "rival0");
+    EXPECT_EQ(GetTournamentUserName(7), "rival6");
+    const std::string generated = GetTournamentUserName(4);
+    EXPECT_FALSE(generated.empty());
+    EXPECT_NE(generated, "entrant4");
+    EXPECT_NE(generated, "player");
+    EXPECT_EQ(GetTournamentUserAddress(4), 12);
+}
+
 TEST_F(TournamentBracketTest, EveryRowOfTheCalendar) {
     enum Standing { PLAYING, FINAL_UNSHOWN, CHAMPION, OUT, NOT_ENTERED };
     const struct {

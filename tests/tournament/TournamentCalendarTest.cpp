@@ -69,6 +69,11 @@ protected:
 
 TEST_F(TournamentCalendarTest, AChampionMovesUpAMissedDayIsForfeitedAndANewCycleOpens) {
     SignUp();
+    // Left by the back key in the middle of the opening, which is whole again on the next visit.
+    Enter();
+    Play("wait 3\nback\nuntil scene EVENT_SELECT\nwait 1");
+    CloseAd();
+    Play("tap ClickReturnBtn\nuntil scene TITLE\ndismiss");
     Enter();
     EXPECT_FALSE(IsTournamentPt()) << "the production's tap joins";
     Join();
