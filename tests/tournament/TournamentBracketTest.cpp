@@ -305,5 +305,73 @@ TEST_F(TournamentBracketTest, ADrawnBracketHoldsEveryEntrantOnceAndTheRegionalRu
     }
 }
 
+// Online, against the embedded store and its practice rivals.
+class TournamentEntrantsTest : public TournamentBracketTest {
+protected:
+    TournamentEntrantsTest() { options.isOffline = false; }
+
+    ZedovNetwork::RESULT Run(void (*call)(ZedovNetwork&, ZedovNetwork::CallBackData)) {
+        ZedovNetwork::RESULT result = ZedovNetwork::RESULT::FALSE;
+        bool answered = false;
+        call(*ZedovNetwork::Instance(), [&](ReturnData data) {
+            result = data.result;
+            answered = true;
+        });
+        driver->WaitUntil([&] { return answered; }, 30, "the answer");
+        return result;
+    }
+
+    // The calendar where `level` is due: a cycle opened that many days ago, with the level below won.
+    static void DueLevel(TournamentType level) {
+        ResetTournamentData(MAX);
+        ResetTournamentOpenDay();
+        if (level == PREFECTURAL_COMPE) return;
+        const int day = static_cast<int>(level);
+        SetTournamentOpenDay(Clock().AddDays(-day));
+        SetNowTournamentType(static_cast<TournamentType>(day - 1));
+        SetTournamentPt(true);
+        SetTournamentBattleResult(11, 3, 2, 0);
+        SetTournamentBattled(true, 2, 0);
+    }
+};
+
+TEST_F(TournamentEntrantsTest, EveryPrefectureFillsEveryLevelWithEightEntrantsAndThePlayerOnce) {
+    ASSERT_EQ(Run([](ZedovNetwork& network, ZedovNetwork::CallBackData done) {
+                  network.CallSignUp("わたし", 5, 0, 1, 14, 3, 18, 0, 2, 11, 168, 7, 0, done);
+              }),
+              ZedovNetwork::RESULT::SUCCESS);
+    const Ref<ZedovNetwork> network = ZedovNetwork::Instance();
+    for (int prefecture = 0; prefecture < 47; ++prefecture) {
+        network->myData.address = prefecture;
+        for (const TournamentType level : {PREFECTURAL_COMPE, REGIONAL_COMPE, NATIONAL_COMPE}) {
+            SCOPED_TRACE(testing::Message() << "prefecture " << prefecture << ", level " << static_cast<int>(level));
+            DueLevel(level);
+            ASSERT_EQ(CheckNeedTournamentOpponent(Clock()), level);
+            ASSERT_EQ(Run([](ZedovNetwork& network, ZedovNetwork::CallBackData done) {
+                          network.CallFindRivalCompetition(ZedovNetwork::COMPETITION::PREFECTURAL, done);
+                      }),
+                      ZedovNetwork::RESULT::SUCCESS);
+            ASSERT_EQ(network->SearchedTournamentType(), level);
+            screen->StoreEntrants(level);
+            SetNowTournamentType(level);
+            screen->showTounamentType = level;
+            screen->isAlreadyFinishNextTournament = false;
+            ASSERT_TRUE(screen->InitTournamentData());
+
+            std::set<std::string> names;
+            int players = 0;
+            for (int slot = 0; slot < 8; ++slot) {
+                const std::string name = GetTournamentUserName(slot);
+                EXPECT_FALSE(name.empty()) << slot;
+                names.insert(name);
+                players += name == "わたし";
+            }
+            EXPECT_EQ(names.size(), 8u);
+            EXPECT_EQ(players, 1);
+            EXPECT_EQ(GetTournamentUserName(GetTournamentPtNo(level)), "わたし");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brisken
