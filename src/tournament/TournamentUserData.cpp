@@ -74,10 +74,15 @@ void TournamentUserData::ShowCaption(const std::string& caption) {
     if (dataBack) dataBack->SetDimensionsX(CaptionWidth(caption));
 }
 
+// A greying reaches everything on the plate and its caption, both faces included, and the plate object stays
+// between visits: all of it turns white again.
 void TournamentUserData::SetWhite() {
-    if (userNameText[0]) userNameText[0]->SetColor(PLATE_WHITE.WithAlpha(userNameText[0]->GetAlpha()));
-    if (button) button->SetColor(PLATE_WHITE);
-    if (dataBack) dataBack->SetColor(PLATE_WHITE);
+    for (const Node& part : {button ? button->node : Node{}, dataBack ? dataBack->node : Node{}}) {
+        if (!part) continue;
+        Tween::StopWithChildren(part);
+        for (const Ref<Drawable>& drawable : part.GetAllInChildren<Drawable>(true))
+            drawable->SetColor(PLATE_WHITE.WithAlpha(drawable->GetAlpha()));
+    }
 }
 
 void TournamentUserData::Lose(bool animation, float delay) {

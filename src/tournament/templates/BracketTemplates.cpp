@@ -53,9 +53,10 @@ Ref<TournamentUserData> AddPlate(Ref<Scene_Tournament> screen, Node parent, int 
     plate->userNameText[1] = AddText(back, "", {0, 2, -1}, name);
     for (const Ref<Text>& label : plate->userNameText) label->oneSided = true;
 
-    plate->dataBack = AddUiSprite<UiSlicedController>(
-        holder, "kit_badge_blue", {.at = {-PLATE_SIZE.x / 2 + 90, PLATE_SIZE.y / 2, -2}, .size = CAPTION_SIZE});
-    plate->dataText = AddText(plate->dataBack->node, "", {0, 1, -1}, kit::CaptionStyle(22, 320));
+    // Centred over the plate, so that the widest caption still keeps to the screen.
+    plate->dataBack = AddUiSprite<UiSlicedController>(holder, "kit_badge_blue",
+                                                      {.at = {0, PLATE_SIZE.y / 2, -2}, .size = CAPTION_SIZE});
+    plate->dataText = AddText(plate->dataBack->node, "", {0, 1, -1}, kit::CaptionStyle(22, 300));
     plate->dataBack->node.SetActive(false);
     (void)screen;
     return plate;
