@@ -93,6 +93,22 @@ TEST_F(RenderTest, NothingIsDrawnBehindAnOpaqueBackdropOrOutOfView) {
     EXPECT_GT(PixelAt(CaptureScreen(), 0, 45) >> 16, 80u) << "the box shows through";
 }
 
+TEST_F(RenderTest, AOneSidedSpriteOrTextShowsNothingFromBehind) {
+    AddBackdrop(BLACK);
+    const Ref<Sprite> twoSided = AddBlock(RED, {-200, 0}), oneSided = AddBlock(GREEN, {0, 0});
+    const Ref<Text> text = AddText(ui, "■", {200, 0}, {.fontSize = 90, .color = colors::WHITE});
+    oneSided->oneSided = text->oneSided = true;
+    EXPECT_EQ(PixelAt(CaptureScreen(), 0, 0), GREEN) << "its front shows";
+    EXPECT_EQ(PixelAt(CaptureScreen(), 200, 0), WHITE);
+
+    // Half way through a turn about x, as a flip board's plate is.
+    for (const Node& node : {twoSided->node, oneSided->node, text->node}) node.SetLocalEuler({180, 0, 0});
+    const Image turned = CaptureScreen();
+    EXPECT_EQ(PixelAt(turned, -200, 0), RED);
+    EXPECT_EQ(PixelAt(turned, 0, 0), BLACK);
+    EXPECT_EQ(PixelAt(turned, 200, 0), BLACK);
+}
+
 TEST_F(RenderTest, SlicedClippedAndFilledSprites) {
     AddBackdrop(BLACK);
     // Red on top, green on the left, white elsewhere.

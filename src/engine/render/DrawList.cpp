@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "engine/render/Camera.h"
@@ -70,6 +71,14 @@ DrawList::DrawList(const Camera& camera)
 PackedColor DrawList::Tint(Color color, Blend blend) {
     const float alpha = math::Clamp01(color.a);
     return PackedColor((color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha));
+}
+
+bool DrawList::SeesBackOf(const Drawable& drawable) const {
+    if (!drawable.oneSided) return false;
+    const Node& node = drawable.node;
+    const Vec3 position = node.Position();
+    const Vec3 back = glm::cross(node.Basis()[0], node.Basis()[1]);  // +z for an unturned object
+    return glm::dot(back, view.TowardCamera(position)) > 0;
 }
 
 DrawList::Area DrawList::AreaOf(const Drawable& drawable, const Bounds& local) const {

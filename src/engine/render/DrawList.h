@@ -64,6 +64,8 @@ public:
 
     // Whether any of a drawable's local bounds may be seen.
     bool Sees(const Drawable& drawable, const Bounds& local) const { return AreaOf(drawable, local).IsVisible(); }
+    // A one-sided drawable whose plane, spanned by its object's x and y axes, shows this camera its back.
+    bool SeesBackOf(const Drawable& drawable) const;
     // The quads that follow sort as one thing, at that point. `opaque` promises that they hide what is behind them.
     void Begin(const Drawable& owner, Vec3 point, bool opaque = false);
     // Plain without a texture.

@@ -14,6 +14,9 @@ class Drawable : public Component {
 public:
     // Sorts before distance does: a higher queue is drawn later.
     int renderQueue = 0;
+    // Sprites and texts show from both sides unless this is set; then their back, the side that the object's
+    // +z axis points out of, shows nothing, as the far face of a turning plate should.
+    bool oneSided = false;
 
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;

@@ -117,7 +117,7 @@ Bounds Sprite::LocalBounds() const {
 }
 
 void Sprite::Submit(DrawList& list) {
-    if (!entry || color.a <= 0 || !list.Sees(*this, LocalBounds())) return;
+    if (!entry || color.a <= 0 || list.SeesBackOf(*this) || !list.Sees(*this, LocalBounds())) return;
 
     const Vec2 extent = Size();
     const Vec3 position = node.Position();

@@ -81,7 +81,7 @@ float Text::ChooseRasterScale(float pixelsPerUnit) {
 }
 
 void Text::Submit(DrawList& list) {
-    if (text.empty() || style.color.a <= 0) return;
+    if (text.empty() || style.color.a <= 0 || list.SeesBackOf(*this)) return;
     const TextLayout& lines = Layout();
     Bounds reach = LocalBounds();
     reach.size += Vec3(1, 1, 0) * (lines.largestEm + 2 * style.outline);

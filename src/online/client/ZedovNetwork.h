@@ -102,6 +102,10 @@ public:
 
     // Japan time, moving with the game clock. Until the first synchronisation it is the device's time at the start.
     DateTime GetClock() const { return clock.clockTime; }
+    // What the last chain's reading of the server's clock found: that time, and the tournament level whose entrants
+    // it then searched (MAX for none). A chain that crosses midnight keeps its own day in these.
+    DateTime SyncedClock() const { return serverTime; }
+    GameSaveData::TournamentType SearchedTournamentType() const { return tournamentType; }
     // Unless `today`, of the day before.
     static std::string DateToString(DateTime dateTime, bool today);
     static std::string MonthToString(DateTime dateTime, bool today);

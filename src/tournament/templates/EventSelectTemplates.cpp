@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "frame/kit/Kit.h"
 #include "tournament/Scene_EventSelect.h"
+#include "tournament/templates/Builders.h"
 #include "tournament/templates/TournamentTemplates.h"
 
 namespace brisken {
@@ -71,6 +72,7 @@ void BuildEventSelect(Node root) {
 
 void RegisterTournamentTemplates() {
     Templates::Register("Scene_EventSelect", BuildEventSelect);
+    Templates::Register("Scene_Tournament", BuildTournamentScreen);
 }
 
 }  // namespace brisken

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace brisken {
+
+class Sprite;
+class Text;
+
+// The card of one entrant as stored for the tournament: title, name, gender, age, subject, club, prefecture, record
+// and a model of the entrant's racket in its colour. It takes no layer; `Frame` stands behind it while it is up.
+class TournamentUser : public Component {
+public:
+    Ref<Text> textAchieve, textName, textGender, textAge, textSubject, textClub, textAddress, textBattle;
+    int color = 0;
+    Node selectPenAnchor;
+    std::vector<Node> selectRacketObj;  // by racket number, made on first need
+    Node onlineRewardEffect;
+    Node dialog;
+    Node Frame;
+    Ref<Sprite> nameFrame;
+    int kindRacket = 0;
+    int penColor = 0;
+    bool showFlg = false;
+    bool deleteOkFlg = false;  // the card may be closed
+    bool showOkFlg = true;     // a card may be opened
+
+    void Show(int userNo);
+    void ClickHide();
+    void Hide();
+    void ShowInvoke();
+    void HideInvoke();
+    void CreateSelectRacket();
+    void HideSelectPen();
+
+    void OnCreate() override;
+};
+
+}  // namespace brisken

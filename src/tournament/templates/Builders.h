@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// The parts of the tournament's bracket screen, each built in a file of its own and put together by
+// TournamentScreenTemplates.cpp. Every part is a child of the object that holds the screen, so that each part's
+// reset on enable runs before the screen's own enable step.
+namespace brisken {
+
+class BattleStartProduction;
+class FireWorksManager;
+class LoseProduction;
+class OpenProduction;
+class ParticleSystem;
+class Scene_Tournament;
+class TournamentRewardDialog;
+class TournamentUser;
+class VictoryProduction;
+
+// The "Scene_Tournament" slot.
+void BuildTournamentScreen(Node root);
+
+// BracketScreenTemplates.cpp: background, headline plate with its ornament, start, return, reward and help buttons,
+// the help dialog and its pages, the touch blocker, the debug buttons of a developer build.
+void BuildBracketScreen(Ref<Scene_Tournament> screen, Node root);
+
+// BracketTemplates.cpp: the eight name plates and the lines of the seven matches, into `userData` and
+// `tournamentLineList`.
+void BuildPlatesAndLines(Ref<Scene_Tournament> screen, Node parent);
+
+// ParticipantCardTemplates.cpp: the entrant's card with its backdrop, which catches every touch while it is up.
+Ref<TournamentUser> BuildParticipantCard(Node parent);
+
+// RewardDialogTemplates.cpp: the four panels, the further national page, the racket pages, page button and light.
+Ref<TournamentRewardDialog> BuildRewardDialog(Node parent);
+
+// NavigatorTemplates.cpp: where the navigator stands and `navigatorBack`, a full-screen sheet that waits for a touch.
+void BuildNavigator(Ref<Scene_Tournament> screen, Node parent);
+
+// OpenProductionTemplates.cpp, BattleStartProductionTemplates.cpp, VictoryProductionTemplates.cpp,
+// LoseProductionTemplates.cpp: the four productions. Each backdrop is a full-screen touch area in front of the
+// screen's buttons, and nothing inside a production catches a touch in front of its backdrop.
+Ref<OpenProduction> BuildOpenProduction(Node parent);
+Ref<BattleStartProduction> BuildBattleStartProduction(Node parent);
+Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardDialog> rewardDialog);
+Ref<LoseProduction> BuildLoseProduction(Node parent);
+// VictoryProductionTemplates.cpp: the champion's lettering, held by its simulate action.
+Ref<ParticleSystem> BuildVictoryTextEffect(Node parent);
+
+// FireworksPlaceTemplates.cpp: the fireworks over the victory's backdrop.
+Ref<FireWorksManager> BuildFireworksPlace(Node production);
+
+}  // namespace brisken
