@@ -47,9 +47,14 @@ public:
     void CloseComp();
     static bool IsRacketGetDialog(int racketNo);
     static void SetRacketGetDialog(int racketNo);
-    static void CreateRacket(int no, Node anchor);
+    // The model of racket `no` at `anchor`, at the size of racket 0 adjusted by its own correction, in its first
+    // colour. The participant card places its models the same way.
+    static Node CreateRacket(int no, Node anchor);
 
     void OnCreate() override;
+
+private:
+    int victoryNum = 0;  // national championships, as the dialog was opened
 };
 
 }  // namespace brisken

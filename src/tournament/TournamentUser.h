@@ -10,7 +10,8 @@ class Sprite;
 class Text;
 
 // The card of one entrant as stored for the tournament: title, name, gender, age, subject, club, prefecture, record
-// and a model of the entrant's racket in its colour. It takes no layer; `Frame` stands behind it while it is up.
+// and a model of the entrant's racket in its colour. It takes no layer; `Frame`, a full-screen touch area in front of
+// the screen's buttons, stands behind it while it is up, and only its close button ends it.
 class TournamentUser : public Component {
 public:
     Ref<Text> textAchieve, textName, textGender, textAge, textSubject, textClub, textAddress, textBattle;
@@ -36,6 +37,8 @@ public:
     void HideSelectPen();
 
     void OnCreate() override;
+    // The screen stays between visits: a card left up, or half open, is put away.
+    void OnEnable() override;
 };
 
 }  // namespace brisken

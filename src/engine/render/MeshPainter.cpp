@@ -7,15 +7,15 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/render/DeviceMesh.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace brisken {
 namespace {
 
-// Toward the light: high over the near player's left shoulder on the desk, and more from the front in a panel.
+// Toward the light: high over the near player's left shoulder on the desk. A panel's light is Light's to give.
 constexpr Vec3 LIGHT_3D{-0.38f, 0.80f, -0.46f};
-constexpr Vec3 LIGHT_2D{-0.45f, 0.52f, -0.73f};
 
 // A thinner outline would break up into dots.
 constexpr float MIN_OUTLINE_PIXELS = 1.2f;
@@ -53,6 +53,7 @@ void main() {
 
 constexpr const char* FRAGMENT_SOURCE = R"(
 uniform sampler2D picture;
+uniform vec3 lightColor;
 uniform vec2 blending;
 uniform vec4 shine;
 in vec4 color;
@@ -73,6 +74,7 @@ void main() {
 #if LIT
     float lit = TWO_SIDED == 1 && !gl_FrontFacing ? -facing : facing;
     result.rgb *= SHADE + (HALF_LIGHT - SHADE) * Band(lit, 0.08, 24.0) + (1.0 - HALF_LIGHT) * Band(lit, 0.54, 24.0);
+    result.rgb *= lightColor;
 #endif
 #if GLOSSY
     float highlight = Band(dot(normalize(direction), shine.xyz), 0.965, 150.0) * shine.w;
@@ -109,6 +111,7 @@ MeshPainter::Program::Program(int features)
       toClip(shader.Uniform("toClip")),
       toNormal(shader.Uniform("toNormal")),
       light(shader.Uniform("light")),
+      lightColor(shader.Uniform("lightColor")),
       shine(shader.Uniform("shine")),
       tints(shader.Uniform("tints")),
       textureOffset(shader.Uniform("textureOffset")),
@@ -145,9 +148,12 @@ void MeshPainter::Use(int features, const DrawList::Batch& batch, const DrawList
     glUniformMatrix3fv(program.toNormal, 1, GL_FALSE, &toNormal[0].x);
     glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
 
-    const Vec3 light = list.is2D ? LIGHT_2D : LIGHT_3D;
+    const Light::Lighting lighting =
+        list.is2D ? Light::InPanel(batch.renderer->node) : Light::Lighting{LIGHT_3D, colors::WHITE};
+    const Vec3 light = lighting.direction;
     const Vec3 halfway = math::Normalized(light + view.TowardCamera(position));
     glUniform3fv(program.light, 1, &light.x);
+    glUniform3f(program.lightColor, lighting.color.r, lighting.color.g, lighting.color.b);
     glUniform4f(program.shine, halfway.x, halfway.y, halfway.z, material.gloss);
 
     Color tints[DeviceMesh::TINT_COUNT];

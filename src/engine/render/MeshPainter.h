@@ -25,7 +25,7 @@ private:
         explicit Program(int features);
 
         Shader shader;
-        int toClip, toNormal, light, shine, tints, textureOffset, outline, blending;
+        int toClip, toNormal, light, lightColor, shine, tints, textureOffset, outline, blending;
     };
 
     void Use(int features, const DrawList::Batch& batch, const DrawList& list, float opacity = 1);
