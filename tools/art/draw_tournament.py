@@ -6,9 +6,19 @@ from ink import *
 from draw_kit import MARGIN, key, box, fade, line
 
 
-def plate(name, tone, width=120, height=88, r=30):
+# The headline's ornament: stars over its top right corner, one for the prefecture's tournament, two for the region's,
+# three for the nation's. They stay inside the corner's slice, so that a widened plate keeps them whole.
+STARS = [(width_less, y, size) for width_less, y, size in ((11, 1, 14), (-3, 21, 10), (18, 27, 8))]
+
+
+def stars(width, count):
+    return "".join(path(star_d(width - less, y, size, size * 0.5), YELLOW, 2.5, transform=f"rotate(-12 {width - less} {y})")
+                   for less, y, size in STARS[:count])
+
+
+def plate(name, tone, width=120, height=88, r=30, ornament=0):
     gloss = box(12, 9, width - 24, 25, 17, fade("#FFFFFF80", "#FFFFFF00")) + line("M14 27Q15 16 26 14", WHITE, 3.5, opacity=0.85)
-    body = key(width, height, r, tone) + gloss
+    body = key(width, height, r, tone) + gloss + stars(width, ornament)
     data = {"slice": " ".join(str(side + MARGIN) for side in (40, 35, 40, 39))}
     save(f"pictures/tournament/{name}", width + 2 * MARGIN, height + 2 * MARGIN, at(MARGIN, MARGIN, body), **data)
 
@@ -47,8 +57,8 @@ if __name__ == "__main__":
     caption_strip("bracket_caption")
     plate("underlay37", "paper")  # someone else's name
     plate("underlay38", "orange")  # the player's own
-    plate("underlay44", "green")  # the prefecture's tournament
-    plate("underlay45", "blue")  # the region's
-    plate("underlay46", "yellow")  # the nation's
+    plate("underlay44", "green", ornament=1)  # the prefecture's tournament
+    plate("underlay45", "blue", ornament=2)  # the region's
+    plate("underlay46", "yellow", ornament=3)  # the nation's
     plate("underlay27", "blue")  # the player's strip in a match's introduction
     plate("underlay28", "red")  # the opponent's
