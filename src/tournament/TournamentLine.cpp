@@ -57,8 +57,13 @@ void TournamentLine::SetData(int firstPersonPoint, int secondPersonPoint, bool a
 }
 
 void TournamentLine::Reset() {
-    for (const Ref<Text>& score : pointText)
-        if (score) score->node.SetActive(false);
+    // A growth left running from an earlier visit would show its segments again.
+    Tween::Stop(node);
+    for (const Ref<Text>& score : pointText) {
+        if (!score) continue;
+        Tween::Stop(score->node);
+        score->node.SetActive(false);
+    }
     for (const Ref<UiSlicedController>& segment : animationLine)
         if (segment) segment->node.SetActive(false);
     lineAnimation = false;

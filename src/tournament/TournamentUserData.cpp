@@ -1,5 +1,6 @@
 #include "tournament/TournamentUserData.h"
 
+#include "data/ColorPalet.h"
 #include "data/GameDataParams.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr const char* OTHERS_PLATE = "underlay37";
 constexpr const char* OWN_PLATE = "underlay38";
 constexpr const char* BLANK_CAPTION = "ーーーー";
-constexpr Color PLATE_WHITE = colors::WHITE;
-constexpr Color PLATE_GRAY = Color::Bytes(128, 128, 128);
+constexpr Color PLATE_WHITE = ColorPalet::white;
+constexpr Color PLATE_GRAY = ColorPalet::gray;
 constexpr float LOSE_FADE_TIME = 0.5f;
 constexpr float TURN_DEGREES = -360;
 
@@ -91,7 +92,10 @@ void TournamentUserData::Lose(bool animation, float delay) {
         loseAnimationDelay = delay;
         return;
     }
+    // A fade still waiting would turn the plate white again first.
     if (userNameText[0]) Tween::Stop(userNameText[0]->node);
+    if (button) Tween::Stop(button->GetSprite()->node);
+    if (dataBack) Tween::Stop(dataBack->node);
     if (userNameText[0]) userNameText[0]->SetColor(PLATE_GRAY);
     if (button) button->SetColor(PLATE_GRAY);
     if (dataBack) dataBack->SetColor(PLATE_GRAY);

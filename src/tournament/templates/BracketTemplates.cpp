@@ -16,19 +16,22 @@ constexpr float PLATE_X = -200;
 constexpr float TOP_PLATE_Y = 345, PLATE_STEP = 100;
 constexpr float JUNCTION_X[] = {-10, 90, 190};  // of each round's pairs
 constexpr float CHAMPION_X = 290;
-constexpr float LINE_THICKNESS = 6;
-constexpr Color LINE_COLOR = Color::Hex(0xFFFFFF, 0.75f);
-constexpr Vec2 CAPTION_SIZE{211, 40};
+constexpr float LINE_THICKNESS = 8;
+constexpr Color LINE_COLOR = Color::Hex(0xFFFFFF, 0.9f);
+// The strip straddles the plate's top edge, a little right of its middle, so that the widest (332) stays on the board.
+constexpr Vec2 CAPTION_SIZE{211, 30};
+constexpr Vec2 CAPTION_AT{14, 38};
 constexpr float LINE_Z = -2, HIGHLIGHT_Z = -3, SCORE_Z = -4;
 
 float PlateY(int slot) {
     return TOP_PLATE_Y - PLATE_STEP * static_cast<float>(slot);
 }
 
-// A leg of the bracket: as long as its width, pivoted at the end nearer the entrants.
+// A leg of the bracket, a chalk stroke, or the winner's path over one: as long as its width, pivoted at the end
+// nearer the entrants.
 Ref<UiSlicedController> AddLeg(Node parent, Vec2 from, float length, float angle, float z = LINE_Z,
-                               Color color = LINE_COLOR) {
-    const auto leg = AddUiSprite<UiSlicedController>(parent, pictures::WHITE,
+                               Color color = LINE_COLOR, const char* picture = "bracket_line") {
+    const auto leg = AddUiSprite<UiSlicedController>(parent, picture,
                                                      {.at = {from.x, from.y, z},
                                                       .size = Vec2(length, LINE_THICKNESS),
                                                       .color = color,
@@ -53,10 +56,9 @@ Ref<TournamentUserData> AddPlate(Ref<Scene_Tournament> screen, Node parent, int 
     plate->userNameText[1] = AddText(back, "", {0, 2, -1}, name);
     for (const Ref<Text>& label : plate->userNameText) label->oneSided = true;
 
-    // Centred over the plate, so that the widest caption still keeps to the screen.
-    plate->dataBack = AddUiSprite<UiSlicedController>(holder, "kit_badge_blue",
-                                                      {.at = {0, PLATE_SIZE.y / 2, -2}, .size = CAPTION_SIZE});
-    plate->dataText = AddText(plate->dataBack->node, "", {0, 1, -1}, kit::CaptionStyle(22, 300));
+    plate->dataBack = AddUiSprite<UiSlicedController>(holder, "bracket_caption",
+                                                      {.at = {CAPTION_AT.x, CAPTION_AT.y, -2}, .size = CAPTION_SIZE});
+    plate->dataText = AddText(plate->dataBack->node, "", {0, 1, -1}, kit::CaptionStyle(22, 316));
     plate->dataBack->node.SetActive(false);
     (void)screen;
     return plate;
@@ -79,7 +81,7 @@ Ref<TournamentLine> AddMatch(Node parent, float from, float top, float bottom, f
     }
     line->thirdLine = AddLeg(parent, {junction, middle}, onward - junction, 0);
     for (auto& segment : line->animationLine) {
-        segment = AddLeg(parent, {junction, middle}, 1, 0, HIGHLIGHT_Z, line->defColor);
+        segment = AddLeg(parent, {junction, middle}, 1, 0, HIGHLIGHT_Z, line->defColor, "bracket_path");
         segment->node.SetActive(false);
     }
     if (!withFirstLegs) line->animationLine[0] = {};
