@@ -17,7 +17,7 @@ constexpr Vec2 SCREEN_COVER{4000, 4000};
 constexpr float NAME_SIZE = 46, ROUND_SIZE = 44;
 constexpr float LETTERS_Y = 100, LETTER_SIZE = 150;
 constexpr float BALL_Y = -150;
-// Each letter is held this long after its own start, while it is whole, and fades for its last half second.
+// Each letter is held this long after its own start, just before it would fade; let go, it fades with the backdrop.
 constexpr float LETTER_LIFE = 1, LETTER_HOLD = 0.45f;
 
 struct Letter {
@@ -48,7 +48,7 @@ ParticleSettings FallingLetter(const Letter& letter) {
             .size = LETTER_SIZE,
             .colorOverLife = {{0, Color{1, 1, 1, 0}},
                               {0.08f, Color{1, 1, 1, 1}},
-                              {0.5f, Color{1, 1, 1, 1}},
+                              {LETTER_HOLD / LETTER_LIFE, Color{1, 1, 1, 1}},
                               {1, Color{1, 1, 1, 0}}},
             .facing = ParticleSettings::Facing::Velocity,
             .maxParticles = 1};

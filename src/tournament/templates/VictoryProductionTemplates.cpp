@@ -101,11 +101,11 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
     production->fireWorksManagerFade->node.SetActive(false);
     production->fireWorksManager = BuildFireworksPlace(root);
 
-    const auto strip = AddUiSprite<UiSlicedController>(root, "underlay27", {.at = {0, -40, -10}, .size = NAME_STRIP});
+    const auto strip = AddUiSprite<UiSlicedController>(root, "underlay27", {.at = {0, 160, -10}, .size = NAME_STRIP});
     production->victoryUserNameBack = strip;
     production->victoryUserName = AddText(strip->node, "", {0, 4, -1}, kit::CaptionStyle(NAME_SIZE, NAME_STRIP.x - 70));
 
-    const auto title = AddParticles(root, Title(), {0, 170, -12});
+    const auto title = AddParticles(root, Title(), {0, 340, -12});
     AddParticles(title->node, TitleStars(), {0, 0, 1});
     const auto effect = title->node.Add<ParticleController>();
     effect->particle = title;
