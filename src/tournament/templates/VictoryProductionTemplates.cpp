@@ -12,8 +12,9 @@
 namespace brisken {
 namespace {
 
-// Behind the screen's popups, so that the reward dialog it opens stands in front of it and takes its own taps.
-constexpr float PRODUCTION_Z = kit::depth::SCREEN_POPUP + 60;
+// In front of the screen's touch blocker and navigator sheet, which would take its taps, and behind the reward
+// dialog (20 units nearer), which it opens and which takes its own.
+constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT - 20;
 constexpr float CHAMPION_TEXT_Z = kit::depth::SCREEN - 80;
 constexpr Vec2 NAME_STRIP{540, 112};
 constexpr Vec2 SCREEN_COVER{4000, 4000};
