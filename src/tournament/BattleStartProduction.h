@@ -45,6 +45,9 @@ public:
     Routine _SePlay(Se index, float delay);
 
     void OnEnable() override;
+
+private:
+    void KeepLaidOutPositions();
 };
 
 }  // namespace brisken
