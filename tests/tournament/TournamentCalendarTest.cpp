@@ -86,8 +86,14 @@ TEST_F(TournamentCalendarTest, AChampionMovesUpAMissedDayIsForfeitedAndANewCycle
     for (int round = 0; round < 3; ++round) {
         SetTournamentBattleResult(11, 5);
         Enter();
-        // The navigator's congratulation waits for a tap.
+        // The navigator's congratulation waits for a tap; the title's victory takes four, and then the screen says
+        // when the next level opens.
         if (round < 2) Play("wait 6\ntap 375 667\nwait 1");
+        if (round == 2) {
+            Play(
+                "wait 12\ntap 375 300\nwait 1.5\ntap 375 300\nwait 2\ntap 375 300\nuntil text \"明日開催されます\" 10\n"
+                "tap 375 667\nwait 1");
+        }
         Leave();
     }
     EXPECT_EQ(GetTournamentVictoryNum(PREFECTURAL_COMPE), 1);
