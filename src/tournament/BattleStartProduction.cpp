@@ -103,15 +103,15 @@ void BattleStartProduction::Play(int battleNum, int battleNo, std::string firstU
     if (userNameText[1]) userNameText[1]->SetLiteral(secondUserName);
     for (int i = 0; i < 2; ++i)
         if (userNameBack[i]) userNameBack[i]->SetTextureName(i == playerBenchNo ? "underlay27" : "underlay28");
-    StartRoutine(_BattleStartProduction(delay));
+    StartRoutine(BattleStartProductionRoutine(delay));
 }
 
-Routine BattleStartProduction::_SePlay(Se index, float delay) {
+Routine BattleStartProduction::SePlayRoutine(Se index, float delay) {
     co_await Seconds(delay);
     AudioManager::Instance()->SePlay(index);
 }
 
-Routine BattleStartProduction::_BattleStartProduction(float time) {
+Routine BattleStartProduction::BattleStartProductionRoutine(float time) {
     if (!back) co_return;
     back->SetColorA(0);
     back->node.SetActive(true);
@@ -166,7 +166,7 @@ Routine BattleStartProduction::_BattleStartProduction(float time) {
                                        EASE_TYPE = Ease::easeInQuad});
     }
     if (vsEffect.size() > 1 && vsEffect[1] && vsEffect[1]->particle)
-        StartRoutine(_SePlay(Se::EXPLOSION, vsEffect[1]->particle->settings.delay + EXPLOSION_AFTER_LETTER));
+        StartRoutine(SePlayRoutine(Se::EXPLOSION, vsEffect[1]->particle->settings.delay + EXPLOSION_AFTER_LETTER));
     co_await Seconds(VS_TIME);
 
     if (fade) co_await Seconds(Fade(fade, 1));

@@ -41,8 +41,8 @@ public:
     void Reset();
     static float Fade(Ref<UiSpriteController> sprite, float alpha);
     static float Fade(Ref<Text> text, float alpha);
-    Routine _BattleStartProduction(float time);
-    Routine _SePlay(Se index, float delay);
+    Routine BattleStartProductionRoutine(float time);
+    Routine SePlayRoutine(Se index, float delay);
 
     void OnEnable() override;
 

@@ -88,10 +88,10 @@ float LoseProduction::Fade(Ref<Text> text, float alpha, float time) {
 
 void LoseProduction::Play(float delay, Action onFinishProduction) {
     OnFinishProduction = onFinishProduction;
-    if (isActive) StartRoutine(_BattleStartProduction(delay));
+    if (isActive) StartRoutine(BattleStartProductionRoutine(delay));
 }
 
-Routine LoseProduction::_BattleStartProduction(float delay) {
+Routine LoseProduction::BattleStartProductionRoutine(float delay) {
     if (!back) co_return;
     co_await Seconds(delay);
 

@@ -39,7 +39,7 @@ public:
     void Reset();
     static float Fade(Ref<UiSpriteController> sprite, float alpha, float time);
     static float Fade(Ref<Text> text, float alpha, float time);
-    Routine _BattleStartProduction(float delay);
+    Routine BattleStartProductionRoutine(float delay);
 
     void OnEnable() override;
 };

@@ -101,10 +101,10 @@ void OpenProduction::Play(float delay, std::string tournamentName, int tournamen
         const float scale = tournamentName.find("北海道東北") != std::string::npos ? LONG_REGION_SCALE : 1;
         tournamentNameBack->node.SetLocalScale({scale, scale, 1});
     }
-    StartRoutine(_TournamentVictory(delay, std::move(tournamentName), firstTournament));
+    StartRoutine(TournamentVictoryRoutine(delay, std::move(tournamentName), firstTournament));
 }
 
-Routine OpenProduction::_TournamentVictory(float time, std::string, bool firstTournament) {
+Routine OpenProduction::TournamentVictoryRoutine(float time, std::string, bool firstTournament) {
     if (!fade) {
         isPlay = false;
         co_return;

@@ -29,7 +29,7 @@ public:
     void Reset();
     static float Fade(Ref<UiSpriteController> sprite, float alpha, float time);
     static float Fade(Ref<Text> text, float alpha, float time);
-    Routine _TournamentVictory(float time, std::string tournamentName, bool firstTournament);
+    Routine TournamentVictoryRoutine(float time, std::string tournamentName, bool firstTournament);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -129,8 +129,8 @@ public:
     void CheckShowStartBtn();
     void ShowMessageNewTournament();
     void ShowMessageNextTournament();
-    Routine _ShowNavigatorQuoteWin(float delay);
-    Routine _PlayVictoryTextEffect(float delay);
+    Routine ShowNavigatorQuoteWinRoutine(float delay);
+    Routine PlayVictoryTextEffectRoutine(float delay);
 
     // Scene_TournamentMatch.cpp
     void ClickStartBtn();
@@ -149,8 +149,8 @@ public:
     bool CheckCanSelectedUser(int no, const std::array<int, USER_NUM>& list, int nowIndex) const;
     template <class T>
     static std::vector<T> Shuffle(std::vector<T> array);
-    Routine _ShowDescOpenTournament(bool showNavigator);
-    Routine _CheckStopUserNameRoulette();
+    Routine ShowDescOpenTournamentRoutine(bool showNavigator);
+    Routine CheckStopUserNameRouletteRoutine();
     void OnStopRouletteUserName(std::string stopUserName);
 
     // The rival search's answer, in two steps: the entrants that the search found for `searched` go into slots 1

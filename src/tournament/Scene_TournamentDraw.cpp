@@ -130,7 +130,7 @@ bool Scene_Tournament::InitTournamentData() {
         Battlefield();
         if (startBtnType == StartBtnType::MAX) startBtnType = StartBtnType::LOSE;
     } else {
-        StartRoutine(_ShowDescOpenTournament(true));
+        StartRoutine(ShowDescOpenTournamentRoutine(true));
     }
     return true;
 }
@@ -145,7 +145,7 @@ bool Scene_Tournament::CheckCanSelectedUser(int no, const std::array<int, USER_N
     return true;
 }
 
-Routine Scene_Tournament::_ShowDescOpenTournament(bool) {
+Routine Scene_Tournament::ShowDescOpenTournamentRoutine(bool) {
     if (!isPlayOpenProduction && openProduction) {
         isPlayOpenProduction = true;
         openProduction->Play(0, headLineText ? headLineText->GetText() : CheckTournamentName(showTounamentType),
@@ -180,10 +180,10 @@ Routine Scene_Tournament::_ShowDescOpenTournament(bool) {
         audio->BgmVolumeChange(GameDataParams::BGM_VOLUME);
         co_await Seconds(Fade(navigatorBack, 0, -1));
     }
-    StartRoutine(_CheckStopUserNameRoulette());
+    StartRoutine(CheckStopUserNameRouletteRoutine());
 }
 
-Routine Scene_Tournament::_CheckStopUserNameRoulette() {
+Routine Scene_Tournament::CheckStopUserNameRouletteRoutine() {
     co_await Seconds(ROULETTE_START_DELAY);
     for (const Ref<TournamentUserData>& plate : userData)
         if (plate) plate->StartRoulette();

@@ -110,7 +110,7 @@ void Scene_Tournament::UpdateTouenamentData() {
                 } else if (GameSaveData::GetTournamentBattleNum(CURRENT_LEVEL) == FINAL_ROUND) {
                     isChampion = true;
                 } else if (!GameSaveData::IsTournamentLose()) {
-                    StartRoutine(_ShowNavigatorQuoteWin(quoteDelay));
+                    StartRoutine(ShowNavigatorQuoteWinRoutine(quoteDelay));
                     GameSaveData::AddTournamentBattleNum(CURRENT_LEVEL, 1);
                 }
             } else if (!IsDecided(result)) {
@@ -145,7 +145,7 @@ void Scene_Tournament::UpdateTouenamentData() {
 }
 
 void Scene_Tournament::TakeChampionship(TournamentType level) {
-    StartRoutine(_PlayVictoryTextEffect(VICTORY_TEXT_DELAY));
+    StartRoutine(PlayVictoryTextEffectRoutine(VICTORY_TEXT_DELAY));
     GameSaveData::AddTournamentVictoryNum(1, level, false);
     GameSaveData::AddTournamentContinuityVictoryNum(1, level);
     if (victoryProduction)
@@ -256,7 +256,7 @@ void Scene_Tournament::ShowMessageNextTournament() {
     OpenMessage(text);
 }
 
-Routine Scene_Tournament::_ShowNavigatorQuoteWin(float delay) {
+Routine Scene_Tournament::ShowNavigatorQuoteWinRoutine(float delay) {
     if (!navigatorBack) co_return;
     navigatorBack->SetColorA(0);
     navigatorBack->node.SetActive(true);
@@ -284,7 +284,7 @@ Routine Scene_Tournament::_ShowNavigatorQuoteWin(float delay) {
     navigatorBack->node.SetActive(false);
 }
 
-Routine Scene_Tournament::_PlayVictoryTextEffect(float delay) {
+Routine Scene_Tournament::PlayVictoryTextEffectRoutine(float delay) {
     co_await Seconds(delay);
     if (victoryTextEffect) victoryTextEffect->Play();
     const Ref<AudioManager> audio = AudioManager::Instance();

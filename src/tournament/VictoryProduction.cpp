@@ -104,10 +104,10 @@ void VictoryProduction::SettingCreateFireworksType() {
 
 void VictoryProduction::Play(float delay, std::string tournamentName, Action onFinishProduction) {
     OnFinishProduction = onFinishProduction;
-    StartRoutine(_TournamentVictory(delay, std::move(tournamentName)));
+    StartRoutine(TournamentVictoryRoutine(delay, std::move(tournamentName)));
 }
 
-Routine VictoryProduction::_TournamentVictory(float delay, std::string) {
+Routine VictoryProduction::TournamentVictoryRoutine(float delay, std::string) {
     if (!fireWorksManagerFade) co_return;
     for (const Ref<UiSpriteController>& sprite :
          {fireWorksManagerFade, navigatorBack, Ref<UiSpriteController>(victoryUserNameBack)}) {

@@ -33,7 +33,7 @@ public:
     void Reset();
     static float Fade(Ref<UiSpriteController> sprite, float alpha, float time);
     static float Fade(Ref<Text> text, float alpha, float time);
-    Routine _TournamentVictory(float delay, std::string tournamentName);
+    Routine TournamentVictoryRoutine(float delay, std::string tournamentName);
 
     void OnEnable() override;
 };

@@ -114,7 +114,7 @@ void BuildBracketScreen(Ref<Scene_Tournament> screen, Node root) {
     screen->helpDialog = AddHelp(root);
     screen->touchBlockObj = kit::Backdrop(root, {.z = BLOCKER_Z, .alpha = 0})->node;
     screen->touchBlockObj.SetActive(false);
-    if constexpr (IS_DEVELOPER_BUILD) AddDebugButtons(screen, root);
+    if (IS_DEVELOPER_BUILD) AddDebugButtons(screen, root);
 }
 
 }  // namespace brisken
