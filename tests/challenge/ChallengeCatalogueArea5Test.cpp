@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "ChallengeArea5Test.h"
+#include "PassThroughWatch.h"
 #include "challenge/ChallengeBall.h"
 #include "challenge/ChallengeHitCheck.h"
 #include "challenge/ChallengeObj.h"
@@ -28,8 +29,6 @@ namespace {
 using ChallengeData::ClearType;
 using ChallengeData::PlayType;
 using ChallengeData::ServeType;
-
-constexpr Vec3 FIELD{0, 667, 0};  // the field's origin in the world
 
 struct Aim {
     float x, drift;  // as `bot serve X DRIFT`
@@ -309,97 +308,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, Area5ScreensTest,
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
 
-// Through a solid: the middle of the shuttle or of a watched body has crossed one of the polygon colliders' faces or
-// the net's solid part in the last step, or has come inside the desk's top.
-class PassThroughWatch {
-public:
-    void Reset() {
-        last.clear();
-        walls.clear();
-        for (const auto& polygon : FindAllByType<PolygonCollider3d>()) {
-            const SharedMesh mesh = polygon->GetMesh();
-            if (!mesh) continue;
-            for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
-                std::array<Vec3, 3> corner;
-                for (int k = 0; k < 3; ++k)
-                    corner[k] = polygon->node.ToWorld(mesh->vertices[mesh->indices[i + k]].position);
-                walls.push_back(corner);
-            }
-        }
-    }
-
-    void Watch() {
-        std::vector<std::pair<Node, bool>> bodies;  // and whether it may pass through things now
-        const auto ball = ChallengePlayerManager::Instance()->GetBall();
-        bodies.emplace_back(ball->node, ball->collider->isTrigger);
-        for (const auto& obj : ChallengeStageManager::Instance()->GetStage()->objList)
-            bodies.emplace_back(obj->node, false);
-        for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
-            bodies.emplace_back(script->node, false);
-            bodies.emplace_back(script->princessObj, false);
-            for (const Node& zombie : script->zombieObj) bodies.emplace_back(zombie, false);
-        }
-        for (const auto& watched : bodies) {
-            // Named, not bound: a lambda below captures it.
-            const Node& body = watched.first;
-            const bool isGhost = watched.second;
-            const Vec3 now = body.Position() - FIELD;
-            auto found = std::ranges::find_if(last, [body](const auto& entry) { return entry.first == body; });
-            if (found == last.end()) {
-                last.emplace_back(body, now);
-                continue;
-            }
-            // A longer step is the shuttle set up for the next serve.
-            constexpr float TELEPORT = 1;
-            if (!isGhost && math::Length(now - found->second) < TELEPORT) {
-                if (InDesk(now) && !InDesk(found->second)) Report(throughDesk, "the desk", body, found->second, now);
-                if (CrossesNet(found->second, now)) Report(throughNet, "the net", body, found->second, now);
-                for (const auto& wall : walls) {
-                    if (Crosses(found->second + FIELD, now + FIELD, wall))
-                        Report(throughWall, "a polygon collider", body, found->second, now);
-                }
-            }
-            found->second = now;
-        }
-    }
-
-    int throughDesk = 0, throughWall = 0, throughNet = 0;
-
-private:
-    static void Report(int& count, const char* what, Node body, Vec3 from, Vec3 to) {
-        ++count;
-        std::printf("%s went through %s: from %.2f %.2f %.2f to %.2f %.2f %.2f\n", body.Name().c_str(), what, from.x,
-                    from.y, from.z, to.x, to.y, to.z);
-    }
-    static bool InDesk(Vec3 p) {
-        constexpr float EDGE = 0.05f;
-        return std::abs(p.x) < 2 - EDGE && std::abs(p.z) < 4 - EDGE && p.y < geometry::SURFACE_HEIGHT - 0.05f &&
-               p.y > geometry::SURFACE_HEIGHT - 1;
-    }
-    // Between the top of the trigger below it and the top of the net, inside its posts.
-    static bool CrossesNet(Vec3 from, Vec3 to) {
-        if ((from.z < 0) == (to.z < 0) || from.z == to.z) return false;
-        const Vec3 at = math::Lerp(from, to, from.z / (from.z - to.z));
-        return std::abs(at.x) < geometry::COURT_WIDTH / 2 && at.y > 7.5f && at.y < geometry::NET_TOP - 0.1f;
-    }
-    static bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& t) {
-        const Vec3 way = to - from;
-        const Vec3 e1 = t[1] - t[0], e2 = t[2] - t[0];
-        const Vec3 p = math::Cross(way, e2);
-        const float det = math::Dot(e1, p);
-        if (std::abs(det) < 1e-9f) return false;
-        const Vec3 s = from - t[0];
-        const float u = math::Dot(s, p) / det;
-        const Vec3 q = math::Cross(s, e1);
-        const float v = math::Dot(way, q) / det;
-        const float along = math::Dot(e2, q) / det;
-        return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 1;
-    }
-
-    std::vector<std::pair<Node, Vec3>> last;
-    std::vector<std::array<Vec3, 3>> walls;
-};
-
 // Random play: serves aimed anywhere across the court with any drift after a whim's wait, or the bot's returns for
 // the machines. Every attempt must end, and nothing may go through the desk, the net or a polygon collider.
 // BRISKEN_ATTEMPTS sets the number of attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
@@ -408,6 +316,13 @@ TEST_F(Area5Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
     const int attempts = attemptsText ? std::atoi(attemptsText) : 2;
     const char* only = std::getenv("BRISKEN_STAGE");
     PassThroughWatch watch;
+    watch.moreBodies = [](std::vector<std::pair<Node, bool>>& bodies) {
+        for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
+            bodies.emplace_back(script->node, false);
+            bodies.emplace_back(script->princessObj, false);
+            for (const Node& zombie : script->zombieObj) bodies.emplace_back(zombie, false);
+        }
+    };
     watcher = [&watch] { watch.Watch(); };
     for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
         if (only && std::atoi(only) != no) continue;
