@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/SceneManager.h"
-#include "online/screens/RewardRacketModel.h"
+#include "rally/racket/RacketListManager.h"
 #include "tournament/TournamentSaveData.h"
 
 namespace brisken {
@@ -143,7 +143,8 @@ void TournamentRewardDialog::CloseComp() {
 Node TournamentRewardDialog::CreateRacket(int no, Node anchor) {
     if (!anchor) return {};
     if (no < 0 || no >= GameDataParams::GetRacketNum()) no = 0;
-    return MakeRewardRacketModel(anchor, no, RACKET_SCALE, 0);
+    return RacketListManager::Instance()->PlaceModel(no, anchor, GameDataParams::RacketSelectSizeStd, RACKET_SCALE,
+                                                     RACKET_SCALE, 0, 0);
 }
 
 void TournamentRewardDialog::OnCreate() {

@@ -1,6 +1,7 @@
 #include "data/GameSaveData.h"
 #include "menus/MenuTest.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineAccessDialog.h"
 #include "tournament/TournamentSaveData.h"
 
 namespace brisken {
@@ -40,9 +41,17 @@ protected:
             "until text \"対戦相手を探す\" 20\nwait 1.5\nback\nuntil scene TITLE\ndismiss");
     }
 
+    // The screen, a second after the busy panel of its request for rivals has closed.
     void Enter() {
         ToEventMenu();
-        Play("tap ClickEventBtn(1)\nuntil scene TOURNAMENT\nwait 2");
+        Play("tap ClickEventBtn(1)\nuntil scene TOURNAMENT");
+        driver->WaitUntil(
+            [] {
+                const Ref<OnlineAccessDialog> busy = FindByType<OnlineAccessDialog>();
+                return !busy || !busy->IsShow();
+            },
+            10, "the busy panel to close");
+        Play("wait 1");
     }
     void Leave() {
         Play("tap ClickReturnBtn\nuntil scene EVENT_SELECT\nwait 1");

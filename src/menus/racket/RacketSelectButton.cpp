@@ -35,8 +35,8 @@ void RacketSelectButton::SetData(int no, int racketNumber, Ref<RacketScript> rac
 // Every racket is drawn about as long as the first, with its middle over the cell's.
 void RacketSelectButton::PoseRacket(float length) {
     const GameDataParams::RacketData row = GameDataParams::GetRacketData(racketNo);
-    const float standardLength = RacketListManager::Instance()->GetRacketScript(0)->length;
-    const Vec3 size = GameDataParams::RacketBtnSizeStd * (standardLength / length * row.showSizeCorr * racketScaleCorr);
+    const Vec3 size =
+        RacketListManager::Instance()->ListSize(racketNo, GameDataParams::RacketBtnSizeStd, racketScaleCorr);
     const Quat rot = math::Euler(row.eulerAngles);
 
     const Node shown = racketShowData->node;

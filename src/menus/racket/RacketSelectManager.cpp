@@ -57,11 +57,10 @@ void RacketSelectManager::ShowModel(const GameDataParams::RacketData& row) {
     model.SetActive(true);
 
     const Ref<RacketScript> racket = model.Get<RacketScript>();
-    const float toStandardLength = catalogue->GetRacketScript(0)->length / racket->length;
     racket->ChangeColor(static_cast<int>(racketColor));
     rootRacketOperation.SetEuler(row.eulerAngles);
     model.SetLocalRotation({});
-    model.SetLocalScale(GameDataParams::RacketSelectSizeStd * (toStandardLength * row.showSizeCorr * racketScaleCorr));
+    model.SetLocalScale(catalogue->ListSize(selectRacketNo, GameDataParams::RacketSelectSizeStd, racketScaleCorr));
     model.SetLocalPosition(math::FORWARD * (racket->Length() * 0.5f) + row.buttonOffset);
 }
 

@@ -169,17 +169,8 @@ void OnlineProfileUser::CreateSelectPen(int _no) {
 
     Node& preview = selectPenObj[_no];
     if (!preview) {
-        preview = catalogue->InstantiateObj(_no, selectPenAnchor.Position(), {}, selectPenAnchor);
-        const GameDataParams::RacketData& row = GameDataParams::GetRacketData(_no);
-        const float length = preview.Get<RacketScript>()->GetLengthData();
-        const float scale =
-            catalogue->GetRacketScript(0)->GetLengthData() / length * row.showSizeCorr * PREVIEW_SCALE_CORR;
-        preview.SetLocalScale(GameDataParams::RacketSelectSizeStd * scale);
-        preview.SetEuler(row.eulerAngles);
-        Vec3 at = preview.Forward() * (length * 0.5f * preview.LocalScale().y);
-        at += row.buttonOffset * PREVIEW_SCALE_CORR;
-        at.z = 0;
-        preview.SetLocalPosition(at);
+        preview = catalogue->PlaceModel(_no, selectPenAnchor, GameDataParams::RacketSelectSizeStd, PREVIEW_SCALE_CORR,
+                                        PREVIEW_SCALE_CORR, 0);
     }
     if (const Ref<RacketScript> racket = preview.Get<RacketScript>())
         racket->ChangeColor(sceneOnline->myData->penColor);

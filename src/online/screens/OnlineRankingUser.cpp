@@ -90,18 +90,8 @@ void OnlineRankingUser::ShowRacket() {
         const Ref<RacketListManager> catalogue = RacketListManager::Instance();
         Node& model = selectRacketObj[no];
         if (!model) {
-            model = catalogue->InstantiateObj(no, selectPenAnchor.Position(), {}, selectPenAnchor);
-            const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
-            const Ref<RacketScript> racket = model.Get<RacketScript>();
-            const float toStandardLength = catalogue->GetRacketScript(0)->GetLengthData() / racket->GetLengthData();
-            model.SetLocalScale(GameDataParams::RacketSelectSizeStd *
-                                (toStandardLength * row.showSizeCorr * CARD_RACKET_SCALE));
-            model.SetEuler(row.eulerAngles);
-            Vec3 position =
-                model.LocalRotation() * math::FORWARD * (racket->GetLengthData() * 0.5f * model.LocalScale().y) +
-                row.buttonOffset * CARD_RACKET_SCALE;
-            position.z = 0;
-            model.SetLocalPosition(position);
+            model = catalogue->PlaceModel(no, selectPenAnchor, GameDataParams::RacketSelectSizeStd, CARD_RACKET_SCALE,
+                                          CARD_RACKET_SCALE, 0);
         }
         // The colour, too, comes from another player's record.
         const bool colourKnown = penColor >= 0 && penColor < static_cast<int>(GameSaveData::RACKET_COLOR_TYPE::MAX);

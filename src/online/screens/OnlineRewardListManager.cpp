@@ -6,8 +6,8 @@
 #include "frame/AudioManager.h"
 #include "online/screens/OnlineHelpDialog.h"
 #include "online/screens/OnlineRewardManager.h"
-#include "online/screens/RewardRacketModel.h"
 #include "online/screens/Scene_Online.h"
+#include "rally/racket/RacketListManager.h"
 
 namespace brisken {
 namespace {
@@ -62,7 +62,9 @@ void OnlineRewardListManager::CreateSelectRacket() {
     auto reward = GameDataParams::RACKET_UNLOCK_NEED_NUM.begin();
     for (int i = 0; i < REWARD_NUM && reward != GameDataParams::RACKET_UNLOCK_NEED_NUM.end(); ++i, ++reward) {
         if (penCreateAnchor[i])
-            racketObjs[i] = MakeRewardRacketModel(penCreateAnchor[i], reward->first, MODEL_SCALE, MODEL_Z);
+            racketObjs[i] = RacketListManager::Instance()->PlaceModel(reward->first, penCreateAnchor[i],
+                                                                      GameDataParams::RacketSelectSizeStd, MODEL_SCALE,
+                                                                      MODEL_SCALE, MODEL_Z, 0);
     }
     isCreateRacket = true;
 }

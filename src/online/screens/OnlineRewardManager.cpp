@@ -12,8 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "online/client/OnlineUserData.h"
-#include "online/screens/RewardRacketModel.h"
 #include "online/screens/Scene_Online.h"
+#include "rally/racket/RacketListManager.h"
 
 namespace brisken {
 namespace {
@@ -38,7 +38,8 @@ void OnlineRewardManager::ShowRewardDialog() {
     mRewardDialog.SetActive(true);
     mRewardDialog.SetLocalScale({CLOSED_SCALE, 1});
     if (mRewardEraserObj) mRewardEraserObj.Destroy();
-    mRewardEraserObj = MakeRewardRacketModel(mEraserCreateAnchor, mGetRewardEraserNo, MODEL_SCALE, 0);
+    mRewardEraserObj = RacketListManager::Instance()->PlaceModel(
+        mGetRewardEraserNo, mEraserCreateAnchor, GameDataParams::RacketSelectSizeStd, MODEL_SCALE, MODEL_SCALE, 0, 0);
     Tween::ScaleTo(mRewardDialog,
                    {X = 1, Y = 1, TIME = DIALOG_SCALE_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     mBackBlock.SetActive(true);

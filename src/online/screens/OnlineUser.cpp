@@ -138,17 +138,8 @@ void OnlineUser::ShowRacket() {
     const Ref<RacketListManager> catalogue = RacketListManager::Instance();
     Node& model = selectRacketObj[no];
     if (!model) {
-        model = catalogue->InstantiateObj(no, selectPenAnchor.Position(), {}, selectPenAnchor);
-        const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
-        const Ref<RacketScript> racket = model.Get<RacketScript>();
-        const float toStandardLength = catalogue->GetRacketScript(0)->length / racket->length;
-        model.SetLocalScale(GameDataParams::RacketSelectSizeStd *
-                            (toStandardLength * row.showSizeCorr * CARD_RACKET_SCALE));
-        model.SetEuler(row.eulerAngles);
-        Vec3 position =
-            model.LocalRotation() * math::FORWARD * (racket->Length() * 0.5f) + row.buttonOffset * CARD_RACKET_SCALE;
-        position.z = 0;
-        model.SetLocalPosition(position);
+        model = catalogue->PlaceModel(no, selectPenAnchor, GameDataParams::RacketSelectSizeStd, CARD_RACKET_SCALE,
+                                      CARD_RACKET_SCALE, 0);
     }
     model.Get<RacketScript>()->ChangeColor(color);
     for (const Node& other : selectRacketObj) {

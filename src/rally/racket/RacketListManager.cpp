@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameDataParams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "rally/racket/RacketScript.h"
@@ -22,6 +23,28 @@ Ref<MeshRenderer> RacketListManager::GetMeshRenderer(int no) {
 
 Node RacketListManager::InstantiateObj(int no, Vec3 pos, Quat rot, Node parent) {
     return Instantiate(racketResName[KnownNumber(no)].resName, pos, rot, parent);
+}
+
+Vec3 RacketListManager::ListSize(int no, Vec3 size, float factor) {
+    const float toStandardLength = GetRacketScript(0)->GetLengthData() / GetRacketScript(no)->GetLengthData();
+    return size * (toStandardLength * GameDataParams::GetRacketData(no).showSizeCorr * factor);
+}
+
+Node RacketListManager::PlaceModel(int no, Node parent, Vec3 size, float factor, float offsetFactor, float z,
+                                   std::optional<int> color) {
+    const GameDataParams::RacketData row = GameDataParams::GetRacketData(no);
+    const Node model = InstantiateObj(no, parent.Position(), parent.Rotation(), parent);
+    model.SetLocalRotation({});
+    const Ref<RacketScript> racket = model.Get<RacketScript>();
+    model.SetLocalScale(ListSize(no, size, factor));
+    model.SetEuler(row.eulerAngles);
+    // The shaft now points where the pose turned it.
+    Vec3 at = model.LocalRotation() * math::FORWARD * (racket->GetLengthData() * 0.5f * model.LocalScale().y) +
+              row.buttonOffset * offsetFactor;
+    at.z = z;
+    model.SetLocalPosition(at);
+    if (color) racket->ChangeColor(*color);
+    return model;
 }
 
 const std::vector<int>& RacketListManager::GetSelectOrder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ public:
     SharedMesh GetMeshFilter(int no);
     Ref<MeshRenderer> GetMeshRenderer(int no);
     Node InstantiateObj(int no, Vec3 pos, Quat rot, Node parent);
+
+    // How large the lists draw racket `no`: `size` is that of racket 0, and every other racket is scaled to about its
+    // length, then by its table row's size correction and `factor`.
+    Vec3 ListSize(int no, Vec3 size, float factor);
+    // A model of racket `no` under `parent`, posed as the lists pose it: ListSize(no, size, factor), turned by its
+    // row's pose, its middle along the shaft on the parent's origin moved by the row's display offset times
+    // `offsetFactor`, at local z `z`, and in colour `color` where one is given.
+    Node PlaceModel(int no, Node parent, Vec3 size, float factor, float offsetFactor, float z,
+                    std::optional<int> color = std::nullopt);
 
     // The racket numbers in the order in which lists show them.
     const std::vector<int>& GetSelectOrder();

@@ -10,6 +10,7 @@
 #include "online/screens/OnlineServerDialog.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
+#include "online/screens/templates/OnlineTemplates.h"
 
 namespace brisken::online_templates {
 
@@ -163,14 +164,22 @@ void AddServerDialog(Node root, Ref<Scene_Online> scene) {
 }  // namespace
 
 void AddAccessDialogs(Node root, Ref<Scene_Online> scene) {
-    const Node holder = root.AddChild("AccessDialog", {0, 0, BUSY_Z});
-    const auto busy = holder.Add<OnlineAccessDialog>();
-    AddBusyPanel(holder, busy);
-    AddSearchPanel(holder, busy);
-    scene->accessDialog = busy;
+    scene->accessDialog = AddBusyDialog(root, BUSY_Z);
 
     AddFailedDialog(root, scene);
     AddServerDialog(root, scene);
 }
 
 }  // namespace brisken::online_templates
+
+namespace brisken {
+
+Ref<OnlineAccessDialog> AddBusyDialog(Node parent, float z) {
+    const Node holder = parent.AddChild("AccessDialog", {0, 0, z});
+    const auto busy = holder.Add<OnlineAccessDialog>();
+    online_templates::AddBusyPanel(holder, busy);
+    online_templates::AddSearchPanel(holder, busy);
+    return busy;
+}
+
+}  // namespace brisken
