@@ -1,5 +1,7 @@
 #include "tournament/TournamentSaveData.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/GameDataParams.h"
@@ -87,8 +89,18 @@ std::optional<std::array<int, N>> ReadNumbers(std::string_view key, char separat
     return numbers;
 }
 
-auto ReadScores(int battleNum, int battleNo, TournamentType type) {
-    return ReadNumbers<2>(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type), ',');
+// Two scores that a match can end with, or a retirement's pair. Anything else is damage, and reads as a match not
+// played: a damaged final must not stand as decided before the player has played at all.
+bool IsResult(int side0, int side1) {
+    const auto isScore = [](int score) { return score >= 0 && score <= std::ranges::max(GameDataParams::MAX_SCORE); };
+    const bool isRetirement = std::min(side0, side1) == RETIRED_SCORE && std::max(side0, side1) == WALKOVER_SCORE;
+    return (isScore(side0) && isScore(side1)) || isRetirement;
+}
+
+std::optional<std::array<int, 2>> ReadScores(int battleNum, int battleNo, TournamentType type) {
+    const auto scores = ReadNumbers<2>(MatchKey(TOURNAMENT_BATTLE_RESULT, battleNum, battleNo, type), ',');
+    if (!scores || !IsResult((*scores)[0], (*scores)[1])) return {};
+    return scores;
 }
 
 void ClearLevel(TournamentType level) {

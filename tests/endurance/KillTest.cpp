@@ -19,6 +19,7 @@
 #include "driver/Driver.h"
 #include "endurance/ChallengeTour.h"
 #include "endurance/Endurance.h"
+#include "endurance/TournamentTour.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +37,7 @@
 #include "platform/backend/BackendClient.h"
 #include "promotion/AdManager.h"
 #include "support/TempFolder.h"
+#include "tournament/TournamentRewardDialog.h"
 
 namespace brisken {
 namespace {
@@ -673,6 +675,173 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
         "{} kills of an online battle after {} payments; the backend had counted {} of the battles, {} of them "
         "paid on the next visit as a win while away\n",
         kills, payments, counted, paidAsAway);
+}
+
+// A championship, paid by the walk on the way back to the bracket, killed anywhere from the start to some time after
+// it, or just as the payment is on its way to the disk. The points, the title's count, the final's "shown" flag and
+// racket 50 at the fifth national title reach the disk together; the next start pays what is left, and only once.
+constexpr int TITLE_START_POINTS = 500, TITLES_BEFORE = 4;  // the fifth national title unlocks racket 50
+constexpr int FIFTH_TITLE_RACKET = 50;
+constexpr int TITLE_JOURNEY_FRAMES = 15 * Time::FRAME_RATE;  // from the start past the payment, about twice as far
+constexpr int TITLE_LEVELS = 3;
+
+using GameSaveData::TournamentType;
+
+struct Championship {
+    int points, titles;
+    bool isShown, hasRacket;
+    bool operator==(const Championship&) const = default;
+
+    static Championship Read(TournamentType level) {
+        return {GameSaveData::GetHavePoint(), GameSaveData::GetTournamentVictoryNum(level),
+                GameSaveData::IsTournamentBattled(2, 0, level), GameSaveData::IsUnlockRacket(FIFTH_TITLE_RACKET)};
+    }
+    static Championship Before() { return {TITLE_START_POINTS, TITLES_BEFORE, false, false}; }
+    static Championship After(TournamentType level) {
+        return {TITLE_START_POINTS + TournamentRewardDialog::RewardPoint(level), TITLES_BEFORE + 1, true,
+                level == TournamentType::NATIONAL_COMPE};
+    }
+};
+
+void PrintTo(const Championship& c, std::ostream* out) {
+    *out << fmt::format("{} P, {} titles, shown {}, racket {}", c.points, c.titles, c.isShown, c.hasRacket);
+}
+
+struct TitleWords {
+    std::atomic<int> frame, payments, paidFrame, isKnownSaved;
+};
+
+// A player registered on the embedded backend, at the title, once for every round.
+void SignUpOnce(const DriverOptions& options) {
+    Driver driver(options);
+    try {
+        SignUpByTouch(driver);
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("{}\n{}", error.what(), driver.Dump()));
+    }
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+void SetUpTitle(const DriverOptions& options, TournamentType level) {
+    Driver driver(options);
+    driver.DismissPopups();
+    SeatTheFinal(level);
+    GameSaveData::SetTournamentVictoryNum(TITLES_BEFORE, level, false);
+    GameSaveData::SetUnlockRacket(FIFTH_TITLE_RACKET, false, false);
+    GameSaveData::SetHavePoint(TITLE_START_POINTS, false);
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+[[noreturn]] void TakeTheTitleUntilKilled(const DriverOptions& options, TitleWords& words) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    int points = GameSaveData::GetHavePoint();
+    driver.SetWatcher([&] {
+        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
+            words.paidFrame = words.frame.load();
+            ++words.payments;
+        }
+        if (++words.frame != words.paidFrame + SAVE_FRAMES || words.payments == 0) return;
+        PrefStore::Get().WaitForDisk();
+        words.isKnownSaved = 1;
+    });
+    driver.DismissPopups();
+    EnterTournament(driver);
+    while (true) driver.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+class TitleKillTest : public testing::Test {
+protected:
+    ~TitleKillTest() override { munmap(&words, sizeof words); }
+
+    // Anywhere from the start to some time after the payment, or just as the payment is on its way to the disk.
+    void TakeAndKill(const DriverOptions& options) {
+        const bool afterPayment = whim.Range(0, 2) == 0;
+        const int frame = afterPayment ? TITLE_JOURNEY_FRAMES * 4 : whim.Range(0, TITLE_JOURNEY_FRAMES);
+        new (&words) TitleWords{};
+        std::fflush(stdout);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) TakeTheTitleUntilKilled(options, words);
+        while (words.frame < frame && (!afterPayment || words.payments == 0)) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (afterPayment) {
+            EXPECT_EQ(words.payments.load(), 1) << "the way reaches its payment";
+        }
+    }
+
+    RandomStream whim{4};
+    TitleWords& words = *static_cast<TitleWords*>(
+        mmap(nullptr, sizeof(TitleWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(TitleKillTest, AChampionshipsPointsTitleAndRacketArePaidOnceWithItsShownFlag) {
+    const int kills = IsFullEndurance() ? 60 : 6;
+    const TempFolder registered;
+    DriverOptions options;
+    options.dataFolder = registered.Path();
+    ASSERT_NO_THROW(SignUpOnce(options));
+    int onDisk = 0, inMemoryOnly = 0, beforePayment = 0, paidFrames = 0;
+    for (int round = 0; round < kills; ++round) {
+        const auto level = static_cast<TournamentType>(round % TITLE_LEVELS);
+        SCOPED_TRACE(fmt::format("kill {}, level {}", round, static_cast<int>(level)));
+        const TempFolder folder;
+        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        options.dataFolder = folder.Path();
+        options.seed = round + 1;
+        ASSERT_NO_THROW(SetUpTitle(options, level));
+        ASSERT_NO_FATAL_FAILURE(TakeAndKill(options));
+
+        {
+            Driver driver(options);
+            const Championship afterKill = Championship::Read(level);
+            if (afterKill == Championship::Before()) {
+                EXPECT_FALSE(words.isKnownSaved) << "a payment known to be saved was lost";
+                ++(words.payments > 0 ? inMemoryOnly : beforePayment);
+            } else {
+                EXPECT_EQ(afterKill, Championship::After(level)) << "the payment went to the disk in part";
+                ++onDisk;
+                paidFrames += words.paidFrame;
+            }
+            // The walk pays what the kill left unpaid.
+            try {
+                driver.DismissPopups();
+                EnterTournament(driver);
+                driver.Wait(3);
+            } catch (const DriveError& error) {
+                FAIL() << error.what() << "\n" << driver.Dump();
+            }
+            EXPECT_EQ(Championship::Read(level), Championship::After(level));
+        }
+        // And nothing more on the next start.
+        Driver driver(options);
+        try {
+            driver.DismissPopups();
+            EnterTournament(driver);
+            driver.Wait(3);
+        } catch (const DriveError& error) {
+            FAIL() << error.what() << "\n" << driver.Dump();
+        }
+        EXPECT_EQ(Championship::Read(level), Championship::After(level)) << "paid twice";
+    }
+    fmt::print(
+        "{} kills of a championship: {} before its payment, {} after it in memory but before the disk, {} after it "
+        "reached the disk (paid at frame {} on average)\n",
+        kills, beforePayment, inMemoryOnly, onDisk, onDisk ? paidFrames / onDisk : 0);
 }
 
 // A paid draw in the gacha, killed around its press: the price and the prize go to the disk together or not at all.

@@ -7,9 +7,11 @@
 #include "driver/Driver.h"
 #include "endurance/ChallengeTour.h"
 #include "endurance/Endurance.h"
+#include "endurance/TournamentTour.h"
 #include "engine/storage/PrefStore.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
+#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -91,6 +93,101 @@ TEST_P(RubbishSaveTest, TheTitleAndAMatchAreStillReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endurance, RubbishSaveTest, testing::Range(size_t{0}, std::size(RUBBISH)));
+
+// The tournament's keys, on the save of a registered player who has joined today's prefectural tournament: with any of
+// them damaged, the event menu, the bracket and a tournament match are still reached.
+bool IsTournamentKey(std::string_view key) {
+    return key.find("TOURNAMENT") != std::string_view::npos || key.starts_with("PREF_USER_RANK");
+}
+
+// Through the event menu to the bracket, past whatever production or message it opens with, and from its start
+// button into a match, played by the bot's serves for a point.
+void TourTheTournament(Driver& driver) {
+    driver.DismissPopups();
+    EnterTournament(driver);
+    const auto isInMatch = [] { return SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME); };
+    for (int tries = 0; tries < 30 && !isInMatch(); ++tries) {
+        if (screen_reader::FindButton("ClickStart")) {
+            driver.Run("tap ClickStart\nwait 2");  // the loading panel's
+        } else if (screen_reader::FindButton("ClickStartBtn")) {
+            driver.Run("tap ClickStartBtn\nwait 2");
+        } else if (screen_reader::FindButton("ClickClose")) {
+            driver.Run("tap ClickClose\nwait 1");
+        } else {
+            driver.Run("tap 375 300\nwait 2");  // a production, the navigator or a message takes a tap anywhere
+        }
+    }
+    driver.Run("until scene MAIN_GAME 30");
+    if (GameSaveData::GetSelectMainGameMode() != GameSaveData::MainGameMode::TOURNAMENT)
+        throw DriveError("not a tournament match");
+    PlayAPoint(driver);
+}
+
+class TournamentRubbishSaveTest : public testing::TestWithParam<size_t> {
+protected:
+    // A player who has joined today's tournament, at the bracket before the first match; and every key that the
+    // tournament holds or has looked for, on the way into that match too.
+    void SetUp() override {
+        DriverOptions options;
+        options.dataFolder = registered.Path();
+        Driver driver(options);
+        PrefStore::Get().onRead = [this](std::string_view key) {
+            if (IsTournamentKey(key)) keys.emplace(key);
+        };
+        try {
+            SignUpByTouch(driver);
+            EnterTournament(driver);
+            driver.Run("wait 5\ntap 375 300\nuntil pref TOURNAMENT_PT 1 10\nwait 3\ntap 375 300\nwait 8\nhome");
+            soundSave = PrefStore::Get().Values();
+            TourTheTournament(driver);
+            driver.GoHome();
+        } catch (const DriveError& error) {
+            FAIL() << error.what() << "\n" << driver.Dump();
+        }
+        PrefStore::Get().onRead = nullptr;
+        for (const auto& [key, value] : soundSave)
+            if (IsTournamentKey(key)) keys.insert(key);
+        for (const char* key : {"TOURNAMENT_PT", "TOURNAMENT_OPEN_DAY", "TOURNAMENT_TYPE", "TOURNAMENT_USERDATA_NAME_0",
+                                "TOURNAMENT_PT_NO_PREFECTURAL_COMPE", "TOURNAMENT_NEXT_CPU_NO"})
+            EXPECT_TRUE(keys.contains(key)) << key;
+    }
+
+    void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
+        const TempFolder folder;
+        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        DriverOptions options;
+        options.dataFolder = folder.Path();
+        Driver driver(options);
+        PrefStore::Get().Clear();
+        for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
+        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
+        try {
+            TourTheTournament(driver);
+        } catch (const DriveError& error) {
+            ADD_FAILURE() << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key") << ": " << error.what()
+                          << "\n"
+                          << driver.Dump();
+        }
+    }
+
+    const TempFolder registered;
+    PrefValues soundSave;
+    std::set<std::string> keys;
+};
+
+TEST_P(TournamentRubbishSaveTest, TheEventMenuTheBracketAndAMatchAreStillReached) {
+    TourWithRubbishIn(keys);
+    // Each key in turn: at full length with every kind of rubbish, and otherwise with one kind, a kind a key.
+    int damaged = 0, ordinal = 0;
+    for (const std::string& key : keys) {
+        if (!IsFullEndurance() && ordinal++ % std::size(RUBBISH) != GetParam()) continue;
+        TourWithRubbishIn({key});
+        ++damaged;
+    }
+    fmt::print("{} preferences of the tournament, {} of them each in turn\n", keys.size(), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, TournamentRubbishSaveTest, testing::Range(size_t{0}, std::size(RUBBISH)));
 
 }  // namespace
 }  // namespace brisken

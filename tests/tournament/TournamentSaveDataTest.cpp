@@ -68,11 +68,16 @@ TEST_F(TournamentSaveDataTest, ThePlayersResultIsStoredByBench) {
     TournamentRetire();
     EXPECT_EQ(Prefs::GetString(KEY), "-1,-2");
 
-    const std::pair<const char*, int> results[] = {{" ", -1},    {"11,9", 0}, {"4,11", 1}, {"5,5", 2},
-                                                   {"-2,-1", 1}, {"11", -1},  {"x,1", -1}};
+    // Scores that no match ends with are damage, and read as a match not played.
+    const std::pair<const char*, int> results[] = {
+        {" ", -1},  {"11,9", 0}, {"4,11", 1},  {"5,5", 2},   {"30,28", 0},          {"-2,-1", 1},
+        {"11", -1}, {"x,1", -1}, {"31,0", -1}, {"-7,3", -1}, {"2147483647,-1", -1}, {"-1,-1", -1}};
     for (const auto& [text, winner] : results) {
         Prefs::SetString(KEY, text);
         EXPECT_EQ(GetTournamentBattleResult(), winner) << text;
+        if (winner < 0) {
+            EXPECT_EQ(GetTournamentResultPoint(0), -1) << text;
+        }
     }
 }
 

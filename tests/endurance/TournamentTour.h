@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "data/GameSaveData.h"
+#include "driver/Driver.h"
+#include "driver/ScreenReader.h"
+#include "engine/storage/Prefs.h"
+#include "online/client/ZedovNetwork.h"
+#include "tournament/TournamentSaveData.h"
+
+namespace brisken {
+
+// The event menu, past the ad that it may show first.
+inline void ToEventMenu(Driver& driver) {
+    driver.Run("tap ClickEventButton\nuntil scene EVENT_SELECT\nwait 1");
+    if (screen_reader::FindButton("ClickClose")) driver.Tap("ClickClose");
+}
+
+// A player who has had the first gift and read every help, registered on the embedded backend through the online
+// lobby, back at the title. Before the first frame.
+inline void SignUpByTouch(Driver& driver) {
+    for (const char* key :
+         {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
+          "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL", "DEFINE_FIRST_HELP_PROFILE", "DEFINE_FIRST_HELP_MAIN"})
+        Prefs::SetInt(key, 1);
+    driver.DismissPopups();
+    ToEventMenu(driver);
+    driver.Run(
+        "tap ClickEventBtn(0)\nuntil scene ONLINE_BATTLE\ntap ClickEntry\nwait 0.5\ntap ClickOk\n"
+        "until text \"対戦相手を探す\" 20\nwait 1.5\nback\nuntil scene TITLE\ndismiss");
+}
+
+// From the title through the event menu to the bracket, as it stands once the search has answered.
+inline void EnterTournament(Driver& driver) {
+    ToEventMenu(driver);
+    driver.Run("tap ClickEventBtn(1)\nuntil scene TOURNAMENT\nwait 2");
+}
+
+// The player, in slot 0 of `level` on that level's day, has won the first two rounds, which the bracket has shown,
+// and the final, which it has not: the walk on the way back to the bracket finds the championship.
+inline void SeatTheFinal(GameSaveData::TournamentType level) {
+    using namespace GameSaveData;
+    ResetTournamentData(TournamentType::MAX);
+    SetTournamentOpenDay(ZedovNetwork::Instance()->GetClock().AddDays(-static_cast<int>(level)), false);
+    SetNowTournamentType(level, false);
+    SetTournamentPt(true, false);
+    for (int n = 0; n < 8; ++n) {
+        UserData user;
+        user.userName = "entrant" + std::to_string(n);
+        user.battleWin = user.battleLose = 5;
+        SetTournamentUserData(n, user);
+    }
+    SetTournamentPtNo(0, level, false);
+    SetLoadTournamentOpponent(true, level, false);
+    // Side 0 wins every match: the player, in slot 0, always sits there.
+    for (int round = 0; round < 3; ++round) {
+        for (int match = 0; match < 4 >> round; ++match) {
+            SetTournamentBattleResult(11, 5, round, match, level, false, false);
+            SetTournamentBattled(round < 2, round, match, level, false);
+        }
+    }
+    SetTournamentBattleNum(2, level, false);
+}
+
+}  // namespace brisken
