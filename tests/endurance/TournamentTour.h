@@ -7,6 +7,7 @@
 #include "driver/ScreenReader.h"
 #include "engine/storage/Prefs.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineAccessDialog.h"
 #include "tournament/TournamentSaveData.h"
 
 namespace brisken {
@@ -34,7 +35,14 @@ inline void SignUpByTouch(Driver& driver) {
 // From the title through the event menu to the bracket, as it stands once the search has answered.
 inline void EnterTournament(Driver& driver) {
     ToEventMenu(driver);
-    driver.Run("tap ClickEventBtn(1)\nuntil scene TOURNAMENT\nwait 2");
+    driver.Run("tap ClickEventBtn(1)\nuntil scene TOURNAMENT");
+    driver.WaitUntil(
+        [] {
+            const Ref<OnlineAccessDialog> busy = FindByType<OnlineAccessDialog>();
+            return !busy || !busy->IsShow();
+        },
+        10, "the busy panel to close");
+    driver.Run("wait 1");
 }
 
 // The player, in slot 0 of `level` on that level's day, has won the first two rounds, which the bracket has shown,
