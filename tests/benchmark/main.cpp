@@ -1,6 +1,6 @@
 // Plays the title, the racket selection, a match, a five-draw's show, the busiest challenge stage, the online lobby,
-// the zoom of its map into a rival's prefecture, the ranking page's pies and a full daily ranking of players, and
-// prints how long their frames took.
+// the zoom of its map into a rival's prefecture, the ranking page's pies, a full daily ranking of players and the
+// tournament's national victory, and prints how long their frames took.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -28,6 +28,7 @@
 #include "gacha/GachaManager.h"
 #include "gacha/Scene_Gacha.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineChart.h"
 #include "online/screens/OnlineDailyRanking.h"
 #include "online/screens/OnlineJapan.h"
@@ -38,6 +39,9 @@
 #include "online/screens/templates/Builders.h"
 #include "platform/backend/BackendClient.h"
 #include "support/TempFolder.h"
+#include "tournament/Scene_Tournament.h"
+#include "tournament/TournamentSaveData.h"
+#include "tournament/VictoryProduction.h"
 
 namespace {
 
@@ -281,6 +285,27 @@ FrameMeter::Figures MeasureMapZoom(Driver& driver, FrameMeter& meter) {
     return meter.Measure(Time::FramesIn(ZOOM_TO_FADE_STOP), [](int) {});
 }
 
+// A cycle just joined, its bracket under the nation's victory: fireworks of every type, the title and the champion's
+// name. The tournament's heaviest moment.
+FrameMeter::Figures MeasureTournamentVictory(Driver& driver, FrameMeter& meter, const std::string& playerId) {
+    constexpr float ROCKETS_UP_SECONDS = 2, VICTORY_SECONDS = 8;
+    ZedovNetwork::Instance()->myData.userId = playerId;
+    SceneManager::Instance()->NextScene(SceneType::TOURNAMENT);
+    driver.WaitForScene("TOURNAMENT");
+    driver.WaitUntil(
+        [] {
+            const Ref<OnlineAccessDialog> busy = FindByType<OnlineAccessDialog>();
+            return !busy || !busy->IsShow();
+        },
+        20, "the rivals' search");
+    // The opening's tap joins the cycle once its fanfare has played; the navigator's talk leads to the roulette.
+    driver.Run("wait 2\ntap 375 300\nwait 3\ntap 375 300\nuntil pref TOURNAMENT_PT 1 10\nwait 3\ntap 375 300\nwait 8");
+    GameSaveData::SetNowTournamentType(GameSaveData::TournamentType::NATIONAL_COMPE, false);
+    FindByType<Scene_Tournament>()->victoryProduction->Play(0, "全国大会", {});
+    driver.Wait(ROCKETS_UP_SECONDS);
+    return meter.Measure(Time::FramesIn(VICTORY_SECONDS), [](int) {});
+}
+
 Json Run(const Options& options) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
@@ -295,8 +320,10 @@ Json Run(const Options& options) {
     scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
     scenes["online_lobby"] = Describe(MeasureOnlineLobby(driver, meter, options));
     scenes["online_map_zoom"] = Describe(MeasureMapZoom(driver, meter));
+    const std::string playerId = ZedovNetwork::Instance()->myData.userId;
     scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
     scenes["daily_ranking_300"] = Describe(MeasureDailyRanking(driver, meter, options));
+    scenes["tournament_victory"] = Describe(MeasureTournamentVictory(driver, meter, playerId));
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},
@@ -308,7 +335,7 @@ Json Run(const Options& options) {
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a mistake in the options' set-up throws
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Plays nine scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
+    CLI::App app("Plays ten scenes headless at 750x1334 and prints their frame times as JSON.", "brisken-bench");
     app.add_option("--frames", options.frames, "Frames to time in each menu; the match gets three times as many")
         ->check(CLI::Range(1, 100'000))
         ->capture_default_str();
