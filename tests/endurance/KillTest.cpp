@@ -170,6 +170,22 @@ void MakeChallengeDeals(Driver& driver, int replays) {
     _exit(EXIT_FAILURE);
 }
 
+// Until `isDue`, failing if the forked game ends by itself first.
+void WaitWhileTheGameRuns(pid_t game, const std::function<bool()>& isDue) {
+    while (!isDue()) {
+        ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+// Kills the forked game and checks that the kill is what ended it.
+void KillGame(pid_t game) {
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
 class KillTest : public testing::Test {
 protected:
     ~KillTest() override { munmap(&words, sizeof words); }
@@ -191,10 +207,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
     }
 
     RandomStream whim{1};
@@ -460,12 +473,7 @@ protected:
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) PayForTheExtraBattleUntilKilled(options, words, kind);
-        const auto waitFor = [&](const std::function<bool()>& isDue) {
-            while (!isDue()) {
-                ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-            }
-        };
+        const auto waitFor = [game](const std::function<bool()>& isDue) { WaitWhileTheGameRuns(game, isDue); };
         ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
         const int window = kind == WATCH_VIDEO ? VIDEO_PAYS_AFTER_FRAMES + 20 : 20;
         const int frame = words.readyFrame + whim.Range(0, window);
@@ -476,10 +484,7 @@ protected:
                 waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * window; }));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
     }
 
     RandomStream whim{3};
@@ -630,10 +635,7 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
         if (afterPayment) {
             EXPECT_EQ(words.payments.load(), due) << "the way reaches its payments";
         }
@@ -775,10 +777,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
         if (afterPayment) {
             EXPECT_EQ(words.payments.load(), 1) << "the way reaches its payment";
         }
@@ -947,12 +946,7 @@ protected:
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) DrawUntilKilled(options, words, kind);
-        const auto waitFor = [&](const std::function<bool()>& isDue) {
-            while (!isDue()) {
-                ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-            }
-        };
+        const auto waitFor = [game](const std::function<bool()>& isDue) { WaitWhileTheGameRuns(game, isDue); };
         ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
         const int frame = words.readyFrame + whim.Range(0, DRAW_KILL_FRAMES);
         if (whim.Range(0, 2) == 0) {
@@ -962,10 +956,7 @@ protected:
                 waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * DRAW_KILL_FRAMES; }));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
     }
 
     RandomStream whim{2};
