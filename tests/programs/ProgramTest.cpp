@@ -118,6 +118,19 @@ TEST_F(ProgramTest, TheGameRunsSilentKeepsASecondOneOutAndEndsCleanly) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
+TEST_F(ProgramTest, TheInstallationDescribesTheGameAsDesktopsExpect) {
+    // The metainfo names the .desktop file as the way to start the game, and the .desktop file names the icon.
+    const Outcome outcome = Run(fmt::format(
+        "{} --prefix \"$PWD/usr\" >/dev/null || exit; cd usr/share; "
+        "ls metainfo applications icons/hicolor/scalable/apps; grep -x Icon=brisken applications/brisken.desktop; "
+        "appstreamcli validate --no-net metainfo/*.xml >&2 && appstreamcli validate-tree --no-net .. >&2",
+        INSTALL_COMMAND));
+    EXPECT_EQ(outcome.out,
+              "applications:\nbrisken.desktop\n\nicons/hicolor/scalable/apps:\nbrisken.svg\n\nmetainfo:\n"
+              "com.example.quorvel.brisken.metainfo.xml\nIcon=brisken\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
 TEST_F(ProgramTest, InstalledIntoTheHomeFolderItRunsAndLeavesThePlayersFilesAlone) {
     const Outcome outcome = Run(fmt::format(
         "export {} HOME=\"$PWD\"; unset XDG_DATA_HOME; data=.local/share/brisken; mkdir -p $data; "
