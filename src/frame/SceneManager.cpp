@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Image.h"
 #include "frame/AudioManager.h"
-#include "frame/ComingSoon.h"
 #include "frame/StateBaseClass.h"
 
 namespace brisken {
@@ -64,7 +63,7 @@ void SceneManager::LoadScene(SceneType scene) {
         return;
     }
     const char* name = LOAD_SCENE_NAME[index];
-    slot = Instantiate(Templates::Find(name) ? name : ComingSoon::TEMPLATE_NAME, node);
+    slot = Instantiate(name, node);
     if (!CheckReloadScene(mNowScene)) ReleaseUnusedAssets();
 }
 

@@ -4,7 +4,6 @@
 #include "challenge/ChallengeStageData.h"
 #include "challenge/templates/ChallengeSelectTemplates.h"
 #include "data/GameSaveData.h"
-#include "frame/ComingSoon.h"
 #include "menus/MenuTest.h"
 
 namespace brisken {
@@ -15,7 +14,7 @@ class ChallengeTest : public MenuTest {
 protected:
     void BeforeStart() override {
         MenuTest::BeforeStart();
-        Templates::Register("Scene_Challenge", Templates::Find(ComingSoon::TEMPLATE_NAME));
+        Templates::Register("Scene_Challenge", [](Node) {});
     }
 
     // With the stages of an area cleared, before the game reads them.

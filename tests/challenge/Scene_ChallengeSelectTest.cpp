@@ -76,7 +76,6 @@ TEST_F(Scene_ChallengeSelectTest, AStageButtonStoresTheChoiceOnlyWhenTheStageCan
 
     // A stage whose template is missing: an empty picture, and a button that leads nowhere.
     Templates::Register("Stage/Area1/HitTheRuler", {});
-    Play("back\nuntil scene TITLE");
     EnterSelection();
     TurnTo(1);
     EXPECT_FALSE(IsLocked());

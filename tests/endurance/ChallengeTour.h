@@ -5,7 +5,6 @@
 #include "driver/Driver.h"
 #include "driver/ScreenReader.h"
 #include "engine/scene/Templates.h"
-#include "frame/ComingSoon.h"
 #include "frame/SceneManager.h"
 
 namespace brisken {
@@ -14,10 +13,10 @@ inline void EnterChallenge(Driver& driver) {
     driver.DismissPopups();
 }
 
-// A stage cleared, as its result shows it, and back to the selection. The result stands over the page that announces
-// more in the play slot, so that any stage of the catalogue can be cleared this way, whether it can be played or not.
+// A stage cleared, as its result shows it, and back to the selection. The result stands in an empty play slot, so that
+// any stage of the catalogue can be cleared this way, whether it can be played or not.
 inline void ClearThroughTheResult(Driver& driver, int area, int stage) {
-    Templates::Register("Scene_Challenge", Templates::Find(ComingSoon::TEMPLATE_NAME));
+    Templates::Register("Scene_Challenge", [](Node) {});
     GameSaveData::SetSelectChallengeAreaNo(area);
     GameSaveData::SetSelectChallengeStageNo(stage);
     SceneManager::Instance()->NextScene(SceneType::CHALLENGE);

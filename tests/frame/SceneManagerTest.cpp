@@ -57,15 +57,8 @@ TEST_F(SceneManagerTest, AChangeStopsTheGameAndItsInputAndLeavesNothingBehind) {
     EXPECT_EQ(Slots().LayerCount(), 0);
 }
 
-TEST_F(GameTest, ASlotWithoutATemplateLeadsBackToTheTitle) {
-    Templates::Register("Scene_ChallengeSelect", {});
-    for (const char* leave : {"tap ClickReturnButton", "back"}) {
-        SceneManager::Instance()->NextScene(SceneType::CHALLENGE_SELECT);
-        driver->WaitForText("準備中");
-        EXPECT_TRUE(Scenes::IsLoaded(LoadingManager::DATA_SCENE));
-        Play(leave);
-        driver->WaitForScene("TITLE");
-    }
+TEST_F(GameTest, EverySlotHasItsScreen) {
+    for (const char* name : SceneManager::LOAD_SCENE_NAME) EXPECT_TRUE(Templates::Find(name)) << name;
 }
 
 TEST_F(SceneManagerTest, APopupHoldsTheTopLayerUntilItHasClosedAlsoWhilePaused) {

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/TouchArea.h"
 #include "frame/AudioManager.h"
-#include "frame/ComingSoon.h"
 #include "frame/DM.h"
 #include "frame/DMButton.h"
 #include "frame/GlobalCameraManager.h"
@@ -71,17 +70,6 @@ Ref<LoadingManager> AddLoadingFade(Node main) {
     return fade;
 }
 
-void BuildComingSoon(Node root) {
-    const auto page = root.Add<ComingSoon>();
-    kit::Background(root, "bg_classroom");
-    const Node panel = kit::Panel(root, {.at = {0, 30}, .size = {640, 830}, .title = "準備中"});
-    AddSprite(panel, "builders", {.at = {0, 148}});
-    AddText(panel, "このモードは\nただいま準備しています。\nお楽しみに！", {0, -152}, kit::BodyStyle(34, 530));
-    kit::Button(
-        panel,
-        {.at = {0, -312}, .icon = "icon_back", .caption = "もどる", .onClick = {page, &ComingSoon::ClickReturnButton}});
-}
-
 void BuildEmpty(Node) {}
 
 }  // namespace
@@ -97,7 +85,6 @@ void AddAudioManager(Node parent) {
 }
 
 void RegisterFrameTemplates() {
-    Templates::Register(ComingSoon::TEMPLATE_NAME, BuildComingSoon);
     Templates::Register("Scene_ClubSelect", BuildEmpty);
     Templates::Register("Scene_Tormund", BuildEmpty);
 }

@@ -133,10 +133,6 @@ void Scene_Online::ToStart() {
         StateType = StateTypeBefore = STATE_TYPE::PROFILE;
         ToProfile(0);
     }
-    // Its return button and the back key lead home from a slot that has no page to open.
-    const bool anyPage =
-        IsVisible(onlineProfile) || IsVisible(onlineMain) || IsVisible(onlineSelect) || IsVisible(onlineRanking);
-    if (comingSoon && !anyPage) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToProfile(float time) {
@@ -158,8 +154,6 @@ void Scene_Online::ToSelect(float time) {
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
     HidePageOf(onlineRanking, time);
-    // A page that is not there yet leaves its stand-in, whose return leads home, not an empty screen.
-    if (!onlineSelect && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToRanking(float time) {
@@ -167,7 +161,6 @@ void Scene_Online::ToRanking(float time) {
     HidePageOf(onlineSelect, time);
     HidePageOf(onlineProfile, time);
     HidePageOf(onlineMain, time);
-    if (!onlineRanking && comingSoon) comingSoon.SetActive(true);
 }
 
 void Scene_Online::ToTitle() {

@@ -60,8 +60,6 @@ public:
     Ref<OnlineEditableDialog> editableDialog;
     Ref<OnlineRankingDialog> rankingDialog;
     Ref<OnlineDebugAccessFailed> debugFailed;  // in a developer build only; nothing reads its switch
-    // The coming-soon page, in a slot built without some of the pages: it stands in for them once the visit starts.
-    Node comingSoon;
 
     // Opens the first page of the visit.
     void ToStart();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "frame/ComingSoon.h"
 #include "menus/MenuTest.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
@@ -32,7 +31,6 @@ protected:
         // The visit's own start: the server's status, then its first page.
         driver->WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 15, "the server's status");
         StepSeconds(1);
-        if (const Ref<ComingSoon> cover = FindByType<ComingSoon>()) cover->node.SetActive(false);
         main = scene->onlineMain;
         ASSERT_TRUE(main);
         const Node stand = scene->node.AddChild("Stand-ins");

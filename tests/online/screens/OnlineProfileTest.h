@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/TextField.h"
-#include "frame/ComingSoon.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineEditableDialog.h"
@@ -38,7 +37,6 @@ protected:
         // The visit's own start, the server's status and then the first page, before anything else.
         AwaitNetwork();
         StepSeconds(1);
-        if (const Ref<ComingSoon> soon = FindByType<ComingSoon>()) soon->node.SetActive(false);
         scene = FindByType<Scene_Online>();
         page = scene->onlineProfile;
         form = page->profileUser;

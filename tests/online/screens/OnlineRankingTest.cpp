@@ -12,7 +12,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "frame/ComingSoon.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessFailedDialog.h"
 #include "online/screens/OnlineChart.h"
@@ -96,7 +95,6 @@ protected:
         Find();
         AwaitNetwork();
         StepSeconds(1);
-        if (const Ref<ComingSoon> cover = FindByType<ComingSoon>()) cover->node.SetActive(false);
         scene->StateType = STATE_TYPE::MAIN;
         scene->ToRanking(Scene_Online::PAGE_CHANGE_TIME);
         AwaitCharts();

@@ -4,6 +4,7 @@
 #include "online/screens/OnlineProfileList.h"
 #include "online/screens/OnlineProfileTest.h"
 #include "online/screens/OnlineRewardListManager.h"
+#include "online/screens/OnlineSelect.h"
 
 namespace brisken {
 namespace {
@@ -64,22 +65,16 @@ TEST_F(Scene_OnlineBackKeyTest, TheBackKeyClosesAConfirmationOrAPickerBeforeItLe
     EXPECT_TRUE(scene->onlineMain->IsActive());
 }
 
-// From the racket button, the key comes back to the profile page; while the picker page is not there yet, its stand-in
-// shows instead of an empty screen, and the key leads home from it.
+// From the racket button's picker page, the key comes back to the profile page.
 TEST_F(Scene_OnlineBackKeyTest, TheRacketButtonLeadsToAPageFromWhichTheBackKeyFindsItsWay) {
     OpenPage();
     page->ClickSelect();
     StepSeconds(1);
     EXPECT_FALSE(page->IsActive());
-    if (scene->onlineSelect) {
-        Back(1);
-        EXPECT_TRUE(page->IsActive());
-        return;
-    }
-    ASSERT_TRUE(scene->comingSoon);
-    EXPECT_TRUE(scene->comingSoon.IsActive());
+    ASSERT_TRUE(scene->onlineSelect);
+    EXPECT_TRUE(scene->onlineSelect->IsActive());
     Back(1);
-    driver->WaitForScene("TITLE");
+    EXPECT_TRUE(page->IsActive());
 }
 
 TEST_F(Scene_OnlineBackKeyTest, TheBackKeyClosesTheRewardListAndLeavesTheLobbyOpen) {

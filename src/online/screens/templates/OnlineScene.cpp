@@ -1,5 +1,4 @@
 #include "engine/scene/Templates.h"
-#include "frame/ComingSoon.h"
 #include "online/client/OnlineUserData.h"
 #include "online/screens/Scene_Online.h"
 #include "online/screens/templates/Builders.h"
@@ -22,12 +21,6 @@ void BuildOnlineScene(Node root) {
     AddHelpDialog(root, scene);
     AddAccessDialogs(root, scene);
     AddDebugSwitch(root, scene);
-
-    if (!scene->onlineProfile || !scene->onlineMain || !scene->onlineSelect || !scene->onlineRanking) {
-        scene->comingSoon = root.AddChild("ComingSoon", {0, 0, PAGE_Z});
-        Instantiate(ComingSoon::TEMPLATE_NAME, scene->comingSoon);
-        scene->comingSoon.SetActive(false);
-    }
 }
 
 }  // namespace brisken::online_templates
