@@ -1,7 +1,16 @@
 #include "ChallengeArea2Test.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "PassThroughWatch.h"
+
 #include "challenge/ChallengeBall.h"
 #include "data/GameSaveData.h"
+#include "engine/core/Random.h"
 
 namespace brisken {
 
@@ -43,6 +52,68 @@ void Area2Test::ServeAt(float x, float drift) {
 
 void Area2Test::ReturnWithBot(uint64_t seed) {
     driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.seed = seed})] { bot->Play(); });
+}
+
+void Area2Test::PlayEveryStageRandomly(const std::vector<RandomStage>& stages, const RandomPlay& play,
+                                       PassThroughWatch& watch) {
+    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
+    const int attempts = attemptsText ? std::atoi(attemptsText) : play.attempts;
+    const char* only = std::getenv("BRISKEN_STAGE");
+    watcher = [&watch] { watch.Watch(); };
+    for (int no = 0; no < static_cast<int>(stages.size()); ++no) {
+        if (only && std::atoi(only) != no) continue;
+        const RandomStage& row = stages[no];
+        SCOPED_TRACE(row.name);
+        int clears = 0, failures = 0, ngs = 0;
+        std::string firstClear;
+        std::vector<std::pair<float, float>> aims;
+        std::mt19937 whim(play.whimSeed + no);
+        watch.throughDesk = watch.throughWall = watch.throughNet = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (attempt == 0) {
+                StartStage(no);
+            } else {
+                Retry();
+            }
+            watch.Reset();
+            Random::Restart(play.attemptSeed(no, attempt));
+            End end = End::NONE;
+            aims.clear();
+            if (row.serve == ChallengeData::ServeType::MACHINE) {
+                ReturnWithBot(attempt + 1);
+                end = PlayOut(180);
+            } else {
+                // A fresh aim for each serve, until the attempt ends.
+                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f), wait(0, row.whim);
+                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
+                    if (play.waits && (end = PlayOut(wait(whim))) != End::NONE) break;
+                    const float x = across(whim);
+                    aims.emplace_back(x, drift(whim));
+                    ServeAt(x, aims.back().second);
+                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
+                    if (play.waits) HandsOff();
+                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
+                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
+                }
+                if (play.waits && end == End::NONE) end = PlayOut(60);
+            }
+            HandsOff();
+            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
+            if (end == End::CLEAR && firstClear.empty()) {
+                firstClear = fmt::format("; first clear: attempt {}", attempt);
+                for (const auto& [x, drift] : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", x, drift);
+            }
+            clears += end == End::CLEAR ? 1 : 0;
+            failures += end == End::FAILURE ? 1 : 0;
+            ngs += end == End::NG ? 1 : 0;
+        }
+        EXPECT_EQ(watch.throughDesk, 0);
+        EXPECT_EQ(watch.throughWall, 0);
+        EXPECT_EQ(watch.throughNet, 0);
+        std::printf("area %d stage %d %-18s attempts %d clears %d (%.0f%%) failures %d NG %d%s\n", area + 1, no,
+                    row.name, attempts, clears, 100.f * clears / attempts, failures, ngs, firstClear.c_str());
+    }
+    watcher = {};
 }
 
 }  // namespace brisken

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "challenge/ChallengeData.h"
 #include "challenge/ChallengePlayerManager.h"
 #include "challenge/ChallengeStage.h"
 #include "challenge/ChallengeStageManager.h"
@@ -12,6 +14,8 @@
 #include "support/GameTest.h"
 
 namespace brisken {
+
+class PassThroughWatch;
 
 // An area's stages in the play slot as the catalogue has them, entered as the selection would: the second area's,
 // unless a fixture for another sets `area`.
@@ -38,6 +42,25 @@ protected:
 
     // Called after every frame of PlayOut.
     std::function<void()> watcher;
+
+    // A stage as random play meets it: a person's serves, or the bot's returns for a machine.
+    struct RandomStage {
+        const char* name;
+        ChallengeData::ServeType serve = ChallengeData::ServeType::MYSELF;
+        float whim = 0;  // seconds a person may wait before each serve, with `RandomPlay::waits`
+    };
+    struct RandomPlay {
+        int attempts;                                     // a stage, unless BRISKEN_ATTEMPTS says otherwise
+        uint64_t whimSeed;                                // and the stage's number: seeds the aims
+        uint64_t (*attemptSeed)(int stage, int attempt);  // the game's numbers and the bot's
+        // A wait before each serve and hands off while the shuttle flies; a stage that waits on its figures rather
+        // than on serves is then left to end by itself.
+        bool waits = false;
+    };
+    // Random play at every stage (only the one BRISKEN_STAGE names, when set): serves aimed anywhere across the court
+    // with any drift, or the bot's returns. Every attempt must end and `watch` must see nothing pass through.
+    void PlayEveryStageRandomly(const std::vector<RandomStage>& stages, const RandomPlay& play,
+                                PassThroughWatch& watch);
 
     static bool HasEnded() { return static_cast<bool>(FindByType<Scene_Challenge>()->resultManager); }
     static ChallengeStage& Stage() { return *ChallengeStageManager::Instance()->GetStage(); }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "ChallengeArea3Test.h"
+#include "ChallengeAreaScreensTest.h"
 #include "PassThroughWatch.h"
 #include "challenge/ChallengeBall.h"
 #include "challenge/ChallengeHitCheck.h"
@@ -166,105 +167,25 @@ TEST_F(Area3ClearTest, TheFigureAndASticksFallBeforeTheBookIsHitFailTheStage) {
     }
 }
 
-struct ScreenSize {
-    int width, height;
-};
-
 // On every shape of screen the conditions can be read and every watched thing is in view when play starts. With
 // BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end there, to be looked at.
-class Area3ScreensTest : public Area3ClearTest, public testing::WithParamInterface<ScreenSize> {
-protected:
-    Area3ScreensTest() {
-        options.screenWidth = GetParam().width;
-        options.screenHeight = GetParam().height;
-    }
-
-    void Shoot(int no, const char* moment) {
-        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
-        if (!folder) return;
-        driver->Shot(fmt::format("{}/area3_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
-    }
-};
+using Area3ScreensTest = AreaScreensTest<Area3ClearTest>;
 
 TEST_P(Area3ScreensTest, TheConditionsShowAndEveryThingIsInView) {
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        SCOPED_TRACE(STAGES[no].name);
-        GameSaveData::SetSelectChallengeAreaNo(AREA);
-        GameSaveData::SetSelectChallengeStageNo(no);
-        GoTo(SceneType::CHALLENGE);
-        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
-                          "the conditions");
-        StepSeconds(1.2f);
-        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
-        Shoot(no, "conditions");
-        driver->Tap("ClickClearConditionsDialog");
-        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
-        StepSeconds(0.5f);
-        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
-        for (const auto& obj : Stage().objList) {
-            const Vec3 seen = camera.WorldToScreen(obj->node.Position());
-            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
-                << obj->node.Name() << " at " << seen.x << ", " << seen.y;
-        }
-        Shoot(no, "start");
-        PlayToClear(no);
-        StepSeconds(1);
-        Shoot(no, "end");
-    }
+    LookAtEveryStage(STAGES);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Area3ScreensTest,
-                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
-                         [](const testing::TestParamInfo<ScreenSize>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Area3ScreensTest, SCREEN_SIZES, ScreenSizeName);
 
 // Random play: serves aimed anywhere across the court with any drift. Every attempt must end, and nothing may go
 // through the desk, the net, a wall or a polygon collider. BRISKEN_ATTEMPTS sets the number of attempts a stage
 // (200 for the measurement); BRISKEN_STAGE picks one stage.
 TEST_F(Area3Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
-    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
-    const int attempts = attemptsText ? std::atoi(attemptsText) : 3;
-    const char* only = std::getenv("BRISKEN_STAGE");
     PassThroughWatch watch;
     watch.watchesBoxWalls = true;
-    watcher = [&watch] { watch.Watch(); };
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        if (only && std::atoi(only) != no) continue;
-        const StageCase& row = STAGES[no];
-        SCOPED_TRACE(row.name);
-        int clears = 0, failures = 0, ngs = 0;
-        watch.throughDesk = watch.throughWall = watch.throughNet = 0;
-        std::mt19937 whim(3000 + no);
-        for (int attempt = 0; attempt < attempts; ++attempt) {
-            if (attempt == 0) {
-                StartStage(no);
-            } else {
-                Retry();
-            }
-            watch.Reset();
-            Random::Restart(AttemptSeed(no, attempt));
-            End end = End::NONE;
-            // A fresh aim for each serve, until the attempt ends.
-            std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
-            for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
-                ServeAt(across(whim), drift(whim));
-                end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
-                if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
-                if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
-            }
-            HandsOff();
-            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
-            clears += end == End::CLEAR ? 1 : 0;
-            failures += end == End::FAILURE ? 1 : 0;
-            ngs += end == End::NG ? 1 : 0;
-        }
-        EXPECT_EQ(watch.throughDesk, 0);
-        EXPECT_EQ(watch.throughWall, 0);
-        EXPECT_EQ(watch.throughNet, 0);
-        std::printf("area 3 stage %d %-17s attempts %d clears %d (%.0f%%) failures %d NG %d\n", no, row.name, attempts,
-                    clears, 100.f * clears / attempts, failures, ngs);
-    }
+    std::vector<RandomStage> stages;
+    for (const StageCase& row : STAGES) stages.push_back({row.name});
+    PlayEveryStageRandomly(stages, {.attempts = 3, .whimSeed = 3000, .attemptSeed = AttemptSeed}, watch);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "ChallengeArea4Test.h"
+#include "ChallengeAreaScreensTest.h"
 #include "PassThroughWatch.h"
 #include "challenge/ChallengeBall.h"
 #include "challenge/ChallengeHitCheck.h"
@@ -237,26 +238,11 @@ TEST_F(Area4ClearTest, FindAWayToClear) {
     }
 }
 
-struct ScreenSize {
-    int width, height;
-};
-
 // On every shape of screen the conditions can be read and every watched thing and every thing that a script moves or
 // counts is in view when play starts. With BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end
 // there, to be looked at.
-class Area4ScreensTest : public Area4ClearTest, public testing::WithParamInterface<ScreenSize> {
+class Area4ScreensTest : public AreaScreensTest<Area4ClearTest> {
 protected:
-    Area4ScreensTest() {
-        options.screenWidth = GetParam().width;
-        options.screenHeight = GetParam().height;
-    }
-
-    void Shoot(int no, const char* moment) {
-        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
-        if (!folder) return;
-        driver->Shot(fmt::format("{}/area4_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
-    }
-
     static std::vector<Node> Seen() {
         std::vector<Node> seen;
         for (const auto& obj : Stage().objList) seen.push_back(obj->node);
@@ -269,96 +255,19 @@ protected:
 };
 
 TEST_P(Area4ScreensTest, TheConditionsShowAndEveryThingIsInView) {
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        SCOPED_TRACE(STAGES[no].name);
-        GameSaveData::SetSelectChallengeAreaNo(AREA);
-        GameSaveData::SetSelectChallengeStageNo(no);
-        GoTo(SceneType::CHALLENGE);
-        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
-                          "the conditions");
-        StepSeconds(1.2f);
-        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
-        Shoot(no, "conditions");
-        driver->Tap("ClickClearConditionsDialog");
-        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
-        StepSeconds(0.5f);
-        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
-        for (const Node& node : Seen()) {
-            const Vec3 seen = camera.WorldToScreen(node.Position());
-            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
-                << node.Name() << " at " << seen.x << ", " << seen.y;
-        }
-        Shoot(no, "start");
-        PlayToClear(no);
-        StepSeconds(1);
-        Shoot(no, "end");
-    }
+    LookAtEveryStage(STAGES, Seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Area4ScreensTest,
-                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
-                         [](const testing::TestParamInfo<ScreenSize>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Area4ScreensTest, SCREEN_SIZES, ScreenSizeName);
 
 // Random play: serves aimed anywhere across the court with any drift, or the bot's returns for the machine. Every
 // attempt must end, and nothing may go through the desk, the net or a polygon collider. BRISKEN_ATTEMPTS sets the
 // number of attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
 TEST_F(Area4Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
-    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
-    const int attempts = attemptsText ? std::atoi(attemptsText) : 3;
-    const char* only = std::getenv("BRISKEN_STAGE");
     PassThroughWatch watch;
-    watcher = [&watch] { watch.Watch(); };
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        if (only && std::atoi(only) != no) continue;
-        const StageCase& row = STAGES[no];
-        SCOPED_TRACE(row.name);
-        int clears = 0, failures = 0, ngs = 0;
-        std::vector<Aim> aims;
-        std::string firstClear;
-        std::mt19937 whim(4000 + no);
-        for (int attempt = 0; attempt < attempts; ++attempt) {
-            if (attempt == 0) {
-                StartStage(no);
-            } else {
-                Retry();
-            }
-            watch.Reset();
-            Random::Restart(AttemptSeed(no, attempt));
-            End end = End::NONE;
-            if (row.serve == ServeType::MACHINE) {
-                ReturnWithBot(attempt + 1);
-                end = PlayOut(180);
-                HandsOff();
-            } else {
-                // A fresh aim for each serve, until the attempt ends.
-                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
-                aims.clear();
-                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
-                    aims.push_back({across(whim), drift(whim)});
-                    ServeAt(aims.back().x, aims.back().drift);
-                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
-                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
-                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
-                }
-                HandsOff();
-            }
-            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
-            if (end == End::CLEAR && firstClear.empty()) {
-                firstClear = fmt::format("attempt {}", attempt);
-                for (const Aim& aim : aims) firstClear += fmt::format(" {{{:.3f}f, {:.3f}f}}", aim.x, aim.drift);
-            }
-            clears += end == End::CLEAR ? 1 : 0;
-            failures += end == End::FAILURE ? 1 : 0;
-            ngs += end == End::NG ? 1 : 0;
-        }
-        EXPECT_EQ(watch.throughDesk, 0);
-        EXPECT_EQ(watch.throughWall, 0);
-        EXPECT_EQ(watch.throughNet, 0);
-        std::printf("area 4 stage %d %-18s attempts %d clears %d (%.0f%%) failures %d NG %d; first clear: %s\n", no,
-                    row.name, attempts, clears, 100.f * clears / attempts, failures, ngs, firstClear.c_str());
-    }
+    std::vector<RandomStage> stages;
+    for (const StageCase& row : STAGES) stages.push_back({row.name, row.serve});
+    PlayEveryStageRandomly(stages, {.attempts = 3, .whimSeed = 4000, .attemptSeed = AttemptSeed}, watch);
 }
 
 }  // namespace

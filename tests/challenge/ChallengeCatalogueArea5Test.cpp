@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "ChallengeArea5Test.h"
+#include "ChallengeAreaScreensTest.h"
 #include "PassThroughWatch.h"
 #include "challenge/ChallengeBall.h"
 #include "challenge/ChallengeHitCheck.h"
@@ -240,41 +241,11 @@ TEST_F(Area5ClearTest, APenCaseDownOnAZombieNeverOpensItsCatcher) {
     EXPECT_EQ(script->clearCheckNum, 0);
 }
 
-struct ScreenSize {
-    int width, height;
-};
-
 // On every shape of screen the conditions can be read and every watched thing is in view when play starts. With
 // BRISKEN_SHOT_DIR set it also leaves pictures of each stage's start and end there, to be looked at.
-class Area5ScreensTest : public Area5ClearTest, public testing::WithParamInterface<ScreenSize> {
+class Area5ScreensTest : public AreaScreensTest<Area5ClearTest> {
 protected:
-    Area5ScreensTest() {
-        options.screenWidth = GetParam().width;
-        options.screenHeight = GetParam().height;
-    }
-
-    void Shoot(int no, const char* moment) {
-        const char* folder = std::getenv("BRISKEN_SHOT_DIR");
-        if (!folder) return;
-        driver->Shot(fmt::format("{}/area5_{}_{}_{}x{}.png", folder, no, moment, GetParam().width, GetParam().height));
-    }
-};
-
-TEST_P(Area5ScreensTest, TheConditionsShowAndEveryThingIsInView) {
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        SCOPED_TRACE(STAGES[no].name);
-        GameSaveData::SetSelectChallengeAreaNo(AREA);
-        GameSaveData::SetSelectChallengeStageNo(no);
-        GoTo(SceneType::CHALLENGE);
-        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 3,
-                          "the conditions");
-        StepSeconds(1.2f);
-        EXPECT_TRUE(screen_reader::ShowsText(Stage().clearConditions));
-        Shoot(no, "conditions");
-        driver->Tap("ClickClearConditionsDialog");
-        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
-        StepSeconds(0.5f);
-        const Camera& camera = *ChallengeStageManager::Instance()->StageCamera();
+    static std::vector<Node> Things() {
         std::vector<Node> things;
         for (const auto& obj : Stage().objList) things.push_back(obj->node);
         for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
@@ -282,39 +253,20 @@ TEST_P(Area5ScreensTest, TheConditionsShowAndEveryThingIsInView) {
             things.push_back(script->princessObj);
             things.insert(things.end(), script->zombieObj.begin(), script->zombieObj.end());
         }
-        for (const Node& thing : things) {
-            const Vec3 seen = camera.WorldToScreen(thing.Position());
-            EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
-                << thing.Name() << " at " << seen.x << ", " << seen.y;
-        }
-        Shoot(no, "start");
-        // The desk as the clear leaves it, and then the result over it.
-        bool isShot = false;
-        watcher = [&] {
-            if (isShot || !Scene_Challenge::IsStageClear) return;
-            isShot = true;
-            Shoot(no, "cleared");
-        };
-        PlayToClear(no);
-        watcher = {};
-        StepSeconds(1);
-        Shoot(no, "end");
+        return things;
     }
+};
+
+TEST_P(Area5ScreensTest, TheConditionsShowAndEveryThingIsInView) {
+    LookAtEveryStage(STAGES, Things);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Area5ScreensTest,
-                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
-                         [](const testing::TestParamInfo<ScreenSize>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Area5ScreensTest, SCREEN_SIZES, ScreenSizeName);
 
 // Random play: serves aimed anywhere across the court with any drift after a whim's wait, or the bot's returns for
 // the machines. Every attempt must end, and nothing may go through the desk, the net or a polygon collider.
 // BRISKEN_ATTEMPTS sets the number of attempts a stage (200 for the measurement); BRISKEN_STAGE picks one stage.
 TEST_F(Area5Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
-    const char* attemptsText = std::getenv("BRISKEN_ATTEMPTS");
-    const int attempts = attemptsText ? std::atoi(attemptsText) : 2;
-    const char* only = std::getenv("BRISKEN_STAGE");
     PassThroughWatch watch;
     watch.moreBodies = [](std::vector<std::pair<Node, bool>>& bodies) {
         for (const auto& script : FindAllByType<Stage_HelpPrincessByDropPenCase>()) {
@@ -323,52 +275,9 @@ TEST_F(Area5Test, RandomPlayEndsEveryAttemptAndPassesThroughNothing) {
             for (const Node& zombie : script->zombieObj) bodies.emplace_back(zombie, false);
         }
     };
-    watcher = [&watch] { watch.Watch(); };
-    for (int no = 0; no < static_cast<int>(STAGES.size()); ++no) {
-        if (only && std::atoi(only) != no) continue;
-        const StageCase& row = STAGES[no];
-        SCOPED_TRACE(row.name);
-        int clears = 0, failures = 0, ngs = 0;
-        std::mt19937 whim(5000 + no);
-        for (int attempt = 0; attempt < attempts; ++attempt) {
-            if (attempt == 0) {
-                StartStage(no);
-            } else {
-                Retry();
-            }
-            watch.Reset();
-            Random::Restart(AttemptSeed(no, attempt));
-            End end = End::NONE;
-            if (row.serve == ServeType::MACHINE) {
-                ReturnWithBot(attempt + 1);
-                end = PlayOut(180);
-                HandsOff();
-            } else {
-                std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f), wait(0, row.whim);
-                for (int serve = 0; serve < 60 && end == End::NONE; ++serve) {
-                    end = PlayOut(wait(whim));
-                    if (end != End::NONE) break;
-                    ServeAt(across(whim), drift(whim));
-                    end = PlayOut(5, [] { return Players().GetBall()->IsStopCheck(); });
-                    HandsOff();
-                    if (end == End::NONE) end = PlayOut(30, [] { return Players().GetBall()->IsServeStandby(); });
-                    if (end == End::NONE && !Players().GetBall()->IsServeStandby()) break;
-                }
-                HandsOff();
-                // A stage that waits on its figures rather than on serves ends by itself.
-                if (end == End::NONE) end = PlayOut(60);
-            }
-            ASSERT_NE(end, End::NONE) << "attempt " << attempt << " did not end";
-            clears += end == End::CLEAR ? 1 : 0;
-            failures += end == End::FAILURE ? 1 : 0;
-            ngs += end == End::NG ? 1 : 0;
-        }
-        EXPECT_EQ(watch.throughDesk, 0);
-        EXPECT_EQ(watch.throughWall, 0);
-        EXPECT_EQ(watch.throughNet, 0);
-        std::printf("area 5 stage %d %-15s attempts %d clears %d (%.0f%%) failures %d NG %d\n", no, row.name, attempts,
-                    clears, 100.f * clears / attempts, failures, ngs);
-    }
+    std::vector<RandomStage> stages;
+    for (const StageCase& row : STAGES) stages.push_back({row.name, row.serve, row.whim});
+    PlayEveryStageRandomly(stages, {.attempts = 2, .whimSeed = 5000, .attemptSeed = AttemptSeed, .waits = true}, watch);
 }
 
 }  // namespace
