@@ -11,33 +11,22 @@
 #include "driver/ScreenReader.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuTest.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineJapan.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
 #include "online/screens/Scene_Online.h"
 #include "platform/backend/BackendClient.h"
-#include "support/GameTest.h"
 
 namespace brisken {
 namespace {
 
 // The lobby's journeys by touch on the embedded backend, for a player who has read the menus' helps, with the records
 // read straight from the backend's store.
-class OnlineMainJourneyTest : public GameTest {
+class OnlineMainJourneyTest : public MenuTest {
 protected:
-    void BeforeStart() override {
-        for (const char* key :
-             {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
-              "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL"}) {
-            Prefs::SetInt(key, 1);
-        }
-    }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        driver->DismissPopups();
-    }
+    OnlineMainJourneyTest() { options.isOffline = false; }
 
     // The profile page's help, the proposed profile saved as it stands, and the lobby's help.
     void SignUp() {

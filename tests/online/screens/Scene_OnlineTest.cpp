@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuTest.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/AccessAnimation.h"
@@ -21,7 +22,6 @@
 #include "online/screens/OnlineServerDialog.h"
 #include "online/screens/Scene_Online.h"
 #include "platform/backend/BackendClient.h"
-#include "support/GameTest.h"
 
 namespace brisken {
 namespace {
@@ -30,19 +30,9 @@ using STATE_TYPE = Scene_Online::STATE_TYPE;
 using SERVER_DIALOG = OnlineServerDialog::DIALOG_TYPE;
 
 // The online scene on the embedded backend, for a player who has read the menus' helps.
-class Scene_OnlineTest : public GameTest {
+class Scene_OnlineTest : public MenuTest {
 protected:
-    void BeforeStart() override {
-        for (const char* key :
-             {"PREF_YOYAKU_POINT_PRESENT", "DEFINE_FIRST_HELP_TITLE", "DEFINE_FIRST_HELP_RACKETSELECT",
-              "DEFINE_FIRST_HELP_AREASELECT", "MAIN_GAME_TUTORIAL"}) {
-            Prefs::SetInt(key, 1);
-        }
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        driver->DismissPopups();
-    }
+    Scene_OnlineTest() { options.isOffline = false; }
 
     // As `brisken-backend status` writes them, for the platform that desktops count as.
     void SetStatus(int status, const std::string& message = "", int version = 1) {
