@@ -9,6 +9,7 @@
 #include "challenge/ChallengeStageData.h"
 #include "challenge/PolygonCollider3d.h"
 #include "challenge/ServeMachine.h"
+#include "challenge/templates/stages/AreaStages.h"
 #include "data/GameDataParams.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -25,13 +26,8 @@ using namespace stages;
 constexpr int ROUND_FACES = 3;
 constexpr float DECAL_LIFT = 0.003f;  // above the desk, so that the court lines do not show through
 
-struct Entry {
-    const char* name;
-    void (*build)(Node);
-};
-
 // In stage order; the catalogue lists the same names.
-constexpr Entry STAGES[] = {
+constexpr StageEntry STAGES[] = {
     {"MachineRally", BuildMachineRally},   {"MarkerDominoes", BuildMarkerDominoes}, {"HitTheRuler", BuildHitTheRuler},
     {"SharpenerMole", BuildSharpenerMole}, {"RollingMarkers", BuildRollingMarkers}, {"EraserCastle", BuildEraserCastle},
 };
@@ -39,14 +35,7 @@ constexpr Entry STAGES[] = {
 }  // namespace
 
 void RegisterStages() {
-    for (const Entry& entry : STAGES) {
-        Templates::Register(std::string(ChallengeStageData::CHALLENGE_STAGE_RES_ROOT) + "1/" + entry.name,
-                            [entry](Node root) {
-                                entry.build(root);
-                                root.Get<ChallengeStage>()->thumbnail =
-                                    std::string(ChallengeStageData::THUMBNAIL_PREFIX) + "1_" + entry.name;
-                            });
-    }
+    RegisterAreaStages(1, STAGES);
 }
 
 Ref<ChallengeStage> AddStage(Node root, const Rules& rules) {

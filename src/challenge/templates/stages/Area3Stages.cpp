@@ -1,23 +1,14 @@
-#include <string>
-
-#include "challenge/ChallengeStage.h"
-#include "challenge/ChallengeStageData.h"
 #include "challenge/templates/stages/Area3Kit.h"
+#include "challenge/templates/stages/AreaStages.h"
 #include "challenge/templates/stages/LaterAreas.h"
-#include "engine/scene/Templates.h"
 
 namespace brisken::area3 {
 namespace {
 
 constexpr int AREA_NO = 3;
 
-struct Entry {
-    const char* name;
-    void (*build)(Node);
-};
-
 // Easiest first; the catalogue lists the same names.
-constexpr Entry STAGES[] = {
+constexpr StageEntry STAGES[] = {
     {"RestOnTheUnderlay", BuildRestOnTheUnderlay}, {"HundredFiftyPoints", BuildHundredFiftyPoints},
     {"TrafficLights", BuildTrafficLights},         {"ThroughTheRings", BuildThroughTheRings},
     {"LemonInTheBox", BuildLemonInTheBox},         {"FollowingTarget", BuildFollowingTarget},
@@ -26,14 +17,7 @@ constexpr Entry STAGES[] = {
 }  // namespace
 
 void RegisterStages() {
-    for (const Entry& entry : STAGES) {
-        const std::string name = std::to_string(AREA_NO) + "/" + entry.name;
-        Templates::Register(ChallengeStageData::CHALLENGE_STAGE_RES_ROOT + name, [entry](Node root) {
-            entry.build(root);
-            root.Get<ChallengeStage>()->thumbnail =
-                std::string(ChallengeStageData::THUMBNAIL_PREFIX) + std::to_string(AREA_NO) + "_" + entry.name;
-        });
-    }
+    RegisterAreaStages(AREA_NO, STAGES);
 }
 
 }  // namespace brisken::area3
