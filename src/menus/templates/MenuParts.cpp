@@ -21,6 +21,21 @@ Ref<Sprite> AddLocalSprite(Node parent, std::string_view picture, const SpriteOp
     return sprite->GetSprite();
 }
 
+Ref<ParamGauge> AddParamGauge(Node parent, float y, const char* label, Color color, ParamGauge::GaugeType type,
+                              const GaugeLook& look) {
+    constexpr float RIM = 6;
+    const Vec2 track = look.track;
+    const Node row = parent.AddChild("Gauge", {0, y});
+    AddText(row, label, {RIM - track.x / 2, look.captionY},
+            kit::LeftAligned(kit::ChalkStyle(look.fontSize, 0, kit::INK)));
+    AddSprite(row, "gauge_track", {.size = track});
+    const auto gauge = row.Add<ParamGauge>();
+    gauge->gauge = AddSprite(row, "gauge_bar", {.at = {RIM - track.x / 2, 0}, .color = color, .pivot = pivots::LEFT});
+    gauge->gaugeMaxLength = track.x - 2 * RIM;
+    gauge->gaugeType = type;
+    return gauge;
+}
+
 Node AddDebugButton(Node parent, At at, std::string_view caption, Action onClick) {
     const Node button =
         kit::Button(parent,

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
+#include "menus/racket/ParamGauge.h"
 
 namespace brisken {
 
@@ -32,6 +33,15 @@ Node AddTouchBlock(Node screen);
 // The round buttons of a screen's upper corners.
 Node AddHomeButton(Node screen, Action onClick);
 void AddHelpButton(Node screen, Action onClick);
+
+// One of a racket's parameters: its caption above a track, with the bar inside the track's rim.
+struct GaugeLook {
+    Vec2 track;
+    float captionY;  // the caption's middle above the track's
+    float fontSize;
+};
+Ref<ParamGauge> AddParamGauge(Node parent, float y, const char* label, Color color, ParamGauge::GaugeType type,
+                              const GaugeLook& look);
 
 void AddHelpPages(Node main);
 

@@ -49,25 +49,13 @@ void BuildComingSoonCell(Node root) {
     AddSprite(root, "coming_soon", {.size = CELL_SIZE - 24.f});
 }
 
-Ref<ParamGauge> AddGauge(Node parent, float y, const char* label, Color color, ParamGauge::GaugeType type) {
-    constexpr Vec2 TRACK{280, 30};
-    constexpr float RIM = 6;
-
-    const Node row = parent.AddChild("Gauge", {0, y});
-    AddText(row, label, {6 - TRACK.x / 2, 33}, kit::LeftAligned(kit::ChalkStyle(26, 0, kit::INK)));
-    AddSprite(row, "gauge_track", {.size = TRACK});
-    const auto gauge = row.Add<ParamGauge>();
-    gauge->gauge = AddSprite(row, "gauge_bar", {.at = {RIM - TRACK.x / 2, 0}, .color = color, .pivot = pivots::LEFT});
-    gauge->gaugeMaxLength = TRACK.x - 2 * RIM;
-    gauge->gaugeType = type;
-    return gauge;
-}
+constexpr GaugeLook GAUGE{.track = {280, 30}, .captionY = 33, .fontSize = 26};
 
 void AddParameters(Ref<RacketSelectManager> preview, Node column) {
     using enum ParamGauge::GaugeType;
-    preview->powerGauge = AddGauge(column, 104, "パワー", kit::RED, POWER);
-    preview->controlGauge = AddGauge(column, 34, "コントロール", kit::BLUE, CONTROL);
-    preview->chargeGauge = AddGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE);
+    preview->powerGauge = AddParamGauge(column, 104, "パワー", kit::RED, POWER, GAUGE);
+    preview->controlGauge = AddParamGauge(column, 34, "コントロール", kit::BLUE, CONTROL, GAUGE);
+    preview->chargeGauge = AddParamGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE, GAUGE);
 
     const Node icons = column.AddChild("SuperShot", {0, -132});
     AddText(icons, "スーパーショット", {-134, 55}, kit::LeftAligned(kit::ChalkStyle(26, 0, kit::INK)));

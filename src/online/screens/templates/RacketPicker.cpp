@@ -3,6 +3,7 @@
 #include "frame/kit/Kit.h"
 #include "menus/racket/ParamGauge.h"
 #include "menus/racket/ParamSuperShot.h"
+#include "menus/templates/MenuParts.h"
 #include "online/screens/OnlineSelect.h"
 #include "online/screens/OnlineSelectList.h"
 #include "online/screens/Scene_Online.h"
@@ -29,24 +30,13 @@ constexpr float BUTTONS_Y = -500;
 constexpr float CELL_MODEL_SCALE = 2.2f, PREVIEW_MODEL_SCALE = 2.1f;
 constexpr float MARKER_Z = -70, MARK_Z = -60;  // in front of a cell's racket
 
-Ref<ParamGauge> AddGauge(Node parent, float y, const char* label, Color color, ParamGauge::GaugeType type) {
-    constexpr Vec2 TRACK{300, 28};
-    constexpr float RIM = 6;
-    const Node row = parent.AddChild("Gauge", {0, y});
-    AddText(row, label, {6 - TRACK.x / 2, 30}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
-    AddSprite(row, "gauge_track", {.size = TRACK});
-    const auto gauge = row.Add<ParamGauge>();
-    gauge->gauge = AddSprite(row, "gauge_bar", {.at = {RIM - TRACK.x / 2, 0}, .color = color, .pivot = pivots::LEFT});
-    gauge->gaugeMaxLength = TRACK.x - 2 * RIM;
-    gauge->gaugeType = type;
-    return gauge;
-}
+constexpr GaugeLook GAUGE{.track = {300, 28}, .captionY = 30, .fontSize = 24};
 
 void AddParameters(OnlineSelect& page, Node column, Ref<Scene_Online> scene) {
     using enum ParamGauge::GaugeType;
-    page.powerGauge = AddGauge(column, 96, "パワー", kit::RED, POWER);
-    page.controlGauge = AddGauge(column, 30, "コントロール", kit::BLUE, CONTROL);
-    page.chargeGauge = AddGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE);
+    page.powerGauge = AddParamGauge(column, 96, "パワー", kit::RED, POWER, GAUGE);
+    page.controlGauge = AddParamGauge(column, 30, "コントロール", kit::BLUE, CONTROL, GAUGE);
+    page.chargeGauge = AddParamGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE, GAUGE);
 
     const Node icons = column.AddChild("SuperShot", {-40, -118});
     AddText(icons, "スーパーショット", {-110, 44}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
