@@ -21,7 +21,6 @@ namespace {
 constexpr float OPEN_TIME = 0.2f;
 constexpr float OPEN_X_SCALE = 0.5f;  // the template is built at twice the size
 constexpr float CLOSE_WAIT = 0.3f;
-constexpr float SE_INTERVAL = 0.2f;
 constexpr float TAB_RAISED_Y = 10;
 // The scroll rule assumes these: rows 95 high in a view 6.75 rows high, the current word 1.75 rows down.
 constexpr float ROW_HEIGHT = 95, VIEW_ROWS = 6.75f, ROWS_ABOVE = 1.75f;
@@ -130,12 +129,7 @@ void OnlineAchieveList::ClickList(int index) {
 void OnlineAchieveList::Hide() {
     if (closing) return;
     closing = true;
-    if (onlineProfileUser->seInterval <= 0) {
-        AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
-        onlineProfileUser->seInterval = SE_INTERVAL;
-    }
-    Tween::ScaleTo(dialog, {X = 0.f, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-    Frame.SetActive(false);
+    onlineProfileUser->FoldPicker(dialog, Frame);
     // Every new title has now been seen, chosen or not.
     OnlineUserData::DeleteNewAchieve();
     CallAfter(CLOSE_WAIT, {this, &OnlineAchieveList::Closed});

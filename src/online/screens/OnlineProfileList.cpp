@@ -20,7 +20,6 @@ namespace {
 constexpr float OPEN_TIME = 0.2f;
 constexpr float OPEN_X_SCALE = 0.5f;  // the template is built at twice the size
 constexpr float CLOSE_WAIT = 0.3f;
-constexpr float SE_INTERVAL = 0.2f;
 // The scroll rule assumes these: rows 80 high in a view 710 high.
 constexpr float ROW_HEIGHT = 80, VIEW_HEIGHT = 710;
 
@@ -87,12 +86,7 @@ void OnlineProfileList::ClickList(int index) {
 void OnlineProfileList::Hide() {
     if (closing) return;
     closing = true;
-    if (onlineProfileUser->seInterval <= 0) {
-        AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
-        onlineProfileUser->seInterval = SE_INTERVAL;
-    }
-    Tween::ScaleTo(dialog, {X = 0.f, TIME = OPEN_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-    Frame.SetActive(false);
+    onlineProfileUser->FoldPicker(dialog, Frame);
     CallAfter(CLOSE_WAIT, {this, &OnlineProfileList::Closed});
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float COMMIT_DELAY = 0.1f;         // after the form's own start-up, which empties the controls
 constexpr float PREVIEW_SCALE_CORR = 0.67f;  // the preview is smaller than the racket picker's model
 constexpr int NAME_MAX_LENGTH = 7;
+constexpr float PICKER_FOLD_TIME = 0.2f;
+constexpr float PICKER_SE_INTERVAL = 0.2f;
 
 // A number beyond its table falls back to entry 0, and is stored as 0 too.
 int InTable(int value, size_t count) {
@@ -252,6 +255,15 @@ void OnlineProfileUser::ClickNoBattleButton() {
     SetNoBattle(noBattle == 0 ? 1 : 0);
     sceneOnline->myData->noBattle = noBattle;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+}
+
+void OnlineProfileUser::FoldPicker(Node dialog, Node frame) {
+    if (seInterval <= 0) {
+        AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
+        seInterval = PICKER_SE_INTERVAL;
+    }
+    Tween::ScaleTo(dialog, {X = 0.f, TIME = PICKER_FOLD_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
+    frame.SetActive(false);
 }
 
 }  // namespace brisken

@@ -78,6 +78,9 @@ public:
     void NameCheck();
     // Commits the form into the scene's record, all but the racket, which the racket picker writes.
     void SetMyData();
+    // A picker folding away: the closing sound, no more than once in a short while, and the dialog scaled to nothing
+    // with its frame gone.
+    void FoldPicker(Node dialog, Node frame);
     // The age field holds a whole number; an empty one does not, and nothing may be sent with it.
     bool IsAgeReadable() const;
     void ShowList(int index);  // by OnlineProfileList::LIST_TYPE
