@@ -11,10 +11,8 @@
 namespace brisken {
 namespace {
 
-constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT - 40;
-constexpr Vec2 NAME_STRIP{520, 112}, ROUND_STRIP{460, 96};
-constexpr Vec2 SCREEN_COVER{4000, 4000};
-constexpr float NAME_SIZE = 46, ROUND_SIZE = 44;
+constexpr Vec2 NAME_STRIP{520, 112};
+constexpr float NAME_SIZE = 46;
 constexpr float VS_Y = 70, VS_SIZE = 210;
 
 struct Letter {
@@ -72,29 +70,20 @@ ParticleSettings VsSparks() {
             .maxParticles = 60};
 }
 
-Ref<UiSlicedController> NameStrip(Node parent, Vec3 at, Ref<Text>& label) {
-    const auto strip = AddUiSprite<UiSlicedController>(parent, "underlay28", {.at = at, .size = NAME_STRIP});
-    // Other players' names are drawn as they are and shrink to fit, never clipped.
-    label = AddText(strip->node, "", {0, 4, -1}, kit::CaptionStyle(NAME_SIZE, NAME_STRIP.x - 70));
-    return strip;
-}
-
 }  // namespace
 
 Ref<BattleStartProduction> BuildBattleStartProduction(Node parent) {
-    const Node root = parent.AddChild("BattleStartProduction", {0, 0, PRODUCTION_Z});
+    const Node root = parent.AddChild("BattleStartProduction", {0, 0, MATCH_PRODUCTION_Z});
     const auto production = root.Add<BattleStartProduction>();
     // The backdrop takes the tap, in front of the screen's buttons; nothing in front of it takes a touch.
     production->back = kit::Backdrop(root, {.alpha = 0});
     production->back->node.SetActive(false);
 
-    production->battleDataTextBack =
-        AddUiSprite<UiSlicedController>(root, "underlay37", {.at = {0, 390, -4}, .size = ROUND_STRIP});
-    production->battleDataText = AddText(production->battleDataTextBack->node, "", {0, 4, -1},
-                                         kit::CaptionStyle(ROUND_SIZE, ROUND_STRIP.x - 60, kit::INK));
-    production->battleDataText->style.outline = 0;
-    production->userNameBack[0] = NameStrip(root, {-60, 240, -4}, production->userNameText[0]);
-    production->userNameBack[1] = NameStrip(root, {60, -100, -4}, production->userNameText[1]);
+    production->battleDataTextBack = AddRoundStrip(root, 390, production->battleDataText);
+    production->userNameBack[0] =
+        AddNameStrip(root, {"underlay28", {-60, 240, -4}, NAME_STRIP, NAME_SIZE}, production->userNameText[0]);
+    production->userNameBack[1] =
+        AddNameStrip(root, {"underlay28", {60, -100, -4}, NAME_STRIP, NAME_SIZE}, production->userNameText[1]);
 
     production->vsProduction = AddParticles(root, VsSparks(), {0, VS_Y, -6});
     AddParticles(production->vsProduction->node, VsFlash(), {0, 0, 2});
@@ -107,9 +96,7 @@ Ref<BattleStartProduction> BuildBattleStartProduction(Node parent) {
 
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -150, 0});
     // The black that closes it; it stays up through the scene change, so it is no child of the backdrop.
-    production->fade =
-        AddUiSprite(root, pictures::WHITE, {.at = {0, 0, -20}, .size = SCREEN_COVER, .color = Color{0, 0, 0, 0}});
-    production->fade->node.SetName("Fade");
+    production->fade = AddScreenSheet(root, "Fade", Color{0, 0, 0, 0});
     return production;
 }
 

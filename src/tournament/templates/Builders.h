@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/Color.h"
 #include "engine/scene/Node.h"
+#include "frame/kit/Depth.h"
 
 // The parts of the tournament's bracket screen, each built in a file of its own and put together by
 // TournamentScreenTemplates.cpp. Every part is a child of the object that holds the screen, so that each part's
@@ -14,7 +18,10 @@ class OpenProduction;
 class ParticleSystem;
 class Scene_Tournament;
 class TournamentRewardDialog;
+class Text;
 class TournamentUser;
+class UiSlicedController;
+class UiSpriteController;
 class VictoryProduction;
 
 // The "Scene_Tournament" slot.
@@ -46,6 +53,22 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
 Ref<LoseProduction> BuildLoseProduction(Node parent);
 // VictoryProductionTemplates.cpp: the champion's lettering, held by its simulate action.
 Ref<ParticleSystem> BuildVictoryTextEffect(Node parent);
+
+// ProductionParts.cpp: what the productions share. A match's start and the player's elimination stand in front of
+// the screen's touch blocker and navigator sheet, which would take their taps.
+inline constexpr float MATCH_PRODUCTION_Z = kit::depth::SCREEN_FRONT - 40;
+// The round, e.g. "１回戦 第２試合", on its strip.
+Ref<UiSlicedController> AddRoundStrip(Node production, float y, Ref<Text>& caption);
+struct NameStrip {
+    const char* picture;
+    Vec3 at;
+    Vec2 size;
+    float fontSize;
+};
+// A player's name on its strip.
+Ref<UiSlicedController> AddNameStrip(Node parent, const NameStrip& look, Ref<Text>& caption);
+// A picture over the whole screen, behind the production's navigator: it takes no touch.
+Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color);
 
 // FireworksPlaceTemplates.cpp: the fireworks over the victory's backdrop.
 Ref<FireWorksManager> BuildFireworksPlace(Node production);

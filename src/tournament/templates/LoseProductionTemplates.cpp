@@ -11,10 +11,8 @@
 namespace brisken {
 namespace {
 
-constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT - 40;
-constexpr Vec2 NAME_STRIP{500, 108}, ROUND_STRIP{460, 96};
-constexpr Vec2 SCREEN_COVER{4000, 4000};
-constexpr float NAME_SIZE = 46, ROUND_SIZE = 44;
+constexpr Vec2 NAME_STRIP{500, 108};
+constexpr float NAME_SIZE = 46;
 constexpr float LETTERS_Y = 100, LETTER_SIZE = 150;
 constexpr float BALL_Y = -150;
 // Each letter is held this long after its own start, just before it would fade; let go, it fades with the backdrop.
@@ -76,7 +74,7 @@ ParticleSettings Gloom() {
 }  // namespace
 
 Ref<LoseProduction> BuildLoseProduction(Node parent) {
-    const Node root = parent.AddChild("LoseProduction", {0, 0, PRODUCTION_Z});
+    const Node root = parent.AddChild("LoseProduction", {0, 0, MATCH_PRODUCTION_Z});
     const auto production = root.Add<LoseProduction>();
     // The backdrop takes the taps, in front of the screen's buttons; nothing in front of it takes a touch.
     production->back = kit::Backdrop(root, {.alpha = 0, .color = Color::Hex(0x0C0A1E)});
@@ -90,16 +88,9 @@ Ref<LoseProduction> BuildLoseProduction(Node parent) {
     }
     production->ball = AddUiSprite(root, "fallen_shuttle", {.at = {0, BALL_Y, -3}, .color = Color{1, 1, 1, 0}});
 
-    production->battleDataTextBack =
-        AddUiSprite<UiSlicedController>(root, "underlay37", {.at = {0, 420, -4}, .size = ROUND_STRIP});
-    production->battleDataText = AddText(production->battleDataTextBack->node, "", {0, 4, -1},
-                                         kit::CaptionStyle(ROUND_SIZE, ROUND_STRIP.x - 60, kit::INK));
-    production->battleDataText->style.outline = 0;
+    production->battleDataTextBack = AddRoundStrip(root, 420, production->battleDataText);
     production->userNameBack =
-        AddUiSprite<UiSlicedController>(root, "underlay27", {.at = {0, 300, -4}, .size = NAME_STRIP});
-    // Drawn as written and shrunk to fit, never clipped.
-    production->userNameText =
-        AddText(production->userNameBack->node, "", {0, 4, -1}, kit::CaptionStyle(NAME_SIZE, NAME_STRIP.x - 70));
+        AddNameStrip(root, {"underlay27", {0, 300, -4}, NAME_STRIP, NAME_SIZE}, production->userNameText);
 
     production->vsProduction = AddParticles(root, Gloom(), {0, 560, -5});
     for (const Letter& letter : LETTERS) {
@@ -114,9 +105,7 @@ Ref<LoseProduction> BuildLoseProduction(Node parent) {
     }
 
     // A dim sheet behind the navigator: only a picture, so it takes no touch from the backdrop.
-    production->navigatorBack =
-        AddUiSprite(root, pictures::WHITE, {.at = {0, 0, -20}, .size = SCREEN_COVER, .color = Color::Hex(0x1E1008, 0)});
-    production->navigatorBack->node.SetName("NavigatorBack");
+    production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0));
     production->navigatorBack->node.SetActive(false);
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
     return production;

@@ -17,7 +17,6 @@ namespace {
 constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT - 20;
 constexpr float CHAMPION_TEXT_Z = kit::depth::SCREEN - 80;
 constexpr Vec2 NAME_STRIP{540, 112};
-constexpr Vec2 SCREEN_COVER{4000, 4000};
 constexpr float NAME_SIZE = 48;
 // The title is held while it is whole, and lets go for its last 0.6 s.
 constexpr float TITLE_LIFE = 1.2f, TITLE_HOLD = 0.6f;
@@ -102,9 +101,8 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
     production->fireWorksManagerFade->node.SetActive(false);
     production->fireWorksManager = BuildFireworksPlace(root);
 
-    const auto strip = AddUiSprite<UiSlicedController>(root, "underlay27", {.at = {0, 160, -10}, .size = NAME_STRIP});
-    production->victoryUserNameBack = strip;
-    production->victoryUserName = AddText(strip->node, "", {0, 4, -1}, kit::CaptionStyle(NAME_SIZE, NAME_STRIP.x - 70));
+    production->victoryUserNameBack =
+        AddNameStrip(root, {"underlay27", {0, 160, -10}, NAME_STRIP, NAME_SIZE}, production->victoryUserName);
 
     const auto title = AddParticles(root, Title(), {0, 340, -12});
     AddParticles(title->node, TitleStars(), {0, 0, 1});
@@ -115,9 +113,7 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
     production->victoryEffect = effect;
 
     // A dim sheet behind the navigator: only a picture, so it takes no touch from the backdrop.
-    production->navigatorBack =
-        AddUiSprite(root, pictures::WHITE, {.at = {0, 0, -20}, .size = SCREEN_COVER, .color = Color::Hex(0x1E1008, 0)});
-    production->navigatorBack->node.SetName("NavigatorBack");
+    production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0));
     production->navigatorBack->node.SetActive(false);
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
     production->tournamentRewardDialog = rewardDialog;
