@@ -124,16 +124,23 @@ void OnlineBattleDialog::Hide() {
 void OnlineBattleDialog::HideInvoke() {
     for (const Node& panel : dialog) panel.SetActive(false);
     if (mRewardManager) mRewardManager->ShowRewardDialog();
+    if (!isPromptDue) return;
+    isPromptDue = false;
+    StartRoutine(AskForReviewAfterRewards());
+}
+
+Routine OnlineBattleDialog::AskForReviewAfterRewards() {
+    // Each reward's dialog opens the next as it closes, in the same frame.
+    co_await Until([this] { return !mRewardManager || !mRewardManager->mRewardDialog.IsActiveSelf(); });
+    ReviewDialog::Show();
+    Log::Info("review");
 }
 
 void OnlineBattleDialog::ClickHide() {
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     CharacterManager::Instance()->Hide(0, false);
     Hide();
-    if (Prefs::GetInt(OnlineBattlePrefs::BATTLE_RESULT, 0) == 0) {
-        ReviewDialog::Show();
-        Log::Info("review");
-    }
+    isPromptDue = Prefs::GetInt(OnlineBattlePrefs::BATTLE_RESULT, 0) == 0;
 }
 
 }  // namespace brisken

@@ -12,7 +12,8 @@ class Text;
 
 // The outcome dialog of the lobby's logins: after a rival battle its win, loss or draw with the battle's points and
 // the navigator's word; otherwise what the battles fought against the stored profile brought while the player was
-// away, and a smaller award for them. It pays as it opens, and on closing hands over to the win-count rewards.
+// away, and a smaller award for them. It pays as it opens, and on closing hands over to the win-count rewards; the
+// store-review prompt that closing it may bring waits until those have closed.
 class OnlineBattleDialog : public Component {
 public:
     enum class DIALOG_TYPE { BATTLE_WIN, BATTLE_LOSE, BATTLE_DRAW, BATTLE_LEFT };
@@ -45,8 +46,11 @@ public:
     void ClickHide();
 
 private:
+    bool isPromptDue = false;  // closed by its button after a won battle: a prompt follows the rewards
+
     void ShowInvoke();
     void HideInvoke();
+    Routine AskForReviewAfterRewards();
 };
 
 }  // namespace brisken

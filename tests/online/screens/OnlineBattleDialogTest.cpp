@@ -9,6 +9,8 @@
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
 #include "online/screens/Scene_Online.h"
+#include "promotion/HouseAdManager.h"
+#include "promotion/ReviewDialog.h"
 
 namespace brisken {
 namespace {
@@ -139,6 +141,37 @@ TEST_F(OnlineBattleDialogTest, ClosingHandsOverToTheRewardsAndABackKeyBeforeTheP
     dialog->Hide();
     StepSeconds(0.6f);
     EXPECT_FALSE(Panel(DIALOG_TYPE::BATTLE_LOSE).IsActive());
+}
+
+// The prompt that closing a won battle asks for waits until the win-count rewards have all been closed, so that no
+// prompt stands over the outcome or over a reward.
+TEST_F(OnlineBattleDialogTest, ThePromptAfterAWinWaitsForTheRewardsToClose) {
+    for (const bool isLineFriendDue : {true, false}) {
+        SCOPED_TRACE(isLineFriendDue ? "the messaging prompt" : "the review prompt");
+        for (int no = 0; no < 2; ++no) Prefs::DeleteKey(fmt::format("{}{}", OnlineRewardManager::PREF_REWARD_GET, no));
+        // The next opportunity shows the messaging prompt, or once that has paid, the review.
+        Prefs::SetInt("PREF_LINE_FRIEND_REGISTER", isLineFriendDue ? 0 : 1);
+        Prefs::SetInt("SAVE_REVIEW_COUNT0", 2);
+        const auto isPromptUp = [] { return HouseAdManager::Instance()->IsShowNative() || ReviewDialog::IsOpen(); };
+        SetRecord({10, 0, 0});  // two rewards due, one after the other
+        dialog->Show(DIALOG_TYPE::BATTLE_WIN);
+        StepSeconds(0.6f);
+        dialog->ClickHide();
+        for (int reward = 0; reward < 2; ++reward) {
+            SCOPED_TRACE(reward);
+            StepSeconds(0.6f);
+            ASSERT_TRUE(dialog->mRewardManager->mRewardDialog.IsActive());
+            EXPECT_FALSE(isPromptUp());
+            dialog->mRewardManager->CloseDialog();
+        }
+        StepSeconds(0.5f);
+        EXPECT_FALSE(dialog->mRewardManager->mRewardDialog.IsActive());
+        EXPECT_TRUE(isPromptUp());
+        if (HouseAdManager::Instance()->IsShowNative()) Play("tap ClickClose");
+        if (ReviewDialog::IsOpen()) Play("tap \"あとで\"");
+        StepSeconds(0.5f);
+        EXPECT_FALSE(isPromptUp());
+    }
 }
 
 }  // namespace

@@ -67,13 +67,14 @@ protected:
     // summary's close may also bring the house's offer, which stands over the rewards until it is closed.
     std::vector<std::string> CloseSummaryAndRewards() {
         Play("until text \"Pointを\"\ntap \"OK\"\nwait 0.6");
-        if (screen_reader::FindButton("ClickClose")) Play("tap ClickClose\nwait 0.3");
         std::vector<std::string> headings;
         const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();
         while (rewards->mRewardDialog.IsActive()) {
             headings.push_back(rewards->mHeadingText->GetText());
             Play("tap CloseDialog\nwait 0.6");
         }
+        // The messaging prompt that a won battle's close may bring, once the rewards are closed.
+        if (screen_reader::FindButton("ClickClose")) Play("tap ClickClose\nwait 0.3");
         return headings;
     }
 
