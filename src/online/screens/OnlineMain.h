@@ -74,6 +74,8 @@ public:
     int GetDayBattleNum() const;
     void PlusDayBattleNum();
     void MinusDayBattleNum();
+    // The line of the day's remaining battles, as the count now stands.
+    void RefreshRemaining();
 
     // Fill the two cards from the scene's records.
     void SetMyData();
@@ -96,7 +98,6 @@ private:
     void SlideIn(float delay);
     void ShowNewAchieveMark();
     void FirstHelp();
-    void RefreshRemaining();
     void CopyRecord(bool rival);
     void LoginCallback(ReturnData data);
     void ResultCallback(ReturnData data);

@@ -77,6 +77,8 @@ void OnlinePointDialog::ClickPoint() {
     GameSaveData::ReduceHavePoint(BATTLE_POINT, false);
     pointText->SetText(std::to_string(GameSaveData::GetHavePoint()));
     onlineMain->MinusDayBattleNum();
+    // The lobby shows the freed battle at once, not only when the search has ended.
+    onlineMain->RefreshRemaining();
     onlineMain->FindRival();
     Hide();
 }

@@ -100,9 +100,12 @@ protected:
 
 TEST_F(OnlinePointSearchTest, AHundredPointsBuyASearchForARival) {
     OpenAtTheLimit(PRICE);
+    EXPECT_EQ(main->remainingText->PlainText(), "日付が変わるか、100Pを使うと対戦出来ます。");
     Play("tap ClickPoint");
     EXPECT_TRUE(IsClosed()) << "the search's own answer sets the lobby's next state";
     EXPECT_TRUE(ZedovNetwork::Instance()->GetAccessFlg());
+    EXPECT_EQ(main->remainingText->PlainText(), "今日は、あと1回対戦できます。")
+        << "the freed battle, during the search";
     EXPECT_TRUE(scene->accessDialog->findDialog.IsActiveSelf());
     EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
     driver->WaitUntil([this] { return main->StateType == OnlineMain::STATE_TYPE::APPEAR_RIVAL; }, 15, "the rival");
