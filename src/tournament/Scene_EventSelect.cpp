@@ -68,9 +68,8 @@ void Scene_EventSelect::ClickEventBtn(int eventNo) {
                 GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::TOURNAMENT);
                 SceneManager::Instance()->NextScene(SceneType::TOURNAMENT, LoadingManager::FADE_TYPE::OUT);
             } else {
-                DM::Instance()->OpenDialog(
-                    DialogKind::HINT, {DM::DIALOG_TEXT = "全国遠征でプロフィールを\n設定してください",
-                                       DM::BUTTON_TEXT = DM::List({"とじる"}), DM::CALL_BACK = DM::List({Action{}})});
+                // A message, closed by a tap; the player stays in the menu.
+                DM::Instance()->OpenDialog({DM::DIALOG_TEXT = "全国遠征でプロフィールを\n設定してください"});
             }
             break;
         case EVENT_ONLINE:

@@ -1,3 +1,4 @@
+#include "frame/DM.h"
 #include "menus/MenuTest.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineFlags.h"
@@ -62,7 +63,11 @@ TEST_F(EventSelectTest, TheTournamentAsksForAnOnlineProfileFirst) {
     Play("tap ClickEventBtn(1)\nuntil text \"全国遠征でプロフィールを\\n設定してください\"");
     EXPECT_EQ(SettledScene(), "EVENT_SELECT");
     EXPECT_NE(GetSelectMainGameMode(), MainGameMode::TOURNAMENT);
-    Play("tap \"とじる\"");
+    // A message like the tournament's others: no button, and a tap anywhere closes it.
+    EXPECT_FALSE(ShowsText("とじる"));
+    Play("tap ClickDialogButton\nwait 0.6");
+    EXPECT_FALSE(DM::Instance()->IsUp());
+    EXPECT_FALSE(ShowsText("設定してください"));
 
     Prefs::SetInt(ZedovNetwork::DEFINE_SIGN_UP, 1);
     Play("tap ClickEventBtn(1)\nuntil scene TOURNAMENT");
