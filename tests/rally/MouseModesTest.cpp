@@ -159,6 +159,54 @@ TEST_F(MouseModesTest, AMouseReturnsMostOfWhatEachMatchSends) {
     }
 }
 
+// The stages on which a serve machine fires at the player, who must return its shuttles. A stage whose shuttles have
+// run out is played again.
+TEST_F(MouseModesTest, AMouseReturnsMostOfWhatTheServeMachinesSend) {
+    const struct {
+        std::string stage;
+        int area, number;
+        float leastShare;
+    } cases[] = {
+        {"spinning ruler", 0, 4, 0.5f},   {"machine rally", 1, 0, 0.5f}, {"sharpener mole", 1, 3, 0.5f},
+        {"following target", 3, 5, 0.5f}, {"edge bottles", 4, 1, 0.5f},  {"sponge tray", 4, 2, 0.5f},
+    };
+    const auto hasEnded = [] { return static_cast<bool>(FindByType<Scene_Challenge>()->resultManager); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        GameSaveData::SetSelectChallengeAreaNo(c.area);
+        GameSaveData::SetSelectChallengeStageNo(c.number);
+        GoTo(SceneType::CHALLENGE);
+        driver->WaitUntil([] { return FindByType<Scene_Challenge>()->clearConditionsDialog.IsActiveSelf(); }, 5,
+                          "the conditions");
+        StepSeconds(1);
+        driver->Tap("ClickClearConditionsDialog");
+        driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+
+        ReturnTally tally;
+        const auto mouse = LetMousePlay();
+        driver->SetWatcher([&tally] {
+            if (!Scene_Challenge::IsGameStart || !ChallengePlayerManager::Exists()) return;
+            const auto players = ChallengePlayerManager::Instance();
+            tally.Watch(*players->GetBall(), *players->GetRacket(0));
+        });
+        int attempts = 1;
+        for (;;) {
+            driver->WaitUntil([&] { return hasEnded() || tally.fed >= Feeds(); }, 600, "the stage's end");
+            if (tally.fed >= Feeds()) break;
+            Scene_Challenge::IsGameRetry = true;
+            GoTo(SceneType::CHALLENGE);
+            driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 5, "play again");
+            ++attempts;
+        }
+        driver->SetWatcher({});
+        driver->SetBot({});
+        const Share share{tally.fed, mouse->Swings(), tally.returned, tally.unheldReturns};
+        share.Print(fmt::format("challenge, {} ({} attempts)", c.stage, attempts));
+        EXPECT_GE(share.OfFed(), c.leastShare);
+        LeaveForTitle();
+    }
+}
+
 // Against the practice rivals of the embedded backend, a new one found for each match, as the lobby's search does.
 class MouseOnlineTest : public MouseModesTest {
 protected:
