@@ -207,6 +207,37 @@ TEST_F(MouseModesTest, AMouseReturnsMostOfWhatTheServeMachinesSend) {
     }
 }
 
+// The gacha's toss, struck by its own swing, flies into a capsule. A draw's tosses go on until one is hit.
+TEST_F(MouseModesTest, MostOfTheMousesSwingsAtTheGachasTossSendItIntoACapsule) {
+    constexpr int DRAW_COST = 500;
+    constexpr float TOSSES_A_DRAW = 10;
+    const int draws = Feeds();
+    Play("dismiss\ntap ClickGachaButton\nuntil scene GACHA");
+    GameSaveData::SetHavePoint(DRAW_COST * draws);
+    const Ref<Scene_Gacha> scene = FindByType<Scene_Gacha>();
+    const auto isHit = [scene] {
+        const GachaBall& shuttle = *scene->GetManager()->ball;
+        return shuttle.IsSmash() && shuttle.IsShown();
+    };
+    int swings = 0, held = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        driver->Tap(draw == 0 ? "ClickStart" : "ClickRetry");
+        const auto mouse = LetMousePlay();
+        driver->WaitUntil(isHit, TOSSES_A_DRAW * (GachaBallToss::TRAIL_OFF_WAIT + GachaBallToss::NEXT_WAIT), "a hit");
+        held += scene->GetManager()->racket->IsGrip() ? 1 : 0;
+        driver->SetBot({});
+        swings += mouse->Swings();
+        driver->Tap("ClickSkipBtn");
+        driver->WaitUntil(
+            [scene] { return scene->StateType == Scene_Gacha::STATE_TYPE::RESULT && !scene->result->waitFlg; });
+    }
+    fmt::print(
+        "gacha: of {} swings, {} sent the toss into a capsule ({:.0f}%); {} draws, {} hit by the racket left "
+        "standing\n",
+        swings, held, 100.f * static_cast<float>(held) / static_cast<float>(swings), draws, draws - held);
+    EXPECT_GE(held, 0.8f * static_cast<float>(swings));
+}
+
 // Against the practice rivals of the embedded backend, a new one found for each match, as the lobby's search does.
 class MouseOnlineTest : public MouseModesTest {
 protected:
