@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "frame/CalcManager.h"
 #include "frame/widgets/UiSpriteController.h"
 #include "rally/field/DeskScript.h"
@@ -230,7 +231,9 @@ Routine ChallengeStageManager::ServeRoutine(Ref<ChallengeRacket> _racket, Ref<Ch
     const Vec3 target = machine->SelectTargetPos();
     const Vec3 velocity = machine->SeekServeVec(target, _ball->Rigid());
     _racket->ShotServeMachin(velocity, false);
-    _ball->SetForecastDropPos(target);
+    // The machine's launch does not come down on its aiming point: the mark shows where the shuttle will.
+    const Vec3 landing = CalcManager::FlyDownTo(*_ball->Rigid(), target.y + _ball->BallSize() / 2);
+    _ball->SetForecastDropPos({landing.x, target.y, landing.z});
     _ball->ChangeTrailColor(1);
 }
 

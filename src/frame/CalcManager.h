@@ -6,6 +6,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
 
+namespace brisken {
+class RigidBody;
+}
+
 namespace brisken::CalcManager {
 
 enum class AXIS { X, Y, Z, NONE };
@@ -59,6 +63,8 @@ float GetVelocityTopVec(float targetHeight, float g = GRAVITY_SCALE, bool direct
 float GetInitialSpeed(float gravity, float resistance, float mass, float distance, float theta, float offsetY);
 // Takes the straight-line distance for the range, and any difference in height for a drop.
 Vec3 CalcInitialVelocity(Vec3 startPos, Vec3 targetPos, float launchAngle, float drag, float mass, float gravity);
+// Where the body comes down to that height, followed step by step as the physics will move it.
+Vec3 FlyDownTo(const RigidBody& body, float height);
 float GetLambertW(float x);
 float DesyLambertW(float x);
 float PrecLambertW(float x, float initial = 0, float prec = 1e-8f, int iteration = 100);

@@ -2,6 +2,10 @@
 
 #include "frame/CalcManager.h"
 
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
 namespace brisken::CalcManager {
 namespace {
 
@@ -96,6 +100,21 @@ Vec3 CalcInitialVelocity(Vec3 startPos, Vec3 targetPos, float launchAngle, float
                                         std::abs(startPos.y - targetPos.y));
     const Vec3 raised = PosRotation2D(math::FORWARD, math::ZERO, -launchAngle, AXIS::X);
     return PosRotation2D(raised, math::ZERO, Rot(targetPos - startPos, AXIS::Y), AXIS::Y) * speed;
+}
+
+Vec3 FlyDownTo(const RigidBody& body, float height) {
+    constexpr float STEP = Time::FRAME_SECONDS;
+    constexpr int LONGEST_FLIGHT = 10 * Time::FRAME_RATE;
+
+    Vec3 position = body.node.Position(), velocity = body.velocity;
+    for (int frame = 0; frame < LONGEST_FLIGHT; ++frame) {
+        velocity = (velocity + Physics::Gravity() * STEP) / (1 + body.drag * STEP);
+        const Vec3 next = position + velocity * STEP;
+        if (velocity.y < 0 && next.y <= height)
+            return math::Lerp(position, next, math::InverseLerp(position.y, next.y, height));
+        position = next;
+    }
+    return position;
 }
 
 float GetLambertW(float x) {

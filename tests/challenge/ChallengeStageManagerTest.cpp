@@ -35,7 +35,11 @@ TEST_F(FieldTest, AMachineServesThreeQuartersOfASecondIntoPlayAndTheBotReturnsIt
     EXPECT_FALSE(Shuttle().IsStopCheck());
     driver->WaitUntil([] { return Shuttle().IsStopCheck(); }, 0.1f, "the machine's serve");
     EXPECT_TRUE(Shuttle().node.IsActiveSelf());
-    EXPECT_THAT(Shuttle().ForecastDropPos(), IsNear(Vec3(0, 667 + geometry::SURFACE_HEIGHT, -2.2f), 1e-3f));
+    // The mark stands where the shuttle will come down, a little beyond the machine's aiming point.
+    const Vec3 mark = Shuttle().ForecastDropPos();
+    EXPECT_NEAR(mark.x, 0, 0.05f);
+    EXPECT_FLOAT_EQ(mark.y, 667 + geometry::SURFACE_HEIGHT);
+    EXPECT_NEAR(mark.z, -2.2f, 0.3f);
     EXPECT_TRUE(Player().IsReceiveEnable());
 
     LetBotPlay({.isSteady = true});
@@ -44,6 +48,27 @@ TEST_F(FieldTest, AMachineServesThreeQuartersOfASecondIntoPlayAndTheBotReturnsIt
     EXPECT_EQ(Shuttle().LastTouchRacketNo(), 0);
     EXPECT_FLOAT_EQ(Physics::Gravity().y, GameDataParams::BASE_GRAVITY.y) << "a stroke restores gravity";
     driver->WaitUntil([] { return Player().IsReceiveEnable(); }, 8, "the next machine serve");
+}
+
+// A player who puts the racket on the mark must find the shuttle there.
+TEST_F(FieldTest, AMachineShotComesDownOnItsMark) {
+    constexpr float OUT_OF_THE_WAY = 3;
+    for (const Vec3& machine : {Vec3(0.4f, 7.6f, 2.6f), Vec3(0, 8.4f, 3.4f), Vec3(-1, 9, 1.5f)}) {
+        SCOPED_TRACE(testing::Message() << machine.x << "," << machine.y << "," << machine.z);
+        TestStage rules = MachineStage();
+        rules.machines = {machine};
+        StartPlay(rules);
+        // Out of the way: a racket that stands on the mark returns the shuttle.
+        Player().node.SetLocalPosition(Player().node.LocalPosition() + Vec3(OUT_OF_THE_WAY, 0, 0));
+        driver->WaitUntil([] { return Shuttle().IsStopCheck(); }, 2, "the machine's serve");
+        const Vec3 mark = Shuttle().ForecastDropPos();
+        const float centre = mark.y + Shuttle().BallSize() / 2;
+        driver->WaitUntil([centre] { return Shuttle().node.Position().y <= centre; }, 4, "the landing");
+        const Vec3 landing = Shuttle().node.Position();
+        EXPECT_NEAR(landing.x, mark.x, 0.03f);
+        EXPECT_NEAR(landing.z, mark.z, 0.03f);
+        GoTo(SceneType::TITLE);
+    }
 }
 
 // Sideways within a fifth of the court's width of the middle, and always at the height it started at.

@@ -15,6 +15,7 @@
 #include "engine/window/InputEvents.h"
 #include "frame/DM.h"
 #include "frame/StateBaseClass.h"
+#include "frame/TouchHelper.h"
 #include "gacha/GachaBall.h"
 #include "rally/Geometry.h"
 #include "rally/ball/Ball.h"
@@ -38,6 +39,7 @@ constexpr float TOUCH_RAY_LENGTH = 50;
 // line meets the lower part of the screen, well above the banner, and swings up to meet the shuttle mid-swing.
 constexpr float GACHA_PRESS_Z = -2.6f;
 constexpr float GACHA_REACH = 0.5f;
+constexpr float OWN_HALF_MARGIN = 10;  // pixels below the middle of a screen that two people share
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void MouseBot::Play() {
     } else if (racket->IsServe()) {
         Serve();
     } else {
-        serveFrames = 0;
+        // The flick is done: it lets go, and the stroke at the return is a press of its own.
+        if (std::exchange(serveFrames, 0) > 0) Release();
         Rally();
     }
 }
@@ -124,6 +127,7 @@ void MouseBot::Rally() {
     if (--*framesToPress > 0) return;
     // Caught late, it swings from wherever the pointer has got to.
     Press();
+    ++swings;
     swingFrame = 0;
     swingPoint = DeskUnderPointer().value_or(*mark);
     framesToPress.reset();
@@ -153,6 +157,7 @@ void MouseBot::GachaSwing() {
     MovePointerToward(ScreenOf(start) + aimError);
     if (--*framesToPress > 0) return;
     Press();
+    ++swings;
     swingFrame = 0;
     swingPoint = DeskUnderPointer().value_or(start);
     framesToPress.reset();
@@ -218,7 +223,9 @@ void MouseBot::MovePointerToward(Vec2 target) {
 }
 
 void MouseBot::MovePointerTo(Vec2 target) {
-    pointer = {math::Clamp(target.x, 0, Screen::Width() - 1), math::Clamp(target.y, 0, Screen::Height() - 1)};
+    // Two people share the screen by halves, and the near racket drops out of a hand that strays into the far one's.
+    const float top = TouchHelper::IsSinglePlay() ? Screen::Height() - 1 : Screen::Height() / 2 - OWN_HALF_MARGIN;
+    pointer = {math::Clamp(target.x, 0, Screen::Width() - 1), math::Clamp(target.y, 0, top)};
     SDL_Event event{};
     event.motion = {.type = SDL_MOUSEMOTION, .state = isPressed ? SDL_BUTTON_LMASK : 0u};
     event.motion.x = static_cast<int>(pointer.x);

@@ -25,6 +25,8 @@ public:
 
     // Feeds the input for the coming frame.
     void Play();
+    // Strokes begun at a shuttle in play or tossed, serves left out.
+    int Swings() const { return swings; }
 
 private:
     bool FindRacket();
@@ -59,6 +61,7 @@ private:
     int swingFrame = -1;  // since the press
     Vec3 swingPoint;      // on the desk under the pointer, in the side frame
     int serveFrames = 0;
+    int swings = 0;
 };
 
 }  // namespace brisken

@@ -36,22 +36,6 @@ Launch SolveLaunch(const RigidBody& body, float angle, float distance, float dro
     }
 }
 
-// Where the body comes down to that height, followed step by step as the physics will move it.
-Vec3 FlyDownTo(const RigidBody& body, float height) {
-    constexpr float STEP = Time::FRAME_SECONDS;
-    constexpr int LONGEST_FLIGHT = 10 * Time::FRAME_RATE;
-
-    Vec3 position = body.node.Position(), velocity = body.velocity;
-    for (int frame = 0; frame < LONGEST_FLIGHT; ++frame) {
-        velocity = (velocity + Physics::Gravity() * STEP) / (1 + body.drag * STEP);
-        const Vec3 next = position + velocity * STEP;
-        if (velocity.y < 0 && next.y <= height)
-            return math::Lerp(position, next, math::InverseLerp(position.y, next.y, height));
-        position = next;
-    }
-    return position;
-}
-
 }  // namespace
 
 void Racket::HitDecidedShot(Ref<Ball> ball, Vec3 surfacePos, Vec3 opponentCourtSize) {
@@ -144,7 +128,7 @@ void Racket::CalcInitialVelocity(Vec3 targetPos, Ref<Ball> ball, Vec3 surfacePos
     // So flat a flight also meets the desk a frame short of the solver's point, and the CPU times its swing by this.
     if (shotType == ShotType::SMASH) {
         ball->Rigid()->velocity *= smashPower;
-        const Vec3 landing = FlyDownTo(*ball->Rigid(), surfacePos.y + ball->BallSize() / 2);
+        const Vec3 landing = CalcManager::FlyDownTo(*ball->Rigid(), surfacePos.y + ball->BallSize() / 2);
         ball->SetForecastDropPos({landing.x, surfacePos.y, landing.z});
     }
 }
