@@ -224,7 +224,8 @@ void MouseBot::MovePointerToward(Vec2 target) {
 
 void MouseBot::MovePointerTo(Vec2 target) {
     // Two people share the screen by halves, and the near racket drops out of a hand that strays into the far one's.
-    const float top = TouchHelper::IsSinglePlay() ? Screen::Height() - 1 : Screen::Height() / 2 - OWN_HALF_MARGIN;
+    const float top = TouchHelper::IsSinglePlay() ? static_cast<float>(Screen::Height() - 1)
+                                                  : static_cast<float>(Screen::Height()) / 2 - OWN_HALF_MARGIN;
     pointer = {math::Clamp(target.x, 0, Screen::Width() - 1), math::Clamp(target.y, 0, top)};
     SDL_Event event{};
     event.motion = {.type = SDL_MOUSEMOTION, .state = isPressed ? SDL_BUTTON_LMASK : 0u};

@@ -146,7 +146,6 @@ TEST_F(Scene_GachaPlayTest, AHundredSkippedAndRetriedDrawsLeaveNoObjectsBehindAn
         driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; }, 10,
                           "the reveal");
         EXPECT_EQ(Time::Scale(), 1) << draw;
-        std::printf("DBG %d %d %d\n", draw, (int)LiveObjects(), (int)(draw % 30));
         if (draw == 9) {
             StepSeconds(GachaBall::HIT_EFFECT_SECONDS);
             baseline = LiveObjects();
