@@ -118,7 +118,8 @@ Ref<LoseProduction> BuildLoseProduction(Node parent) {
         AddUiSprite(root, pictures::WHITE, {.at = {0, 0, -20}, .size = SCREEN_COVER, .color = Color::Hex(0x1E1008, 0)});
     production->navigatorBack->node.SetName("NavigatorBack");
     production->navigatorBack->node.SetActive(false);
-    production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
+    // The navigator stands below the letters, her feet clear of the banner, so that the call-out stays whole.
+    production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -330, -30});
     return production;
 }
 
