@@ -48,8 +48,9 @@ void AddParameters(OnlineSelect& page, Node column, Ref<Scene_Online> scene) {
     page.controlGauge = AddGauge(column, 30, "コントロール", kit::BLUE, CONTROL);
     page.chargeGauge = AddGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE);
 
-    const Node icons = column.AddChild("SuperShot", {-40, -118});
-    AddText(icons, "スーパーショット", {-110, 44}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
+    // Far enough left that the help button beside it leaves the shot's badge whole.
+    const Node icons = column.AddChild("SuperShot", {-58, -118});
+    AddText(icons, "スーパーショット", {-92, 44}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
     const auto shot = page.superShot = icons.Add<ParamSuperShot>();
     for (Node* icon : {&shot->topspinObj, &shot->robObj, &shot->dropObj, &shot->sliceObj}) {
         const char* picture = icon == &shot->topspinObj ? "super_smash"
