@@ -116,14 +116,14 @@ void AddDetail(Ref<GachaResult> result, Node panel) {
     const Node window = kit::Panel(detail, {.at = {0, 150, -10}, .size = {680, 560}, .surface = kit::Surface::Paper});
     window.Add<TouchArea>(Vec2(680, 560));
     result->hitCheckArea = window;
-    AddText(window, "ドラッグでまわせるよ", {0, -168, -5}, kit::BodyStyle(26));
+    AddText(window, "ドラッグでまわせるよ", {0, -146, -5}, kit::BodyStyle(26));
 
     const Node pivot = window.AddChild("Pivot", {0, -20, DETAIL_MODEL_Z});
     result->detailCreateTrans = pivot;
 
     // Low in the window: its top holds the name's, the rarity's and the colour's plates.
-    result->detailCloseBt = kit::Button(window, {.at = {0, -228, DETAIL_FRONT_Z},
-                                                 .size = {240, 80},
+    result->detailCloseBt = kit::Button(window, {.at = {0, -220, DETAIL_FRONT_Z},
+                                                 .size = {240, 88},
                                                  .tone = Tone::Red,
                                                  .icon = "icon_close",
                                                  .caption = "とじる",

@@ -107,7 +107,8 @@ Ref<LoseProduction> BuildLoseProduction(Node parent) {
     // A dim sheet behind the navigator: only a picture, so it takes no touch from the backdrop.
     production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0));
     production->navigatorBack->node.SetActive(false);
-    production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
+    // The navigator stands below the letters, her feet clear of the banner, so that the call-out stays whole.
+    production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -330, -30});
     return production;
 }
 

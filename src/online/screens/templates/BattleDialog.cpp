@@ -37,9 +37,11 @@ PanelTexts AddOutcomePanel(Node panel, Color band, Ref<OnlineBattleDialog> dialo
         kit::Panel(panel, {.at = {0, -10, -1}, .size = {520, 96}, .surface = kit::Surface::Plate, .color = band});
     texts.reward = AddText(plate, "", {0, 2, -1}, kit::CaptionStyle(52, 480, kit::YELLOW));
     AddText(panel, "獲得しました！", {0, -100}, kit::BodyStyle(38, 540));
-    kit::Button(
-        panel,
-        {.at = {0, -210}, .size = {300, 96}, .caption = "OK", .onClick = {dialog, &OnlineBattleDialog::ClickHide}});
+    kit::Button(panel, {.at = {0, -210},
+                        .size = {300, 96},
+                        .icon = "icon_check",
+                        .caption = "OK",
+                        .onClick = {dialog, &OnlineBattleDialog::ClickHide}});
     return texts;
 }
 

@@ -32,7 +32,8 @@ constexpr std::array<Vec2, 48> MARKERS{{
 constexpr std::array<Vec2, 3> ABROAD_GOALS{{{-250, 235}, {270, -215}, {-270, -60}}};
 
 constexpr float MAP_Y = 270;
-constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 105;
+// The two cards meet edge to edge under the VS mark, so that neither hides a line of the other.
+constexpr float MY_CARD_Y = -165, RIVAL_CARD_Y = 130, VS_X = 250;
 constexpr Vec2 CARD_SIZE{640, 290};
 constexpr Vec2 PEN_ANCHOR{-260, -45};
 constexpr float LINE_WIDTH = 4;
@@ -40,7 +41,8 @@ constexpr int HAZE_BURST = 8;
 constexpr float HAZE_RATE = 30;
 constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.65f;
 constexpr float VEIL_SIZE = 1600;  // beyond the widest and tallest screens
-constexpr float TOP_ROW_Y = 620;
+// The top row keeps its badge inside the screen; the map is drawn a little smaller to leave its captions room.
+constexpr float TOP_ROW_Y = 588, MAP_SCALE = 0.94f;
 // The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
 constexpr float PLATE_Y = -340, FIND_Y = -425, LOWEST_ROW_Y = -522;
 constexpr float NAME_WIDTH = 420;
@@ -179,6 +181,7 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
     kit::Background(frame, "bg_notebook");
 
     main->japanFrame = frame.AddChild("JapanFrame", {0, 0, -10});
+    main->japanFrame.SetLocalScale(Vec3(MAP_SCALE));
     main->japan = AddMap(main->japanFrame, main);
 
     main->myUserFrame = frame.AddChild("MyUserFrame", {0, 0, -20});
@@ -189,7 +192,8 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
     main->rivalUser = AddCard(main->rivalUserFrame, RIVAL_CARD_Y, 0, {"対戦相手", "card_frame_red", kit::RED});
     main->rivalUser->lobbyFrame.SetActive(false);
 
-    main->vs = frame.AddChild("VS", {0, (MY_CARD_Y + RIVAL_CARD_Y) / 2, -60});
+    // At the cards' meeting on the right, where both are bare, so that it hides none of their lines.
+    main->vs = frame.AddChild("VS", {VS_X, (MY_CARD_Y + RIVAL_CARD_Y) / 2, -60});
     AddSprite(main->vs, "vs_mark");
 
     main->buttleNum = frame.AddChild("ButtleNum", {0, PLATE_Y, -12});

@@ -38,8 +38,9 @@ void AddParameters(OnlineSelect& page, Node column, Ref<Scene_Online> scene) {
     page.controlGauge = AddParamGauge(column, 30, "コントロール", kit::BLUE, CONTROL, GAUGE);
     page.chargeGauge = AddParamGauge(column, -36, "チャージ", kit::YELLOW, CHARGE_GAUGE, GAUGE);
 
-    const Node icons = column.AddChild("SuperShot", {-40, -118});
-    AddText(icons, "スーパーショット", {-110, 44}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
+    // Far enough left that the help button beside it leaves the shot's badge whole.
+    const Node icons = column.AddChild("SuperShot", {-58, -118});
+    AddText(icons, "スーパーショット", {-92, 44}, kit::LeftAligned(kit::ChalkStyle(24, 0, kit::INK)));
     const auto shot = page.superShot = icons.Add<ParamSuperShot>();
     for (Node* icon : {&shot->topspinObj, &shot->robObj, &shot->dropObj, &shot->sliceObj}) {
         const char* picture = icon == &shot->topspinObj ? "super_smash"

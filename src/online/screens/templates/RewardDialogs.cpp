@@ -36,6 +36,7 @@ Ref<OnlineRewardManager> AddRewardDialog(Node root, Ref<Scene_Online> scene) {
     AddText(window, "新しいラケットを手に入れた！", {0, -180, -2}, kit::BodyStyle(36, 540));
     kit::Button(window, {.at = {0, -270, -2},
                          .size = {300, 96},
+                         .icon = "icon_check",
                          .caption = "OK",
                          .onClick = {manager, &OnlineRewardManager::CloseDialog}});
     window.SetLocalScale({CLOSED, CLOSED, 1});
