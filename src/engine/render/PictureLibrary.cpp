@@ -153,9 +153,12 @@ void PictureLibrary::ReadAhead(const AtlasEntry& entry, Vec2 drawnPixels) {
         std::vector<Image> images;
         std::optional<Image> image = texels::Load(path);
         if (!image) return images;  // the drawing thread reads it again, and reports it
+        // No more than a page and its half at once, as when the drawing thread reads it.
         for (int level = 0; level < end; ++level) {
-            if (level >= first) images.push_back(*image);
-            if (level + 1 < end) image = texels::Halve(*image);
+            std::optional<Image> half;
+            if (level + 1 < end) half = texels::Halve(*image);
+            if (level >= first) images.push_back(std::move(*image));
+            image = std::move(half);
         }
         return images;
     });
