@@ -193,6 +193,35 @@ TEST_F(RenderTest, AtlasPicturesHaveNoDarkFringeAtAnySize) {
     EXPECT_GE(*std::min_element(image.pixels.begin(), image.pixels.end()), 253);
 }
 
+// The larger pages of a growing picture, read ahead and sent over some frames or all at once, show what reading them
+// when they are drawn shows. Grown, the map takes its full page, and its half on the way.
+TEST_F(RenderTest, APictureReadAheadGrowsIntoTheSamePixels) {
+    constexpr float SMALL = 0.1f, LARGE = 8;
+    AddBackdrop(WHITE);
+    const Ref<Sprite> map = AddSprite(ui, "japan_map", {.at = {-30, 40}, .scale = SMALL});
+    const auto grown = [&map](float scale) {
+        map->node.SetLocalScale({scale, scale, 1});
+        const Image image = CaptureScreen();
+        map->node.SetActive(false);
+        for (int i = 0; i < 3; ++i) CaptureScreen();
+        ReleaseUnusedAssets();
+        map->node.SetLocalScale({SMALL, SMALL, 1});
+        map->node.SetActive(true);
+        CaptureScreen();
+        return image;
+    };
+    CaptureScreen();
+    const Image halfThen = grown(LARGE / 4), fullThen = grown(LARGE);
+    for (const int framesBetween : {0, 30}) {
+        map->ReadAhead(LARGE / SMALL);
+        for (int i = 0; i < framesBetween; ++i) CaptureScreen();
+        EXPECT_TRUE(grown(LARGE / 4).pixels == halfThen.pixels) << framesBetween << " frames after reading ahead";
+        map->ReadAhead(LARGE / SMALL);
+        for (int i = 0; i < framesBetween; ++i) CaptureScreen();
+        EXPECT_TRUE(grown(LARGE).pixels == fullThen.pixels) << framesBetween << " frames after reading ahead";
+    }
+}
+
 TEST_F(RenderTest, ModelsInAPanelSortWithSpritesAndKeepTheirOutlineWhenMirrored) {
     AddBackdrop(WHITE);
     Mesh model;

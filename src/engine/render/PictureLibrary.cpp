@@ -1,8 +1,10 @@
 #include "engine/render/PictureLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Assets.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int64_t MEMORY_BUDGET = 96 << 20;
 constexpr int RECENT_FRAMES = 2;
+constexpr int BYTES_SENT_A_FRAME = 4 << 20;  // of a page read ahead
 
 // A linear filter stays smooth down to a little below half size; beyond that, a halved page takes over.
 constexpr float MAX_SHRINK = 2.6f;
@@ -33,6 +36,11 @@ std::optional<Image> PixelsOf(const PicturePage& page) {
     Image image = *page.image;
     texels::Premultiply(image);
     return image;
+}
+
+void TakeReadAhead(PicturePage& page) {
+    std::vector<Image> images = page.readingAhead.get();
+    for (size_t i = 0; i < images.size(); ++i) page.readAhead[page.firstAhead + i] = std::move(images[i]);
 }
 
 std::istream& operator>>(std::istream& in, Vec2& v) {
@@ -112,7 +120,7 @@ PicturePage& PictureLibrary::MeshPage(const std::string& name) {
     return *page;
 }
 
-const Texture* PictureLibrary::TextureFor(const AtlasEntry& entry, Vec2 drawnPixels) {
+int PictureLibrary::LevelFor(const AtlasEntry& entry, Vec2 drawnPixels) {
     const bool isBackground = entry.opaque && entry.pixelSize.x * entry.pixelSize.y > BACKGROUND_PIXELS;
     const float limit = isBackground ? MAX_BACKGROUND_SHRINK : MAX_SHRINK;
     Vec2 texels = entry.pixelSize;
@@ -121,30 +129,79 @@ const Texture* PictureLibrary::TextureFor(const AtlasEntry& entry, Vec2 drawnPix
         texels /= 2;
         ++level;
     }
-    return Use(*entry.page, level, false);
+    return level;
+}
+
+const Texture* PictureLibrary::TextureFor(const AtlasEntry& entry, Vec2 drawnPixels) {
+    return Use(*entry.page, LevelFor(entry, drawnPixels), false);
 }
 
 const Texture* PictureLibrary::MeshTexture(const std::string& name) {
     return Use(MeshPage(name), 0, true);
 }
 
+void PictureLibrary::ReadAhead(const AtlasEntry& entry, Vec2 drawnPixels) {
+    PicturePage& page = *entry.page;
+    if (page.isBroken || page.image || page.readingAhead.valid()) return;
+    // From the level that size takes up to the first one on the device: those in between come on the way.
+    const int first = LevelFor(entry, drawnPixels);
+    int end = first;
+    while (end < PicturePage::LEVELS && !page.levels[end] && !page.readAhead[end]) ++end;
+    if (end == first) return;
+    page.firstAhead = first;
+    page.readingAhead = std::async(std::launch::async, [path = page.path, first, end] {
+        std::vector<Image> images;
+        std::optional<Image> image = texels::Load(path);
+        if (!image) return images;  // the drawing thread reads it again, and reports it
+        // No more than a page and its half at once, as when the drawing thread reads it.
+        for (int level = 0; level < end; ++level) {
+            std::optional<Image> half;
+            if (level + 1 < end) half = texels::Halve(*image);
+            if (level >= first) images.push_back(std::move(*image));
+            image = std::move(half);
+        }
+        return images;
+    });
+}
+
+bool PictureLibrary::SendReadAhead(PicturePage& page, int level, int rows) {
+    std::optional<Image>& ahead = page.readAhead[level];
+    if (!ahead || page.levels[level]) return false;
+    std::unique_ptr<Texture>& texture = page.sending[level];
+    if (!texture) texture = std::make_unique<Texture>(ahead->width, ahead->height, Texture::Format::Color);
+    int& sent = page.rowsSent[level];
+    rows = std::min(rows, ahead->height - sent);
+    texture->Write(0, sent, ahead->width, rows, ahead->pixels.data() + size_t{4} * ahead->width * sent);
+    sent += rows;
+    if (sent == ahead->height) {
+        page.levels[level] = std::move(texture);
+        ahead.reset();
+        sent = 0;
+    }
+    return true;
+}
+
 const Texture* PictureLibrary::Use(PicturePage& page, int level, bool mipmapped) {
     page.lastDrawn = frame;
-    if (!page.levels[level] && !page.isBroken) {
-        std::optional<Image> image = PixelsOf(page);
-        if (!image) {
-            page.isBroken = true;
-            Log::Fault("cannot read " + page.path);
-            return nullptr;
-        }
-        for (int i = 0; i < level; ++i) image = texels::Halve(*image);
-        page.levels[level] = std::make_unique<Texture>(*image, mipmapped);
+    if (page.levels[level] || page.isBroken) return page.levels[level].get();
+    if (!mipmapped) {
+        if (page.readingAhead.valid()) TakeReadAhead(page);
+        if (SendReadAhead(page, level, std::numeric_limits<int>::max())) return page.levels[level].get();
     }
+    std::optional<Image> image = PixelsOf(page);
+    if (!image) {
+        page.isBroken = true;
+        Log::Fault("cannot read " + page.path);
+        return nullptr;
+    }
+    for (int i = 0; i < level; ++i) image = texels::Halve(*image);
+    page.levels[level] = std::make_unique<Texture>(*image, mipmapped);
     return page.levels[level].get();
 }
 
 void PictureLibrary::BeginFrame() {
     ++frame;
+    SendAFewReadAheadRows();
     int64_t bytes = 0;
     PicturePage* stalest = nullptr;
     for (const auto& page : pages) {
@@ -155,9 +212,28 @@ void PictureLibrary::BeginFrame() {
     if (bytes > MEMORY_BUDGET && frame - stalest->lastDrawn > RECENT_FRAMES) stalest->levels = {};
 }
 
+// One band a frame, of the first page that has one ready, so that no frame takes long over it.
+void PictureLibrary::SendAFewReadAheadRows() {
+    for (const auto& page : pages) {
+        if (page->readingAhead.valid()) {
+            if (page->readingAhead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            TakeReadAhead(*page);
+        }
+        for (int level = PicturePage::LEVELS - 1; level >= 0; --level) {
+            const std::optional<Image>& ahead = page->readAhead[level];
+            if (ahead && SendReadAhead(*page, level, std::max(1, BYTES_SENT_A_FRAME / (4 * ahead->width)))) return;
+        }
+    }
+}
+
 void PictureLibrary::ReleaseUnused() {
     for (const auto& page : pages) {
-        if (frame - page->lastDrawn > RECENT_FRAMES) page->levels = {};
+        if (frame - page->lastDrawn > RECENT_FRAMES) {
+            page->levels = {};
+            page->readAhead = {};
+            page->sending = {};
+            page->rowsSent = {};
+        }
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace brisken {
@@ -22,6 +25,13 @@ struct PicturePage {
     std::array<std::unique_ptr<Texture>, LEVELS> levels;
     int64_t lastDrawn = 0;
     bool isBroken = false;
+    // Levels read on another thread before they are drawn, from `firstAhead` on, and then sent to the device a band
+    // of rows a frame.
+    std::future<std::vector<Image>> readingAhead;
+    int firstAhead = 0;
+    std::array<std::optional<Image>, LEVELS> readAhead;
+    std::array<std::unique_ptr<Texture>, LEVELS> sending;
+    std::array<int, LEVELS> rowsSent{};
 };
 
 // Where a picture is. Places within it are fractions from its bottom left.
@@ -55,6 +65,9 @@ public:
     // The page at the size that suits a picture drawn that large. Both give null for a file that does not load.
     const Texture* TextureFor(const AtlasEntry& entry, Vec2 drawnPixels);
     const Texture* MeshTexture(const std::string& name);
+    // Starts reading, away from the drawing thread, the larger pages that a picture drawn this large will take, so
+    // that a picture that grows does not stall the frame in which it needs them.
+    void ReadAhead(const AtlasEntry& entry, Vec2 drawnPixels);
 
     // Keeps the textures within a memory budget.
     void BeginFrame();
@@ -63,6 +76,10 @@ public:
 private:
     void ReadAtlas(const std::string& atlas);
     PicturePage& MeshPage(const std::string& name);
+    static int LevelFor(const AtlasEntry& entry, Vec2 drawnPixels);
+    // Returns whether it sent anything.
+    static bool SendReadAhead(PicturePage& page, int level, int rows);
+    void SendAFewReadAheadRows();
     const Texture* Use(PicturePage& page, int level, bool mipmapped);
 
     bool isRead = false;

@@ -107,6 +107,10 @@ Vec2 Sprite::Size() const {
     return size.value_or(entry ? entry->size : Vec2());
 }
 
+void Sprite::ReadAhead(float growth) const {
+    if (entry && !entry->plain && drawnPixels.x > 0) PictureLibrary::Get().ReadAhead(*entry, drawnPixels * growth);
+}
+
 std::array<float, 4> Sprite::Borders() const {
     return borders.value_or(entry ? entry->borders : std::array<float, 4>{});
 }
@@ -129,6 +133,7 @@ void Sprite::Submit(DrawList& list) {
     if (!entry->plain) {
         Vec2 drawn = Vec2(math::Length(across), math::Length(up)) * list.view.PixelsPerUnit(position);
         if (left + top + right + bottom > 0) drawn *= entry->size / glm::abs(extent);  // the corners set the detail
+        drawnPixels = drawn;
         texture = PictureLibrary::Get().TextureFor(*entry, drawn);
         if (!texture) return;
     }

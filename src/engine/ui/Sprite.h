@@ -51,6 +51,9 @@ public:
     // Shows pixels made at run time, such as a screenshot.
     void SetImage(std::shared_ptr<const Image> image);
     Vec2 Size() const;  // before scale
+    // Starts reading the picture's larger pages for it drawn `growth` times as large as last time, so that it can
+    // grow that much without a stall.
+    void ReadAhead(float growth) const;
     std::array<float, 4> Borders() const;
 
     Color GetColor() const override { return color; }
@@ -61,6 +64,7 @@ public:
 private:
     std::string picture;
     std::shared_ptr<const AtlasEntry> entry;
+    Vec2 drawnPixels;  // the last time it was drawn
 };
 
 struct SpriteOptions {

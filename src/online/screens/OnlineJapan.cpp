@@ -78,6 +78,10 @@ void OnlineJapan::Arrive() {
     }
 }
 
+void OnlineJapan::PrepareZoom() {
+    if (japan) japan->ReadAhead(ZOOM);
+}
+
 void OnlineJapan::Zoom() {
     const Ref<AudioManager> audio = AudioManager::Instance();
     audio->SeStop(Se::ONLINE_TARGET1);

@@ -35,6 +35,8 @@ public:
     void DefaultPos();
     // Leaves random mode for that prefecture; a number beyond the markers aims at the first.
     void SetAddress(int _address);
+    // Reads the map's larger pictures ahead, so that the zoom that ends the search does not stall.
+    void PrepareZoom();
     void Zoom();
     void StartTargetEffect();
     void StartFadeEffect();

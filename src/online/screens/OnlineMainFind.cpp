@@ -55,6 +55,7 @@ void OnlineMain::FindRival() {
     const Ref<ZedovNetwork> network = ZedovNetwork::Instance();
     if (network->GetAccessFlg() || StateType == STATE_TYPE::APPEAR_RIVAL) return;
     japan->randomMode = true;
+    japan->PrepareZoom();
     network->CallFindRival({this, &OnlineMain::SearchCallback});
     const Ref<AudioManager> audio = AudioManager::Instance();
     audio->BgmStop();
