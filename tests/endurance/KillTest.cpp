@@ -37,7 +37,6 @@
 #include "platform/backend/BackendClient.h"
 #include "promotion/AdManager.h"
 #include "support/TempFolder.h"
-#include "tournament/TournamentRewardDialog.h"
 
 namespace brisken {
 namespace {
@@ -682,32 +681,10 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
 // A championship, paid by the walk on the way back to the bracket, killed anywhere from the start to some time after
 // it, or just as the payment is on its way to the disk. The points, the title's count, the final's "shown" flag and
 // racket 50 at the fifth national title reach the disk together; the next start pays what is left, and only once.
-constexpr int TITLE_START_POINTS = 500, TITLES_BEFORE = 4;  // the fifth national title unlocks racket 50
-constexpr int FIFTH_TITLE_RACKET = 50;
 constexpr int TITLE_JOURNEY_FRAMES = 15 * Time::FRAME_RATE;  // from the start past the payment, about twice as far
 constexpr int TITLE_LEVELS = 3;
 
 using GameSaveData::TournamentType;
-
-struct Championship {
-    int points, titles;
-    bool isShown, hasRacket;
-    bool operator==(const Championship&) const = default;
-
-    static Championship Read(TournamentType level) {
-        return {GameSaveData::GetHavePoint(), GameSaveData::GetTournamentVictoryNum(level),
-                GameSaveData::IsTournamentBattled(2, 0, level), GameSaveData::IsUnlockRacket(FIFTH_TITLE_RACKET)};
-    }
-    static Championship Before() { return {TITLE_START_POINTS, TITLES_BEFORE, false, false}; }
-    static Championship After(TournamentType level) {
-        return {TITLE_START_POINTS + TournamentRewardDialog::RewardPoint(level), TITLES_BEFORE + 1, true,
-                level == TournamentType::NATIONAL_COMPE};
-    }
-};
-
-void PrintTo(const Championship& c, std::ostream* out) {
-    *out << fmt::format("{} P, {} titles, shown {}, racket {}", c.points, c.titles, c.isShown, c.hasRacket);
-}
 
 struct TitleWords {
     std::atomic<int> frame, payments, paidFrame, isKnownSaved;
@@ -729,10 +706,7 @@ void SignUpOnce(const DriverOptions& options) {
 void SetUpTitle(const DriverOptions& options, TournamentType level) {
     Driver driver(options);
     driver.DismissPopups();
-    SeatTheFinal(level);
-    GameSaveData::SetTournamentVictoryNum(TITLES_BEFORE, level, false);
-    GameSaveData::SetUnlockRacket(FIFTH_TITLE_RACKET, false, false);
-    GameSaveData::SetHavePoint(TITLE_START_POINTS, false);
+    SeatTheFinalForATitle(level);
     Prefs::Save();
     driver.Step();
     PrefStore::Get().WaitForDisk();

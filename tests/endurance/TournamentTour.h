@@ -1,6 +1,9 @@
 #pragma once
 
+#include <ostream>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
@@ -8,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
+#include "tournament/TournamentRewardDialog.h"
 #include "tournament/TournamentSaveData.h"
 
 namespace brisken {
@@ -69,6 +73,40 @@ inline void SeatTheFinal(GameSaveData::TournamentType level) {
         }
     }
     SetTournamentBattleNum(2, level, false);
+}
+
+// A championship, as it stands before and after its payment.
+constexpr int TITLE_START_POINTS = 500, TITLES_BEFORE = 4;  // the fifth national title unlocks racket 50
+constexpr int FIFTH_TITLE_RACKET = 50;
+
+struct Championship {
+    using TournamentType = GameSaveData::TournamentType;
+
+    int points, titles;
+    bool isShown, hasRacket;
+    bool operator==(const Championship&) const = default;
+
+    static Championship Read(TournamentType level) {
+        return {GameSaveData::GetHavePoint(), GameSaveData::GetTournamentVictoryNum(level),
+                GameSaveData::IsTournamentBattled(2, 0, level), GameSaveData::IsUnlockRacket(FIFTH_TITLE_RACKET)};
+    }
+    static Championship Before() { return {TITLE_START_POINTS, TITLES_BEFORE, false, false}; }
+    static Championship After(TournamentType level) {
+        return {TITLE_START_POINTS + TournamentRewardDialog::RewardPoint(level), TITLES_BEFORE + 1, true,
+                level == TournamentType::NATIONAL_COMPE};
+    }
+};
+
+inline void PrintTo(const Championship& c, std::ostream* out) {
+    *out << fmt::format("{} P, {} titles, shown {}, racket {}", c.points, c.titles, c.isShown, c.hasRacket);
+}
+
+// The final seated as above, with four titles of that level before it and the points of Championship::Before().
+inline void SeatTheFinalForATitle(GameSaveData::TournamentType level) {
+    SeatTheFinal(level);
+    GameSaveData::SetTournamentVictoryNum(TITLES_BEFORE, level, false);
+    GameSaveData::SetUnlockRacket(FIFTH_TITLE_RACKET, false, false);
+    GameSaveData::SetHavePoint(TITLE_START_POINTS, false);
 }
 
 }  // namespace brisken
