@@ -100,26 +100,11 @@ bool IsTournamentKey(std::string_view key) {
     return key.find("TOURNAMENT") != std::string_view::npos || key.starts_with("PREF_USER_RANK");
 }
 
-// Through the event menu to the bracket, past whatever production or message it opens with, and from its start
-// button into a match, played by the bot's serves for a point.
+// Through the event menu to the bracket and into a tournament match, played by the bot's serves for a point.
 void TourTheTournament(Driver& driver) {
     driver.DismissPopups();
     EnterTournament(driver);
-    const auto isInMatch = [] { return SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME); };
-    for (int tries = 0; tries < 30 && !isInMatch(); ++tries) {
-        if (screen_reader::FindButton("ClickStart")) {
-            driver.Run("tap ClickStart\nwait 2");  // the loading panel's
-        } else if (screen_reader::FindButton("ClickStartBtn")) {
-            driver.Run("tap ClickStartBtn\nwait 2");
-        } else if (screen_reader::FindButton("ClickClose")) {
-            driver.Run("tap ClickClose\nwait 1");
-        } else {
-            driver.Run("tap 375 300\nwait 2");  // a production, the navigator or a message takes a tap anywhere
-        }
-    }
-    driver.Run("until scene MAIN_GAME 30");
-    if (GameSaveData::GetSelectMainGameMode() != GameSaveData::MainGameMode::TOURNAMENT)
-        throw DriveError("not a tournament match");
+    IntoATournamentMatch(driver);
     PlayAPoint(driver);
 }
 
@@ -136,8 +121,8 @@ protected:
         };
         try {
             SignUpByTouch(driver);
-            EnterTournament(driver);
-            driver.Run("wait 5\ntap 375 300\nuntil pref TOURNAMENT_PT 1 10\nwait 3\ntap 375 300\nwait 8\nhome");
+            JoinTodaysTournament(driver);
+            driver.Run("home");
             soundSave = PrefStore::Get().Values();
             TourTheTournament(driver);
             driver.GoHome();

@@ -14,6 +14,7 @@
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
 #include "endurance/Endurance.h"
+#include "endurance/OnlineTour.h"
 #include "endurance/TournamentTour.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
@@ -127,46 +128,6 @@ protected:
     RandomStream whim{5};
 };
 
-bool IsOnlineFailureShown() {
-    const Ref<Scene_Online> scene = FindByType<Scene_Online>();
-    return scene && scene->accessFailedDialog->dialog.IsActiveSelf();
-}
-
-// The lobby has logged in and shows its buttons, or has given up with its failure dialog.
-bool HasTheLobbySettled() {
-    const Ref<Scene_Online> scene = FindByType<Scene_Online>();
-    if (!scene || !SceneManager::Instance()->CheckNowScene(SceneType::ONLINE_BATTLE)) return false;
-    if (IsOnlineFailureShown()) return true;
-    return !ZedovNetwork::Instance()->GetAccessFlg() && !scene->accessDialog->IsShow() && scene->onlineMain &&
-           scene->onlineMain->IsActive() && scene->onlineMain->StateType == OnlineMain::STATE_TYPE::NONE &&
-           screen_reader::ShowsText("対戦相手を探す");
-}
-
-// The summary of the battles while away pays them; the win-count rewards that follow are taken.
-void CloseTheSummary(Driver& driver) {
-    const Ref<Scene_Online> scene = FindByType<Scene_Online>();
-    driver.Wait(0.5f);
-    if (scene->battleDialog->IsShowDialog()) scene->battleDialog->Hide();
-    driver.Wait(0.4f);
-    const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();
-    while (rewards && rewards->mRewardDialog.IsActive()) {
-        rewards->CloseDialog();
-        driver.Wait(0.3f);
-    }
-}
-
-void VisitTheLobby(Driver& driver) {
-    driver.DismissPopups();
-    ToEventMenu(driver);
-    driver.Run("tap ClickEventBtn(0)\nuntil scene ONLINE_BATTLE");
-    driver.WaitUntil(HasTheLobbySettled, Driver::PATIENCE, "the lobby's login");
-    if (!IsOnlineFailureShown()) CloseTheSummary(driver);
-}
-
-void LeaveTheLobby(Driver& driver) {
-    driver.Run("tap ClickReturn\nuntil scene TITLE");
-}
-
 // What the visits paid, against what the server counted: all of it, once.
 void ExpectPaidOnce(int storedWins, int startWins) {
     EXPECT_EQ(Prefs::GetInt(OnlineMain::DEFINE_BEFORE_WIN), storedWins) << "the baseline goes with the points";
@@ -267,22 +228,10 @@ TEST_F(ServerKillTest, ATournamentRequestFailsWithItsDialogAndItsRetryPaysTheCha
         driver.Run("home");
         SeatTheFinalForATitle(level);
     };
-    // The walk on the way back to the bracket pays, and its production takes taps anywhere.
+    // The walk on the way back to the bracket pays.
     const auto walkToTheBracket = [&] {
         driver.Wait(3);
-        const auto isLeaving = [] { return SceneManager::Instance()->CheckNextScene(SceneType::EVENT_SELECT); };
-        for (int taps = 0; taps < 20 && !isLeaving(); ++taps) {
-            if (screen_reader::ShowsText("今すぐ評価")) {
-                driver.Run("tap \"あとで\"\nwait 1");
-            } else if (screen_reader::FindButton("ClickClose")) {
-                driver.Run("tap ClickClose\nwait 1");
-            } else if (screen_reader::FindButton("ClickReturnBtn")) {
-                driver.Run("tap ClickReturnBtn\nwait 1");
-            } else {
-                driver.Run("tap 375 300\nwait 1");
-            }
-        }
-        driver.Run("home");
+        LeaveTheBracket(driver);
     };
     Clock::duration entryLength{};
     try {
