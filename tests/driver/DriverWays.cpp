@@ -34,16 +34,9 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
     "NativeAdManager::ClickStart",  // not the gacha's, which pays for a draw
     "ClickSkipButton",
 };
-constexpr std::string_view WAY_HOME[] = {"ClickTitleButton",
-                                         "ClickTitleBtn",
-                                         "ClickReturnButton",
-                                         "ClickReturnBtn",
-                                         "ClickPause",
-                                         "ClickClearConditionsDialog",
-                                         "ClickHide",
-                                         "GachaResult::ClickTitle",
-                                         "GachaTitle::ClickReturn",
-                                         "OnlineMain::ClickReturn"};
+constexpr std::string_view WAY_HOME[] = {
+    "ClickTitleButton",           "ClickTitleBtn", "ClickReturnButton",       "ClickReturnBtn",          "ClickPause",
+    "ClickClearConditionsDialog", "ClickHide",     "GachaResult::ClickTitle", "GachaTitle::ClickReturn", "ClickReturn"};
 
 constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
 constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",

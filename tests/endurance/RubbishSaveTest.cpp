@@ -99,10 +99,14 @@ protected:
         options.dataFolder = registered.Path();
         Driver driver(options);
         PrefStore::Get().onRead = [this](std::string_view key) { keys.emplace(key); };
-        SignUpByTouch(driver);
-        Tour(driver);
-        driver.GetMonkey().Play(IsFullEndurance() ? 1800 : 0);
-        driver.GoHome();
+        try {
+            SignUpByTouch(driver);
+            Tour(driver);
+            driver.GetMonkey().Play(IsFullEndurance() ? 1800 : 0);
+            driver.GoHome();
+        } catch (const DriveError& error) {
+            FAIL() << error.what() << "\n" << driver.Dump();
+        }
         soundSave = PrefStore::Get().Values();
         for (const auto& [key, value] : soundSave) keys.insert(key);
         for (const char* key : {"SELECT_CHALLENGE_AREA", "SELECT_CHALLENGE_STAGE", "CHALLENGE_CLEAR_DATA_0_0",
