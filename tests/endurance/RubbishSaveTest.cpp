@@ -80,13 +80,14 @@ void TourTheLobby(Driver& driver, bool isAccountDamaged) {
     PlayAPoint(driver);
 }
 
-// From the start through a point of each kind of match, and through the challenge. Nothing goes to disk.
+// From the start through a point of each kind of match, the mini game, the gacha, the challenge and the lobby.
 void Tour(Driver& driver, bool isAccountDamaged = false) {
     driver.StartRun();
     PlayAPoint(driver);
     driver.StartLocalMatch(1);
     PlayAPoint(driver);
     driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
+    driver.Run("tap ClickGachaButton\nuntil scene GACHA\nwait 2\nhome");
     TourTheChallenge(driver);
     TourTheLobby(driver, isAccountDamaged);
 }
