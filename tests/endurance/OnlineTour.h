@@ -35,7 +35,9 @@ inline bool HasTheLobbySettled() {
 // taken.
 inline void CloseTheSummary(Driver& driver) {
     const Ref<Scene_Online> scene = FindByType<Scene_Online>();
+    if (!scene) throw DriveError("the lobby is not there");
     driver.Wait(0.5f);
+    if (!scene) throw DriveError("the lobby has gone");
     if (scene->battleDialog->IsShowDialog()) scene->battleDialog->Hide();
     driver.Wait(0.4f);
     const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();

@@ -196,6 +196,84 @@ TEST_F(ServerKillTest, AVisitToTheLobbyFailsWithItsDialogPaysOnceAndWorksAfterTh
                failures);
 }
 
+// A battle's outcome goes to the server as the player comes back to the lobby. Killed on that way, the server has
+// counted the win or not; whatever it counted is paid once, as the outcome or on a later visit as a win while away.
+TEST_F(ServerKillTest, ABattlesUploadMetByAKillIsPaidOnceForWhatTheServerCounted) {
+    const int kills = IsFullEndurance() ? 20 : 2;
+    Driver driver(options);
+    const auto battle = [&] {
+        Prefs::SetInt(
+            OnlineMain::DEFINE_BATTLE_NUM + ZedovNetwork::DateToString(ZedovNetwork::Instance()->GetClock(), true), 0);
+        driver.Run(
+            "tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60\nbot play SMASH\nuntil text \"もどる\" 900\nbot off");
+    };
+    const auto comeBack = [&] {
+        driver.Run("tap ClickReturnBtn\nuntil scene ONLINE_BATTLE");
+        driver.WaitUntil(HasTheLobbySettled, Driver::PATIENCE, "the battle's upload");
+    };
+    Clock::duration uploadLength{};
+    try {
+        SignUpByTouch(driver);
+        VisitTheLobby(driver);
+        battle();
+        const auto uploadStart = Clock::now();
+        comeBack();
+        uploadLength = Clock::now() - uploadStart;
+        ASSERT_FALSE(IsOnlineFailureShown());
+        CloseTheSummary(driver);
+        LeaveTheLobby(driver);
+    } catch (const DriveError& error) {
+        FAIL() << error.what() << "\n" << driver.Dump();
+    }
+
+    int failures = 0, counted = 0, paidAsAway = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE(fmt::format("kill {}", round));
+        try {
+            VisitTheLobby(driver);
+            ASSERT_FALSE(IsOnlineFailureShown());
+            const int winsBefore = StoredWins(), pointsBefore = GameSaveData::GetHavePoint();
+            battle();
+            KillServerAfter(uploadLength * whim.Range(0, 1000) / 1000);
+            comeBack();
+            UntilKilled(driver);
+            driver.Wait(SETTLE_SECONDS);
+            const bool failed = IsOnlineFailureShown();
+            failures += failed;
+            Restart();
+            // A failed login leads to the title, a failed upload leaves the player in the lobby.
+            if (failed) driver.Run("tap \"OK\"\nwait 1");
+            driver.WaitUntil([] { return !SceneManager::Instance()->GetFadeFlg(); });
+            if (SceneManager::Instance()->CheckNowScene(SceneType::ONLINE_BATTLE)) {
+                CloseTheSummary(driver);
+                LeaveTheLobby(driver);
+            }
+            // The next visit pays what the server counted and the outcome did not.
+            VisitTheLobby(driver);
+            ASSERT_FALSE(IsOnlineFailureShown()) << "the visit after the restart failed";
+            const int wins = StoredWins(), paid = GameSaveData::GetHavePoint() - pointsBefore;
+            ASSERT_THAT(wins, testing::AnyOf(winsBefore, winsBefore + 1));
+            if (wins == winsBefore) {
+                EXPECT_EQ(paid, 0);
+            } else {
+                ++counted;
+                paidAsAway += paid == OnlineBattleDialog::ABSENCE_WIN_POINT;
+                EXPECT_THAT(paid,
+                            testing::AnyOf(OnlineBattleDialog::WIN_POINT_NUM, OnlineBattleDialog::ABSENCE_WIN_POINT));
+            }
+            EXPECT_EQ(Prefs::GetInt(OnlineMain::DEFINE_BEFORE_WIN), wins) << "the baseline goes with the points";
+            ExpectTheLoginStored();
+            LeaveTheLobby(driver);
+        } catch (const DriveError& error) {
+            FAIL() << error.what() << "\n" << driver.Dump();
+        }
+    }
+    fmt::print(
+        "{} kills of the server during a battle's upload, {} of them met by the failure dialog; the server had counted "
+        "{} of the battles, {} of them paid on the next visit as a win while away\n",
+        kills, failures, counted, paidAsAway);
+}
+
 bool IsTournamentFailureShown() {
     return screen_reader::ShowsText(TOURNAMENT_FAILURE);
 }
