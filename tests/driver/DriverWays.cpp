@@ -35,8 +35,8 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
     "ClickSkipButton",
 };
 constexpr std::string_view WAY_HOME[] = {
-    "ClickTitleButton",           "ClickTitleBtn", "ClickReturnButton",       "ClickReturnBtn",         "ClickPause",
-    "ClickClearConditionsDialog", "ClickHide",     "GachaResult::ClickTitle", "GachaTitle::ClickReturn"};
+    "ClickTitleButton",           "ClickTitleBtn", "ClickReturnButton",       "ClickReturnBtn",          "ClickPause",
+    "ClickClearConditionsDialog", "ClickHide",     "GachaResult::ClickTitle", "GachaTitle::ClickReturn", "ClickReturn"};
 
 constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
 constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",

@@ -26,6 +26,9 @@
 #include "frame/SceneManager.h"
 #include "gacha/GachaTitle.h"
 #include "gacha/Scene_Gacha.h"
+#include "match/PointGetManager.h"
+#include "menus/title/RoginBonus.h"
+#include "menus/title/Scene_Title.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
@@ -37,7 +40,6 @@
 #include "platform/backend/BackendClient.h"
 #include "promotion/AdManager.h"
 #include "support/TempFolder.h"
-#include "tournament/TournamentRewardDialog.h"
 
 namespace brisken {
 namespace {
@@ -98,6 +100,126 @@ int PointsAfterStartOnACopy(DriverOptions options) {
     std::filesystem::copy(options.dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
     options.dataFolder = copy.Path();
     return PointsAfterStart(options);
+}
+
+// What a doomed game that makes one payment tells its killer.
+struct PaymentWords {
+    std::atomic<int> frame, payments, paidFrame, isKnownSaved;
+};
+
+// Payments that a start or a single screen makes, each from a save that has had every other gift of the day, so that
+// it alone changes what the player holds. The offer wall's currency counts as held: the wall turns it into points by
+// itself. A kill anywhere on the way, or just after the payment, leaves it whole or not made; the next start makes
+// what is left of it once, and a repeatable one once more.
+constexpr int PAYMENT_START_POINTS = 700;
+constexpr int PAYMENT_JOURNEY_FRAMES = 20 * Time::FRAME_RATE;  // from the start past every payment of the table
+
+struct Payment {
+    const char* name;
+    void (*prepare)();       // on the saved state, which has had the day's gifts
+    void (*reach)(Driver&);  // from the start to the payment and a little past it
+    bool isRepeatable;       // the way pays again on the next start
+};
+
+void ToTheTitle(Driver& driver) {
+    driver.Run("until scene TITLE\nwait 4");
+    driver.DismissPopups();
+}
+
+// The points dialog, which the title's points open.
+void ToThePointsDialog(Driver& driver) {
+    ToTheTitle(driver);
+    PointGetManager::Instance()->OpenDialog();
+    driver.Wait(1);
+}
+
+void SpinTheRoulette(Driver& driver) {
+    ToTheTitle(driver);
+    driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 1");
+    // Paid before, it waits for its next turn.
+    if (!screen_reader::FindButton("Scene_MiniGame::ClickStartButton")) return;
+    driver.Run(
+        "tap Scene_MiniGame::ClickStartButton\nuntil text \"ルーレットを回そう！\"\nwait 1.5\ndrag 150 350 600 350 10\n"
+        "until text \"P 獲得\" 10\nwait 2");
+}
+
+constexpr Payment PAYMENTS[] = {
+    {"the pre-registration gift", [] { Prefs::SetInt(Scene_Title::PREF_YOYAKU_POINT_PRESENT, 0); }, ToTheTitle, false},
+    {"the login bonus",
+     [] {
+         for (const char* key : {RoginBonus::DEFINE_ROGIN_BONUS_YEAR, RoginBonus::DEFINE_ROGIN_BONUS_MONTH,
+                                 RoginBonus::DEFINE_ROGIN_BONUS_DAY})
+             Prefs::SetInt(key, 0);
+     },
+     ToTheTitle, false},
+    {"the roulette", [] {}, SpinTheRoulette, false},
+    {"a video", [] {},
+     [](Driver& driver) {
+         ToThePointsDialog(driver);
+         driver.Run("tap ClickMovieAdButton\nwait 8");
+     },
+     false},  // the next video waits for its time
+    {"the offer wall", [] { Prefs::SetInt("PREF_OFFERWALL_POINT_IGNORE", 1); },
+     [](Driver& driver) {
+         ToThePointsDialog(driver);
+         driver.Run("tap ClickRewardButton\ntap ClickOffer(0)\nwait 3\ntap ClickClose\nwait 5");
+     },
+     true},
+};
+
+int HeldValue() {
+    return EarnedPoints();
+}
+
+void Reach(Driver& driver, const Payment& payment) {
+    try {
+        payment.reach(driver);
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("{}\n{}", error.what(), driver.Dump()));
+    }
+}
+
+void PrepareThePayment(const DriverOptions& options, const Payment& payment) {
+    Driver driver(options);
+    driver.DismissPopups();
+    driver.Wait(2);
+    GameSaveData::SetHavePoint(PAYMENT_START_POINTS, false);
+    Prefs::SetInt("DEFINE_FIRST_HELP_TITLE", 1);
+    payment.prepare();
+    Prefs::Save();
+    driver.Step();
+    PrefStore::Get().WaitForDisk();
+}
+
+// What the way pays, on a copy of the save.
+int AmountOf(DriverOptions options, const Payment& payment) {
+    const TempFolder copy;
+    std::filesystem::copy(options.dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+    options.dataFolder = copy.Path();
+    Driver driver(options);
+    Reach(driver, payment);
+    return HeldValue() - PAYMENT_START_POINTS;
+}
+
+[[noreturn]] void MakeThePaymentUntilKilled(const DriverOptions& options, PaymentWords& words,
+                                            const Payment& payment) try {
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+    Driver driver(options);
+    int value = HeldValue();
+    driver.SetWatcher([&] {
+        if (std::exchange(value, HeldValue()) != value) {
+            words.paidFrame = words.frame.load();
+            ++words.payments;
+        }
+        if (++words.frame != words.paidFrame + SAVE_FRAMES || words.payments == 0) return;
+        PrefStore::Get().WaitForDisk();
+        words.isKnownSaved = 1;
+    });
+    payment.reach(driver);
+    while (true) driver.Step();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
 }
 
 // The challenge's deals: the second area bought for 2000 points, and 1000 for each area once all its stages are
@@ -682,36 +804,10 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
 // A championship, paid by the walk on the way back to the bracket, killed anywhere from the start to some time after
 // it, or just as the payment is on its way to the disk. The points, the title's count, the final's "shown" flag and
 // racket 50 at the fifth national title reach the disk together; the next start pays what is left, and only once.
-constexpr int TITLE_START_POINTS = 500, TITLES_BEFORE = 4;  // the fifth national title unlocks racket 50
-constexpr int FIFTH_TITLE_RACKET = 50;
 constexpr int TITLE_JOURNEY_FRAMES = 15 * Time::FRAME_RATE;  // from the start past the payment, about twice as far
 constexpr int TITLE_LEVELS = 3;
 
 using GameSaveData::TournamentType;
-
-struct Championship {
-    int points, titles;
-    bool isShown, hasRacket;
-    bool operator==(const Championship&) const = default;
-
-    static Championship Read(TournamentType level) {
-        return {GameSaveData::GetHavePoint(), GameSaveData::GetTournamentVictoryNum(level),
-                GameSaveData::IsTournamentBattled(2, 0, level), GameSaveData::IsUnlockRacket(FIFTH_TITLE_RACKET)};
-    }
-    static Championship Before() { return {TITLE_START_POINTS, TITLES_BEFORE, false, false}; }
-    static Championship After(TournamentType level) {
-        return {TITLE_START_POINTS + TournamentRewardDialog::RewardPoint(level), TITLES_BEFORE + 1, true,
-                level == TournamentType::NATIONAL_COMPE};
-    }
-};
-
-void PrintTo(const Championship& c, std::ostream* out) {
-    *out << fmt::format("{} P, {} titles, shown {}, racket {}", c.points, c.titles, c.isShown, c.hasRacket);
-}
-
-struct TitleWords {
-    std::atomic<int> frame, payments, paidFrame, isKnownSaved;
-};
 
 // A player registered on the embedded backend, at the title, once for every round.
 void SignUpOnce(const DriverOptions& options) {
@@ -729,16 +825,13 @@ void SignUpOnce(const DriverOptions& options) {
 void SetUpTitle(const DriverOptions& options, TournamentType level) {
     Driver driver(options);
     driver.DismissPopups();
-    SeatTheFinal(level);
-    GameSaveData::SetTournamentVictoryNum(TITLES_BEFORE, level, false);
-    GameSaveData::SetUnlockRacket(FIFTH_TITLE_RACKET, false, false);
-    GameSaveData::SetHavePoint(TITLE_START_POINTS, false);
+    SeatTheFinalForATitle(level);
     Prefs::Save();
     driver.Step();
     PrefStore::Get().WaitForDisk();
 }
 
-[[noreturn]] void TakeTheTitleUntilKilled(const DriverOptions& options, TitleWords& words) try {
+[[noreturn]] void TakeTheTitleUntilKilled(const DriverOptions& options, PaymentWords& words) try {
     if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
     Driver driver(options);
     int points = GameSaveData::GetHavePoint();
@@ -767,7 +860,7 @@ protected:
     void TakeAndKill(const DriverOptions& options) {
         const bool afterPayment = whim.Range(0, 2) == 0;
         const int frame = afterPayment ? TITLE_JOURNEY_FRAMES * 4 : whim.Range(0, TITLE_JOURNEY_FRAMES);
-        new (&words) TitleWords{};
+        new (&words) PaymentWords{};
         std::fflush(stdout);
         const pid_t game = fork();
         ASSERT_GE(game, 0);
@@ -784,8 +877,8 @@ protected:
     }
 
     RandomStream whim{4};
-    TitleWords& words = *static_cast<TitleWords*>(
-        mmap(nullptr, sizeof(TitleWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    PaymentWords& words = *static_cast<PaymentWords*>(
+        mmap(nullptr, sizeof(PaymentWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(TitleKillTest, AChampionshipsPointsTitleAndRacketArePaidOnceWithItsShownFlag) {
@@ -1001,6 +1094,71 @@ TEST_F(GachaKillTest, ThePriceAndThePrizeAreSavedTogether) {
         "single retry {}/{}, five retry {}/{}; {} paid ones were killed before the game could name the prizes\n",
         draws, kept[SINGLE], paid[SINGLE], kept[FIVE], paid[FIVE], kept[RETRY], paid[RETRY], kept[RETRY_FIVE],
         paid[RETRY_FIVE], unknownPrizes);
+}
+
+class PaymentKillTest : public testing::Test {
+protected:
+    ~PaymentKillTest() override { munmap(&words, sizeof words); }
+
+    // Anywhere on the way, or just as the payment is on its way to the disk.
+    void PayAndKill(const DriverOptions& options, const Payment& payment) {
+        const bool afterPayment = whim.Range(0, 2) == 0;
+        const int frame = afterPayment ? PAYMENT_JOURNEY_FRAMES * 4 : whim.Range(0, PAYMENT_JOURNEY_FRAMES);
+        new (&words) PaymentWords{};
+        std::fflush(stdout);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) MakeThePaymentUntilKilled(options, words, payment);
+        while (words.frame < frame && (!afterPayment || words.payments == 0)) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
+        ASSERT_NO_FATAL_FAILURE(KillGame(game));
+        if (afterPayment) {
+            EXPECT_EQ(words.payments.load(), 1) << "the way reaches its payment";
+        }
+    }
+
+    RandomStream whim{6};
+    PaymentWords& words = *static_cast<PaymentWords*>(
+        mmap(nullptr, sizeof(PaymentWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(PaymentKillTest, AGiftABonusARouletteAVideoAndTheOfferWallArePaidWholeAndOnce) {
+    const int kills = IsFullEndurance() ? 100 : std::size(PAYMENTS);
+    DriverOptions options;
+    std::array<int, std::size(PAYMENTS)> kept{}, paid{};
+    for (int round = 0; round < kills; ++round) {
+        const Payment& payment = PAYMENTS[round % std::size(PAYMENTS)];
+        SCOPED_TRACE(fmt::format("kill {}, {}", round, payment.name));
+        const TempFolder folder;
+        options.dataFolder = folder.Path();
+        options.seed = round + 1;
+        try {
+            PrepareThePayment(options, payment);
+            const int amount = AmountOf(options, payment);
+            ASSERT_GT(amount, 0) << "the way pays nothing";
+            ASSERT_NO_FATAL_FAILURE(PayAndKill(options, payment));
+
+            Driver driver(options);
+            const int afterKill = HeldValue() - PAYMENT_START_POINTS;
+            EXPECT_THAT(afterKill, testing::AnyOf(0, amount)) << "the payment went to the disk in part";
+            if (words.isKnownSaved) {
+                EXPECT_EQ(afterKill, amount) << "a payment known to be saved was lost";
+            }
+            ++(afterKill == 0 ? kept : paid)[round % std::size(PAYMENTS)];
+            Reach(driver, payment);
+            const int due = payment.isRepeatable || afterKill == 0 ? amount : 0;
+            EXPECT_EQ(HeldValue() - PAYMENT_START_POINTS, afterKill + due) << "paid twice, or not at all";
+        } catch (const DriveError& error) {
+            FAIL() << error.what();
+        }
+    }
+    fmt::print("{} kills of a payment; not made / made before the kill:", kills);
+    for (size_t row = 0; row < std::size(PAYMENTS); ++row)
+        fmt::print("{} {} {}/{}", row ? "," : "", PAYMENTS[row].name, kept[row], paid[row]);
+    fmt::print("\n");
 }
 
 }  // namespace

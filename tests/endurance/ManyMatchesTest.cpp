@@ -9,12 +9,16 @@
 
 #include "data/GameDataParams.h"
 #include "endurance/Endurance.h"
+#include "endurance/OnlineTour.h"
+#include "endurance/TournamentTour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "frame/AudioManager.h"
 #include "match/LayoutManager.h"
 #include "rally/RallyTest.h"
+#include "rally/racket/RacketListManager.h"
+#include "tournament/TournamentSaveData.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -23,7 +27,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace brisken {
 namespace {
 
-constexpr int MATCHES_A_LAP = 5;
+constexpr int MATCHES_A_LAP = 8;
 constexpr int STAGES = GameDataParams::DESK_NUM;
 constexpr double HEAP_TOLERANCE = 0.02;
 
@@ -104,11 +108,48 @@ protected:
         StepSeconds(4);
     }
 
+    // The first stage, by the bot's serves, to its result and back to the selection.
+    void PlayChallengeStage() {
+        driver->GoHome();
+        GameSaveData::SetSelectChallengeAreaNo(0);
+        GameSaveData::SetSelectChallengeStageNo(0);
+        SceneManager::Instance()->NextScene(SceneType::CHALLENGE);
+        Play("until scene CHALLENGE\nwait 2\ntap ClickClearConditionsDialog\nbot serve");
+        Draw();
+        Play("tap ClickChallengeBtn\nbot off\nuntil scene CHALLENGE_SELECT");
+    }
+
+    void PlayOnlineBattle() {
+        driver->GoHome();
+        VisitTheLobby(*driver);
+        if (IsOnlineFailureShown()) throw DriveError("the lobby's login failed");
+        Draw();
+        PlayAnOnlineBattle(*driver);
+        Draw();
+        LeaveTheLobby(*driver);
+    }
+
+    // A tournament joined afresh, and its first match won point by point, to the bracket.
+    void PlayTournamentMatch() {
+        driver->GoHome();
+        GameSaveData::ResetTournamentData(GameSaveData::TournamentType::MAX);
+        JoinTodaysTournament(*driver);
+        IntoATournamentMatch(*driver);
+        Draw();
+        while (Match().CheckGameSettlement() < 0) GivePoint(0);
+        Draw();
+        Play("tap ClickReturnBtn\nuntil scene TOURNAMENT 60\nwait 4");
+        LeaveTheBracket(*driver);
+    }
+
     Usage PlayLap(int lap) {
         PlayLocalMatch(1, lap);
         PlayRun(1 + lap % STAGES);
         PlayLocalMatch(2, lap + 1);
         SetBots({});
+        PlayChallengeStage();
+        PlayOnlineBattle();
+        PlayTournamentMatch();
         driver->GoHome();
         return MeasureInTheSameMatch();
     }
@@ -127,6 +168,11 @@ protected:
 
 TEST_P(ManyMatchesTest, LiveObjectsAndMemoryDoNotGrow) {
     const int laps = IsFullEndurance() ? 200 / MATCHES_A_LAP : 2;
+    SignUpByTouch(*driver);
+    // Rivals and tournament entrants bring rackets by lot, and the catalogue keeps a specimen of each once it has
+    // been shown: all are made first, so that what is counted is growth.
+    for (int no = 0; no < RacketListManager::Instance()->GetRacketNum(); ++no)
+        RacketListManager::Instance()->GetRacketScript(no);
     driver->GoHome();
     std::vector<Usage> usage;
     for (int lap = 0; lap < laps; ++lap) {

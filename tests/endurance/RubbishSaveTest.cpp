@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "driver/Driver.h"
 #include "endurance/ChallengeTour.h"
 #include "endurance/Endurance.h"
+#include "endurance/OnlineTour.h"
 #include "endurance/TournamentTour.h"
 #include "engine/storage/PrefStore.h"
 #include "rally/CAC.h"
@@ -48,25 +50,64 @@ void TourTheChallenge(Driver& driver) {
     driver.Run("tap ClickChallengeBtn\nbot off\nuntil scene CHALLENGE_SELECT\nhome");
 }
 
-// From the start through a point of each kind of match, and through the challenge. Nothing goes to disk.
-void Tour(Driver& driver) {
+// The keys that say who the player is online. With one of them damaged the lobby cannot log in: it may show its
+// failure dialog, which leads to the title, or the sign-up form, whose return button leads there.
+constexpr std::string_view ACCOUNT_KEYS[] = {ZedovNetwork::DEFINE_SIGN_UP, ZedovNetwork::DEFINE_USER_ID};
+
+// Through the event menu into the lobby, and from its rival search into a battle, played by the bot's serves for a
+// point.
+void TourTheLobby(Driver& driver, bool isAccountDamaged) {
+    driver.DismissPopups();
+    ToEventMenu(driver);
+    driver.Run("tap ClickEventBtn(0)\nuntil scene ONLINE_BATTLE");
+    const auto isSignUpForm = [] { return screen_reader::ShowsText("登録する"); };
+    driver.WaitUntil([&] { return HasTheLobbySettled() || (isAccountDamaged && isSignUpForm()); }, Driver::PATIENCE,
+                     "the lobby's login");
+    if (isAccountDamaged && (IsOnlineFailureShown() || isSignUpForm())) {
+        if (IsOnlineFailureShown()) {
+            driver.Run("tap \"OK\"\nuntil scene TITLE");
+            return;
+        }
+        // The form's help comes first, a page a tap.
+        for (int pages = 0; pages < 5 && !screen_reader::FindButton("ClickReturn"); ++pages)
+            driver.Run("wait 0.5\ntap ClickHide\nwait 0.5");
+        driver.Run("tap ClickReturn\nuntil scene TITLE");
+        return;
+    }
+    if (IsOnlineFailureShown()) throw DriveError("the lobby's login failed");
+    CloseTheSummary(driver);
+    driver.Run("tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60");
+    PlayAPoint(driver);
+}
+
+// From the start through a point of each kind of match, the mini game, the gacha, the challenge and the lobby.
+void Tour(Driver& driver, bool isAccountDamaged = false) {
     driver.StartRun();
     PlayAPoint(driver);
     driver.StartLocalMatch(1);
     PlayAPoint(driver);
     driver.Run("tap ClickPleasureBtn\nuntil scene MINI_GAME\nwait 2\nhome");
+    driver.Run("tap ClickGachaButton\nuntil scene GACHA\nwait 2\nhome");
     TourTheChallenge(driver);
+    TourTheLobby(driver, isAccountDamaged);
 }
 
 class RubbishSaveTest : public testing::TestWithParam<size_t> {
 protected:
-    // A played game's save, and every key that it holds or that the game has looked for.
+    // A registered player's played game's save, and every key that it holds or that the game has looked for.
     void SetUp() override {
-        Driver driver({});
+        DriverOptions options;
+        options.dataFolder = registered.Path();
+        Driver driver(options);
         PrefStore::Get().onRead = [this](std::string_view key) { keys.emplace(key); };
-        Tour(driver);
-        driver.GetMonkey().Play(IsFullEndurance() ? 1800 : 0);
-        driver.GoHome();
+        try {
+            SignUpByTouch(driver);
+            Tour(driver);
+            driver.GetMonkey().Play(IsFullEndurance() ? 1800 : 0);
+            driver.GoHome();
+        } catch (const DriveError& error) {
+            FAIL() << error.what() << "\n" << driver.Dump();
+        }
         soundSave = PrefStore::Get().Values();
         for (const auto& [key, value] : soundSave) keys.insert(key);
         for (const char* key : {"SELECT_CHALLENGE_AREA", "SELECT_CHALLENGE_STAGE", "CHALLENGE_CLEAR_DATA_0_0",
@@ -75,12 +116,26 @@ protected:
     }
 
     void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
-        Driver driver({});
+        const TempFolder folder;
+        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        DriverOptions options;
+        options.dataFolder = folder.Path();
+        Driver driver(options);
+        PrefStore::Get().Clear();
         for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
         for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
-        EXPECT_NO_THROW(Tour(driver)) << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key");
+        const bool isAccountDamaged = std::ranges::any_of(
+            ACCOUNT_KEYS, [&](std::string_view key) { return damagedKeys.contains(std::string(key)); });
+        try {
+            Tour(driver, isAccountDamaged);
+        } catch (const DriveError& error) {
+            ADD_FAILURE() << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key") << ": " << error.what()
+                          << "\n"
+                          << driver.Dump();
+        }
     }
 
+    const TempFolder registered;
     PrefValues soundSave;
     std::set<std::string> keys;
 };
@@ -100,26 +155,11 @@ bool IsTournamentKey(std::string_view key) {
     return key.find("TOURNAMENT") != std::string_view::npos || key.starts_with("PREF_USER_RANK");
 }
 
-// Through the event menu to the bracket, past whatever production or message it opens with, and from its start
-// button into a match, played by the bot's serves for a point.
+// Through the event menu to the bracket and into a tournament match, played by the bot's serves for a point.
 void TourTheTournament(Driver& driver) {
     driver.DismissPopups();
     EnterTournament(driver);
-    const auto isInMatch = [] { return SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME); };
-    for (int tries = 0; tries < 30 && !isInMatch(); ++tries) {
-        if (screen_reader::FindButton("ClickStart")) {
-            driver.Run("tap ClickStart\nwait 2");  // the loading panel's
-        } else if (screen_reader::FindButton("ClickStartBtn")) {
-            driver.Run("tap ClickStartBtn\nwait 2");
-        } else if (screen_reader::FindButton("ClickClose")) {
-            driver.Run("tap ClickClose\nwait 1");
-        } else {
-            driver.Run("tap 375 300\nwait 2");  // a production, the navigator or a message takes a tap anywhere
-        }
-    }
-    driver.Run("until scene MAIN_GAME 30");
-    if (GameSaveData::GetSelectMainGameMode() != GameSaveData::MainGameMode::TOURNAMENT)
-        throw DriveError("not a tournament match");
+    IntoATournamentMatch(driver);
     PlayAPoint(driver);
 }
 
@@ -136,8 +176,8 @@ protected:
         };
         try {
             SignUpByTouch(driver);
-            EnterTournament(driver);
-            driver.Run("wait 5\ntap 375 300\nuntil pref TOURNAMENT_PT 1 10\nwait 3\ntap 375 300\nwait 8\nhome");
+            JoinTodaysTournament(driver);
+            driver.Run("home");
             soundSave = PrefStore::Get().Values();
             TourTheTournament(driver);
             driver.GoHome();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <ostream>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
 #include "driver/ScreenReader.h"
 #include "engine/storage/Prefs.h"
+#include "frame/SceneManager.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineAccessDialog.h"
+#include "tournament/TournamentRewardDialog.h"
 #include "tournament/TournamentSaveData.h"
 
 namespace brisken {
@@ -45,6 +50,49 @@ inline void EnterTournament(Driver& driver) {
     driver.Run("wait 1");
 }
 
+// From the bracket's start button into a match, past whatever production or message it opens with.
+inline void IntoATournamentMatch(Driver& driver) {
+    const auto isInMatch = [] { return SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME); };
+    for (int tries = 0; tries < 30 && !isInMatch(); ++tries) {
+        if (screen_reader::FindButton("ClickStart")) {
+            driver.Run("tap ClickStart\nwait 2");  // the loading panel's
+        } else if (screen_reader::FindButton("ClickStartBtn")) {
+            driver.Run("tap ClickStartBtn\nwait 2");
+        } else if (screen_reader::FindButton("ClickClose")) {
+            driver.Run("tap ClickClose\nwait 1");
+        } else {
+            driver.Run("tap 375 300\nwait 2");  // a production, the navigator or a message takes a tap anywhere
+        }
+    }
+    driver.Run("until scene MAIN_GAME 30");
+    if (GameSaveData::GetSelectMainGameMode() != GameSaveData::MainGameMode::TOURNAMENT)
+        throw DriveError("not a tournament match");
+}
+
+// A registered player's first visit to the bracket on a tournament's first day: its production, and the tap that
+// joins the tournament.
+inline void JoinTodaysTournament(Driver& driver) {
+    EnterTournament(driver);
+    driver.Run("wait 5\ntap 375 300\nuntil pref TOURNAMENT_PT 1 10\nwait 3\ntap 375 300\nwait 8");
+}
+
+// Past the productions, messages and dialogs that the bracket may show, which take taps anywhere, out to the title.
+inline void LeaveTheBracket(Driver& driver) {
+    const auto isLeaving = [] { return SceneManager::Instance()->CheckNextScene(SceneType::EVENT_SELECT); };
+    for (int taps = 0; taps < 20 && !isLeaving(); ++taps) {
+        if (screen_reader::ShowsText("今すぐ評価")) {
+            driver.Run("tap \"あとで\"\nwait 1");
+        } else if (screen_reader::FindButton("ClickClose")) {
+            driver.Run("tap ClickClose\nwait 1");
+        } else if (screen_reader::FindButton("ClickReturnBtn")) {
+            driver.Run("tap ClickReturnBtn\nwait 1");
+        } else {
+            driver.Run("tap 375 300\nwait 1");
+        }
+    }
+    driver.Run("home");
+}
+
 // The player, in slot 0 of `level` on that level's day, has won the first two rounds, which the bracket has shown,
 // and the final, which it has not: the walk on the way back to the bracket finds the championship.
 inline void SeatTheFinal(GameSaveData::TournamentType level) {
@@ -69,6 +117,40 @@ inline void SeatTheFinal(GameSaveData::TournamentType level) {
         }
     }
     SetTournamentBattleNum(2, level, false);
+}
+
+// A championship, as it stands before and after its payment.
+constexpr int TITLE_START_POINTS = 500, TITLES_BEFORE = 4;  // the fifth national title unlocks racket 50
+constexpr int FIFTH_TITLE_RACKET = 50;
+
+struct Championship {
+    using TournamentType = GameSaveData::TournamentType;
+
+    int points, titles;
+    bool isShown, hasRacket;
+    bool operator==(const Championship&) const = default;
+
+    static Championship Read(TournamentType level) {
+        return {GameSaveData::GetHavePoint(), GameSaveData::GetTournamentVictoryNum(level),
+                GameSaveData::IsTournamentBattled(2, 0, level), GameSaveData::IsUnlockRacket(FIFTH_TITLE_RACKET)};
+    }
+    static Championship Before() { return {TITLE_START_POINTS, TITLES_BEFORE, false, false}; }
+    static Championship After(TournamentType level) {
+        return {TITLE_START_POINTS + TournamentRewardDialog::RewardPoint(level), TITLES_BEFORE + 1, true,
+                level == TournamentType::NATIONAL_COMPE};
+    }
+};
+
+inline void PrintTo(const Championship& c, std::ostream* out) {
+    *out << fmt::format("{} P, {} titles, shown {}, racket {}", c.points, c.titles, c.isShown, c.hasRacket);
+}
+
+// The final seated as above, with four titles of that level before it and the points of Championship::Before().
+inline void SeatTheFinalForATitle(GameSaveData::TournamentType level) {
+    SeatTheFinal(level);
+    GameSaveData::SetTournamentVictoryNum(TITLES_BEFORE, level, false);
+    GameSaveData::SetUnlockRacket(FIFTH_TITLE_RACKET, false, false);
+    GameSaveData::SetHavePoint(TITLE_START_POINTS, false);
 }
 
 }  // namespace brisken

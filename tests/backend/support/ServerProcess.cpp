@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -35,10 +36,11 @@ int Wait(pid_t process) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& storePath, std::vector<std::string> arguments) {
+ServerProcess::ServerProcess(const std::string& storePath, std::vector<std::string> arguments, int port) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    arguments.insert(arguments.end(), {"--db", storePath, "--port", "0", "--app-key", APPLICATION_KEY});
+    arguments.insert(arguments.end(),
+                     {"--db", storePath, "--port", std::to_string(port), "--app-key", APPLICATION_KEY});
     process = Start(std::move(arguments), output[1]);
     close(output[1]);
 
@@ -51,6 +53,10 @@ ServerProcess::ServerProcess(const std::string& storePath, std::vector<std::stri
         throw std::runtime_error("the backend program is not listening on loopback");
     }
     url = greeting.substr(start);
+}
+
+int ServerProcess::Port() const {
+    return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
 ServerProcess::~ServerProcess() {

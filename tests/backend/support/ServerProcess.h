@@ -10,11 +10,13 @@ class ServerProcess {
 public:
     static constexpr char APPLICATION_KEY[] = "test-key";
 
-    explicit ServerProcess(const std::string& storePath, std::vector<std::string> moreArguments = {});
+    // Port 0 takes any free one.
+    explicit ServerProcess(const std::string& storePath, std::vector<std::string> moreArguments = {}, int port = 0);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
     const std::string& Url() const { return url; }
+    int Port() const;
     // Sends the signal and waits. Gives the exit code, or -1 when the signal killed the program.
     int End(int signal);
 
