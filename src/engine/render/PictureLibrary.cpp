@@ -15,12 +15,13 @@ namespace {
 
 constexpr int64_t MEMORY_BUDGET = 96 << 20;
 constexpr int RECENT_FRAMES = 2;
+// A size of a page that has not been drawn for this long leaves the device while another size of it is in use.
+constexpr int STALE_LEVEL_FRAMES = 180;
 
-// A linear filter stays smooth down to a little below half size; beyond that, a halved page takes over.
-constexpr float MAX_SHRINK = 2.6f;
-// Backgrounds take the halved page as soon as it has a texel for each pixel: it is a quarter of the memory to read.
-constexpr float MAX_BACKGROUND_SHRINK = 1.95f;
-constexpr float BACKGROUND_PIXELS = 1'000'000;
+// A halved page takes over once it has nearly a texel for each pixel: drawn at half size, the whole page would give the
+// same colours through its linear filter, from four times the memory. The margin lets a picture that pops in with an
+// overshoot of a tenth keep to one size.
+constexpr float MAX_SHRINK = 1.8f;
 
 int64_t BytesOf(const PicturePage& page) {
     int64_t bytes = 0;
@@ -113,11 +114,10 @@ PicturePage& PictureLibrary::MeshPage(const std::string& name) {
 }
 
 const Texture* PictureLibrary::TextureFor(const AtlasEntry& entry, Vec2 drawnPixels) {
-    const bool isBackground = entry.opaque && entry.pixelSize.x * entry.pixelSize.y > BACKGROUND_PIXELS;
-    const float limit = isBackground ? MAX_BACKGROUND_SHRINK : MAX_SHRINK;
     Vec2 texels = entry.pixelSize;
     int level = 0;
-    while (level + 1 < PicturePage::LEVELS && texels.x > drawnPixels.x * limit && texels.y > drawnPixels.y * limit) {
+    while (level + 1 < PicturePage::LEVELS && texels.x > drawnPixels.x * MAX_SHRINK &&
+           texels.y > drawnPixels.y * MAX_SHRINK) {
         texels /= 2;
         ++level;
     }
@@ -130,17 +130,36 @@ const Texture* PictureLibrary::MeshTexture(const std::string& name) {
 
 const Texture* PictureLibrary::Use(PicturePage& page, int level, bool mipmapped) {
     page.lastDrawn = frame;
+    page.levelLastDrawn[level] = frame;
     if (!page.levels[level] && !page.isBroken) {
-        std::optional<Image> image = PixelsOf(page);
-        if (!image) {
+        page.levels[level] = Load(page, level, mipmapped);
+        if (!page.levels[level]) {
             page.isBroken = true;
             Log::Fault("cannot read " + page.path);
             return nullptr;
         }
-        for (int i = 0; i < level; ++i) image = texels::Halve(*image);
-        page.levels[level] = std::make_unique<Texture>(*image, mipmapped);
     }
     return page.levels[level].get();
+}
+
+std::unique_ptr<Texture> PictureLibrary::Load(const PicturePage& page, int level, bool mipmapped) {
+    // A page from the asset folder goes to the device band by band: it is never in memory whole at full size.
+    if (!page.image && !mipmapped) {
+        std::unique_ptr<Texture> texture;
+        const bool isRead = texels::LoadInBands(
+            page.path, level,
+            [&texture](int width, int height) {
+                texture = std::make_unique<Texture>(width, height, Texture::Format::Color);
+            },
+            [&texture](const Image& band, int firstRow) {
+                texture->Write(0, firstRow, band.width, band.height, band.pixels.data());
+            });
+        return isRead ? std::move(texture) : nullptr;
+    }
+    std::optional<Image> image = PixelsOf(page);
+    if (!image) return nullptr;
+    for (int i = 0; i < level; ++i) image = texels::Halve(*image);
+    return std::make_unique<Texture>(*image, mipmapped);
 }
 
 void PictureLibrary::BeginFrame() {
@@ -148,6 +167,11 @@ void PictureLibrary::BeginFrame() {
     int64_t bytes = 0;
     PicturePage* stalest = nullptr;
     for (const auto& page : pages) {
+        if (frame - page->lastDrawn <= RECENT_FRAMES) {
+            for (int level = 0; level < PicturePage::LEVELS; ++level) {
+                if (frame - page->levelLastDrawn[level] > STALE_LEVEL_FRAMES) page->levels[level].reset();
+            }
+        }
         const int64_t pageBytes = BytesOf(*page);
         bytes += pageBytes;
         if (pageBytes > 0 && (!stalest || page->lastDrawn < stalest->lastDrawn)) stalest = page.get();

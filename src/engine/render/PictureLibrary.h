@@ -20,6 +20,7 @@ struct PicturePage {
     std::shared_ptr<const Image> image;  // in place of a path
     Vec2 size;
     std::array<std::unique_ptr<Texture>, LEVELS> levels;
+    std::array<int64_t, LEVELS> levelLastDrawn{};
     int64_t lastDrawn = 0;
     bool isBroken = false;
 };
@@ -64,6 +65,7 @@ private:
     void ReadAtlas(const std::string& atlas);
     PicturePage& MeshPage(const std::string& name);
     const Texture* Use(PicturePage& page, int level, bool mipmapped);
+    static std::unique_ptr<Texture> Load(const PicturePage& page, int level, bool mipmapped);
 
     bool isRead = false;
     Entries entries;
