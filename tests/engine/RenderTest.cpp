@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
@@ -191,6 +192,23 @@ TEST_F(RenderTest, AtlasPicturesHaveNoDarkFringeAtAnySize) {
         AddSprite(ui, "particle_star", {.at = {0, 250 * i - 500}, .scale = 3 / std::pow(2.3f, i * 1.f), .angle = 10});
     const Image image = CaptureScreen();
     EXPECT_GE(*std::min_element(image.pixels.begin(), image.pixels.end()), 253);
+}
+
+// A picture drawn at its own size on a screen of one pixel to a unit takes the halved page, and the full page, needed
+// while it was drawn larger, leaves the device once it has gone unused for a while.
+TEST_F(RenderTest, APageIsHeldOnlyAtTheSizesInUse) {
+    const Ref<Sprite> star = AddSprite(ui, "particle_star", {.scale = 1});
+    const PictureLibrary& pictures = PictureLibrary::Get();
+    CaptureScreen();
+    const int64_t halved = pictures.DeviceBytes();
+    star->node.SetLocalScale(Vec3(1.5f));
+    CaptureScreen();
+    const int64_t both = pictures.DeviceBytes();
+    EXPECT_GE(both, halved * 5);
+
+    star->node.SetLocalScale(Vec3(1));
+    for (int frame = 0; frame < Time::FramesIn(4); ++frame) CaptureScreen();
+    EXPECT_EQ(pictures.DeviceBytes(), halved);
 }
 
 TEST_F(RenderTest, ModelsInAPanelSortWithSpritesAndKeepTheirOutlineWhenMirrored) {

@@ -162,6 +162,12 @@ std::unique_ptr<Texture> PictureLibrary::Load(const PicturePage& page, int level
     return std::make_unique<Texture>(*image, mipmapped);
 }
 
+int64_t PictureLibrary::DeviceBytes() const {
+    int64_t bytes = 0;
+    for (const auto& page : pages) bytes += BytesOf(*page);
+    return bytes;
+}
+
 void PictureLibrary::BeginFrame() {
     ++frame;
     int64_t bytes = 0;

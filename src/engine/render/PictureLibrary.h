@@ -57,6 +57,9 @@ public:
     const Texture* TextureFor(const AtlasEntry& entry, Vec2 drawnPixels);
     const Texture* MeshTexture(const std::string& name);
 
+    // What the pages' textures take on the device.
+    int64_t DeviceBytes() const;
+
     // Keeps the textures within a memory budget.
     void BeginFrame();
     void ReleaseUnused();
