@@ -194,8 +194,8 @@ TEST_F(RenderTest, AtlasPicturesHaveNoDarkFringeAtAnySize) {
     EXPECT_GE(*std::min_element(image.pixels.begin(), image.pixels.end()), 253);
 }
 
-// A picture drawn at its own size on a screen of one pixel to a unit takes the halved page, and the full page, needed
-// while it was drawn larger, leaves the device once it has gone unused for a while.
+// A picture drawn at its own size on a screen of one pixel to a unit takes the halved page. Drawn larger, it takes the
+// full page in its place, which leaves the device again once it has gone unused for a while.
 TEST_F(RenderTest, APageIsHeldOnlyAtTheSizesInUse) {
     const Ref<Sprite> star = AddSprite(ui, "particle_star", {.scale = 1});
     const PictureLibrary& pictures = PictureLibrary::Get();
@@ -203,8 +203,8 @@ TEST_F(RenderTest, APageIsHeldOnlyAtTheSizesInUse) {
     const int64_t halved = pictures.DeviceBytes();
     star->node.SetLocalScale(Vec3(1.5f));
     CaptureScreen();
-    const int64_t both = pictures.DeviceBytes();
-    EXPECT_GE(both, halved * 5);
+    EXPECT_GE(pictures.DeviceBytes(), halved * 3);
+    EXPECT_LE(pictures.DeviceBytes(), halved * 4);
 
     star->node.SetLocalScale(Vec3(1));
     for (int frame = 0; frame < Time::FramesIn(4); ++frame) CaptureScreen();

@@ -132,6 +132,11 @@ const Texture* PictureLibrary::Use(PicturePage& page, int level, bool mipmapped)
     page.lastDrawn = frame;
     page.levelLastDrawn[level] = frame;
     if (!page.levels[level] && !page.isBroken) {
+        // A picture growing out of a smaller size leaves it behind before the larger one comes in, unless another
+        // picture of the page is drawn at that size in this frame.
+        for (int smaller = level + 1; smaller < PicturePage::LEVELS; ++smaller) {
+            if (page.levelLastDrawn[smaller] < frame) page.levels[smaller].reset();
+        }
         page.levels[level] = Load(page, level, mipmapped);
         if (!page.levels[level]) {
             page.isBroken = true;
