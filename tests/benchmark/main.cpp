@@ -81,6 +81,15 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+// What the process holds now, where the peak above may have passed long ago.
+double CurrentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    throw std::runtime_error("cannot read /proc/self/status");
+}
+
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -324,9 +333,13 @@ Json Run(const Options& options) {
     scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
     scenes["daily_ranking_300"] = Describe(MeasureDailyRanking(driver, meter, options));
     scenes["tournament_victory"] = Describe(MeasureTournamentVictory(driver, meter, playerId));
+    // By now the title, a match, a five-draw, a challenge stage, the online lobby and the tournament have all been
+    // seen.
+    const double afterEveryMode = CurrentMegabytes();
     return {{"fill_ms", Rounded(meter.YardstickMedian())},
             {"startup_ms", std::round(startUp)},
             {"peak_rss_mb", std::round(PeakMegabytes())},
+            {"rss_after_every_mode_mb", std::round(afterEveryMode)},
             {"scenes", scenes}};
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/core/Assets.h"
 #include "support/EngineTest.h"
 
 namespace brisken {
@@ -121,6 +123,31 @@ TEST_P(AudioTest, AMissingOrBrokenClipIsAFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, AudioTest, testing::Values(EFFECT, STREAMED_MUSIC));
+
+// Every clip's length drives the game's logic, so a peek must agree with opening the file, to the frame.
+TEST(SoundFileTest, APeekTellsOfEveryClipOfTheGameWhatOpeningItWould) {
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::DefaultFolder() + "/sounds")) {
+        if (entry.path().extension() != ".ogg") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const SoundFile file(entry.path());
+        const std::optional<SoundFile::Facts> facts = SoundFile::Peek(entry.path());
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->sampleRate, file.SampleRate());
+        EXPECT_EQ(facts->frames, file.FrameCount());
+        ++clips;
+    }
+    EXPECT_GT(clips, 200);
+}
+
+TEST(SoundFileTest, AClipCutShortIsNotPeekedAt) {
+    const TempFolder folder;
+    const std::string path = folder / "cut.ogg";
+    std::filesystem::copy_file(Assets::DefaultFolder() + "/sounds/BALL_SHOT.ogg", path);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 100);
+    EXPECT_FALSE(SoundFile::Peek(path));
+    EXPECT_FALSE(SoundFile(path).IsUsable());
+}
 
 }  // namespace
 }  // namespace brisken

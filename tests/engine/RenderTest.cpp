@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
@@ -220,6 +221,23 @@ TEST_F(RenderTest, APictureReadAheadGrowsIntoTheSamePixels) {
         for (int i = 0; i < framesBetween; ++i) CaptureScreen();
         EXPECT_TRUE(grown(LARGE).pixels == fullThen.pixels) << framesBetween << " frames after reading ahead";
     }
+}
+
+// A picture drawn at its own size on a screen of one pixel to a unit takes the halved page. Drawn larger, it takes the
+// full page in its place, which leaves the device again once it has gone unused for a while.
+TEST_F(RenderTest, APageIsHeldOnlyAtTheSizesInUse) {
+    const Ref<Sprite> star = AddSprite(ui, "particle_star", {.scale = 1});
+    const PictureLibrary& pictures = PictureLibrary::Get();
+    CaptureScreen();
+    const int64_t halved = pictures.DeviceBytes();
+    star->node.SetLocalScale(Vec3(1.5f));
+    CaptureScreen();
+    EXPECT_GE(pictures.DeviceBytes(), halved * 3);
+    EXPECT_LE(pictures.DeviceBytes(), halved * 4);
+
+    star->node.SetLocalScale(Vec3(1));
+    for (int frame = 0; frame < Time::FramesIn(4); ++frame) CaptureScreen();
+    EXPECT_EQ(pictures.DeviceBytes(), halved);
 }
 
 TEST_F(RenderTest, ModelsInAPanelSortWithSpritesAndKeepTheirOutlineWhenMirrored) {

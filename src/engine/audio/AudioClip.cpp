@@ -13,13 +13,18 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     clip->name = name;
     clip->path = Assets::Path(fmt::format("sounds/{}.ogg", name));
 
-    const SoundFile file(clip->path);
-    if (!file.IsUsable()) {
-        Log::Fault(fmt::format("missing or unreadable clip \"{}\"", name));
-        return nullptr;
+    // Opening every clip in full would hold up the game's start by a tenth of a second.
+    std::optional<SoundFile::Facts> facts = SoundFile::Peek(clip->path);
+    if (!facts || facts->channels < 1 || facts->channels > 2) {
+        const SoundFile file(clip->path);
+        if (!file.IsUsable()) {
+            Log::Fault(fmt::format("missing or unreadable clip \"{}\"", name));
+            return nullptr;
+        }
+        facts = {.sampleRate = file.SampleRate(), .frames = file.FrameCount()};
     }
-    clip->sampleRate = file.SampleRate();
-    clip->length = static_cast<float>(file.FrameCount()) / file.SampleRate();
+    clip->sampleRate = facts->sampleRate;
+    clip->length = static_cast<float>(facts->frames) / facts->sampleRate;
     return clip;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,14 @@ namespace brisken {
 // An open sound file of one or two channels, read from front to back.
 class SoundFile {
 public:
+    struct Facts {
+        int sampleRate = 0, channels = 0;
+        int64_t frames = 0;
+    };
+    // What opening an Ogg Vorbis file would tell, from its first and last pages alone, many times faster than opening
+    // it. Nothing for any other file, and for one that does not end with its stream's last page.
+    static std::optional<Facts> Peek(const std::string& path);
+
     explicit SoundFile(const std::string& path);
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;

@@ -18,12 +18,13 @@ namespace {
 constexpr int64_t MEMORY_BUDGET = 96 << 20;
 constexpr int RECENT_FRAMES = 2;
 constexpr int BYTES_SENT_A_FRAME = 4 << 20;  // of a page read ahead
+// A size of a page that has not been drawn for this long leaves the device while another size of it is in use.
+constexpr int STALE_LEVEL_FRAMES = 180;
 
-// A linear filter stays smooth down to a little below half size; beyond that, a halved page takes over.
-constexpr float MAX_SHRINK = 2.6f;
-// Backgrounds take the halved page as soon as it has a texel for each pixel: it is a quarter of the memory to read.
-constexpr float MAX_BACKGROUND_SHRINK = 1.95f;
-constexpr float BACKGROUND_PIXELS = 1'000'000;
+// A halved page takes over once it has nearly a texel for each pixel: drawn at half size, the whole page would give the
+// same colours through its linear filter, from four times the memory. The margin lets a picture that pops in with an
+// overshoot of a tenth keep to one size.
+constexpr float MAX_SHRINK = 1.8f;
 
 int64_t BytesOf(const PicturePage& page) {
     int64_t bytes = 0;
@@ -121,11 +122,10 @@ PicturePage& PictureLibrary::MeshPage(const std::string& name) {
 }
 
 int PictureLibrary::LevelFor(const AtlasEntry& entry, Vec2 drawnPixels) {
-    const bool isBackground = entry.opaque && entry.pixelSize.x * entry.pixelSize.y > BACKGROUND_PIXELS;
-    const float limit = isBackground ? MAX_BACKGROUND_SHRINK : MAX_SHRINK;
     Vec2 texels = entry.pixelSize;
     int level = 0;
-    while (level + 1 < PicturePage::LEVELS && texels.x > drawnPixels.x * limit && texels.y > drawnPixels.y * limit) {
+    while (level + 1 < PicturePage::LEVELS && texels.x > drawnPixels.x * MAX_SHRINK &&
+           texels.y > drawnPixels.y * MAX_SHRINK) {
         texels /= 2;
         ++level;
     }
@@ -151,13 +151,20 @@ void PictureLibrary::ReadAhead(const AtlasEntry& entry, Vec2 drawnPixels) {
     page.firstAhead = first;
     page.readingAhead = std::async(std::launch::async, [path = page.path, first, end] {
         std::vector<Image> images;
-        std::optional<Image> image = texels::Load(path);
-        if (!image) return images;  // the drawing thread reads it again, and reports it
-        // No more than a page and its half at once, as when the drawing thread reads it.
-        for (int level = 0; level < end; ++level) {
-            std::optional<Image> half;
-            if (level + 1 < end) half = texels::Halve(*image);
-            if (level >= first) images.push_back(std::move(*image));
+        // Band by band, already at the largest size wanted, and then no more than it and its half at once.
+        Image image;
+        const bool isRead = texels::LoadInBands(
+            path, first,
+            [&image](int width, int height) {
+                image = {.width = width, .height = height, .pixels = std::vector<uint8_t>(size_t{4} * width * height)};
+            },
+            [&image](const Image& band, int firstRow) {
+                std::ranges::copy(band.pixels, image.pixels.begin() + ptrdiff_t{4} * image.width * firstRow);
+            });
+        if (!isRead) return images;  // the drawing thread reads it again, and reports it
+        for (int level = first; level < end; ++level) {
+            Image half = level + 1 < end ? texels::Halve(image) : Image{};
+            images.push_back(std::move(image));
             image = std::move(half);
         }
         return images;
@@ -175,6 +182,7 @@ bool PictureLibrary::SendReadAhead(PicturePage& page, int level, int rows) {
     sent += rows;
     if (sent == ahead->height) {
         page.levels[level] = std::move(texture);
+        page.levelLastDrawn[level] = frame;  // so that it waits its while for the picture that asked for it
         ahead.reset();
         sent = 0;
     }
@@ -183,20 +191,50 @@ bool PictureLibrary::SendReadAhead(PicturePage& page, int level, int rows) {
 
 const Texture* PictureLibrary::Use(PicturePage& page, int level, bool mipmapped) {
     page.lastDrawn = frame;
+    page.levelLastDrawn[level] = frame;
     if (page.levels[level] || page.isBroken) return page.levels[level].get();
+    // A picture growing out of a smaller size leaves it behind before the larger one comes in, unless another picture
+    // of the page is drawn at that size in this frame.
+    for (int smaller = level + 1; smaller < PicturePage::LEVELS; ++smaller) {
+        if (page.levelLastDrawn[smaller] < frame) page.levels[smaller].reset();
+    }
     if (!mipmapped) {
         if (page.readingAhead.valid()) TakeReadAhead(page);
         if (SendReadAhead(page, level, std::numeric_limits<int>::max())) return page.levels[level].get();
     }
-    std::optional<Image> image = PixelsOf(page);
-    if (!image) {
+    page.levels[level] = Load(page, level, mipmapped);
+    if (!page.levels[level]) {
         page.isBroken = true;
         Log::Fault("cannot read " + page.path);
         return nullptr;
     }
-    for (int i = 0; i < level; ++i) image = texels::Halve(*image);
-    page.levels[level] = std::make_unique<Texture>(*image, mipmapped);
     return page.levels[level].get();
+}
+
+std::unique_ptr<Texture> PictureLibrary::Load(const PicturePage& page, int level, bool mipmapped) {
+    // A page from the asset folder goes to the device band by band: it is never in memory whole at full size.
+    if (!page.image && !mipmapped) {
+        std::unique_ptr<Texture> texture;
+        const bool isRead = texels::LoadInBands(
+            page.path, level,
+            [&texture](int width, int height) {
+                texture = std::make_unique<Texture>(width, height, Texture::Format::Color);
+            },
+            [&texture](const Image& band, int firstRow) {
+                texture->Write(0, firstRow, band.width, band.height, band.pixels.data());
+            });
+        return isRead ? std::move(texture) : nullptr;
+    }
+    std::optional<Image> image = PixelsOf(page);
+    if (!image) return nullptr;
+    for (int i = 0; i < level; ++i) image = texels::Halve(*image);
+    return std::make_unique<Texture>(*image, mipmapped);
+}
+
+int64_t PictureLibrary::DeviceBytes() const {
+    int64_t bytes = 0;
+    for (const auto& page : pages) bytes += BytesOf(*page);
+    return bytes;
 }
 
 void PictureLibrary::BeginFrame() {
@@ -205,6 +243,11 @@ void PictureLibrary::BeginFrame() {
     int64_t bytes = 0;
     PicturePage* stalest = nullptr;
     for (const auto& page : pages) {
+        if (frame - page->lastDrawn <= RECENT_FRAMES) {
+            for (int level = 0; level < PicturePage::LEVELS; ++level) {
+                if (frame - page->levelLastDrawn[level] > STALE_LEVEL_FRAMES) page->levels[level].reset();
+            }
+        }
         const int64_t pageBytes = BytesOf(*page);
         bytes += pageBytes;
         if (pageBytes > 0 && (!stalest || page->lastDrawn < stalest->lastDrawn)) stalest = page.get();

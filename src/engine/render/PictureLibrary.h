@@ -23,6 +23,7 @@ struct PicturePage {
     std::shared_ptr<const Image> image;  // in place of a path
     Vec2 size;
     std::array<std::unique_ptr<Texture>, LEVELS> levels;
+    std::array<int64_t, LEVELS> levelLastDrawn{};
     int64_t lastDrawn = 0;
     bool isBroken = false;
     // Levels read on another thread before they are drawn, from `firstAhead` on, and then sent to the device a band
@@ -69,6 +70,9 @@ public:
     // that a picture that grows does not stall the frame in which it needs them.
     void ReadAhead(const AtlasEntry& entry, Vec2 drawnPixels);
 
+    // What the pages' textures take on the device.
+    int64_t DeviceBytes() const;
+
     // Keeps the textures within a memory budget.
     void BeginFrame();
     void ReleaseUnused();
@@ -78,9 +82,10 @@ private:
     PicturePage& MeshPage(const std::string& name);
     static int LevelFor(const AtlasEntry& entry, Vec2 drawnPixels);
     // Returns whether it sent anything.
-    static bool SendReadAhead(PicturePage& page, int level, int rows);
+    bool SendReadAhead(PicturePage& page, int level, int rows);
     void SendAFewReadAheadRows();
     const Texture* Use(PicturePage& page, int level, bool mipmapped);
+    static std::unique_ptr<Texture> Load(const PicturePage& page, int level, bool mipmapped);
 
     bool isRead = false;
     Entries entries;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
@@ -189,6 +193,10 @@ void Renderer::Finish() {
 void Renderer::ReleaseUnusedAssets() {
     resources->pictures.ReleaseUnused();
     resources->meshes.ReleaseUnused();
+#ifdef __GLIBC__
+    // The allocator keeps what was freed for later use; a screen that has gone for good gives it back to the system.
+    malloc_trim(0);
+#endif
 }
 
 Renderer::Device& Renderer::BeginFrame() {

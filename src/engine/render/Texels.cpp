@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include <zstd.h>
 
@@ -10,11 +11,21 @@ namespace {
 
 constexpr int MAX_SIDE = 8192;
 constexpr int COMPRESSION_LEVEL = 3;
+constexpr size_t BAND_BYTES = 1 << 20;  // of the picture at full size
+constexpr size_t READ_BYTES = 64 << 10;
 
 struct Header {
     int32_t width, height;
     uint32_t compressedSize;
 };
+
+std::optional<Header> ReadHeader(std::ifstream& file) {
+    Header header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (header.width < 1 || header.height < 1 || header.width > MAX_SIDE || header.height > MAX_SIDE) return {};
+    if (header.compressedSize > ZSTD_compressBound(size_t{4} * header.width * header.height)) return {};
+    return header;
+}
 
 }  // namespace
 
@@ -46,17 +57,71 @@ Image Halve(const Image& image) {
 
 std::optional<Image> Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    Header header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
-    if (header.width < 1 || header.height < 1 || header.width > MAX_SIDE || header.height > MAX_SIDE) return {};
+    const std::optional<Header> read = ReadHeader(file);
+    if (!read) return {};
+    const Header header = *read;
     const size_t size = size_t{4} * header.width * header.height;
-    if (header.compressedSize > ZSTD_compressBound(size)) return {};
 
     std::vector<char> compressed(header.compressedSize);
     if (!file.read(compressed.data(), header.compressedSize)) return {};
     Image image{header.width, header.height, std::vector<uint8_t>(size)};
     if (ZSTD_decompress(image.pixels.data(), size, compressed.data(), compressed.size()) != size) return {};
     return image;
+}
+
+bool LoadInBands(const std::string& path, int level, const std::function<void(int width, int height)>& begin,
+                 const BandTaker& take) {
+    std::ifstream file(path, std::ios::binary);
+    const std::optional<Header> header = ReadHeader(file);
+    if (!header) return false;
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+    if (!context) return false;
+
+    // Whole steps of halving in each band, so that halving band by band gives what halving the whole would.
+    const int step = 1 << level;
+    const size_t rowBytes = size_t{4} * header->width;
+    const int bandRows = std::max(1, static_cast<int>(BAND_BYTES / rowBytes) / step) * step;
+    int halvedWidth = header->width, halvedHeight = header->height;
+    for (int i = 0; i < level; ++i) {
+        halvedWidth = std::max(halvedWidth / 2, 1);
+        halvedHeight = std::max(halvedHeight / 2, 1);
+    }
+    begin(halvedWidth, halvedHeight);
+
+    std::vector<char> compressed(READ_BYTES);
+    ZSTD_inBuffer in{compressed.data(), 0, 0};
+    size_t compressedLeft = header->compressedSize;
+    Image band;
+    int halvedRow = 0;
+    for (int row = 0; row < header->height; row += bandRows) {
+        band.width = header->width;
+        band.height = std::min(bandRows, header->height - row);
+        band.pixels.resize(rowBytes * band.height);
+        ZSTD_outBuffer out{band.pixels.data(), band.pixels.size(), 0};
+        while (out.pos < out.size) {
+            if (in.pos == in.size) {
+                if (compressedLeft == 0) return false;
+                const size_t chunk = std::min(compressedLeft, compressed.size());
+                if (!file.read(compressed.data(), static_cast<std::streamsize>(chunk))) return false;
+                in = {compressed.data(), chunk, 0};
+                compressedLeft -= chunk;
+            }
+            if (ZSTD_isError(ZSTD_decompressStream(context.get(), &out, &in))) return false;
+        }
+        if (level == 0) {
+            take(band, row);
+            continue;
+        }
+        Image halved = Halve(band);
+        for (int i = 1; i < level; ++i) halved = Halve(halved);
+        // A last band of fewer rows than a step halves to one row, which halving the whole picture would not give.
+        halved.height = std::min(halved.height, halvedHeight - halvedRow);
+        halved.pixels.resize(size_t{4} * halved.width * halved.height);
+        if (halved.height > 0) take(halved, halvedRow);
+        halvedRow += halved.height;
+    }
+    if (level == 0) halvedRow = header->height;
+    return halvedRow == halvedHeight;
 }
 
 bool Save(const Image& image, const std::string& path) {
