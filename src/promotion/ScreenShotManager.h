@@ -40,6 +40,8 @@ public:
     Routine CaptureScreen();
     void ShowScreenShot(bool show);
     bool IsDialogFlg() const { return dialogObject.IsActiveSelf(); }
+    // From the press to the file: the flash, then the capture at the end of a frame.
+    bool IsCapturing() const { return IsRunning(capture); }
 
     const std::string& TexturePath() const { return texturePath; }
     void SetTexturePath(std::string path) { texturePath = std::move(path); }

@@ -71,10 +71,11 @@ auto MatchProgress() {
 void ThrowIfFrozen() {
     if (screen_reader::IsFading() || !PauseManager::Exists()) return;
     if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
-    // The gacha stops the clock from its camera press until the picture's preview closes, and a challenge stage while
-    // its picture's preview is up.
+    // The gacha and a challenge stage stop the clock from their camera press until the picture's preview closes.
     const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
-    const bool isPreviewUp = ScreenShotManager::Exists() && ScreenShotManager::Instance()->IsDialogFlg();
+    const Ref<ScreenShotManager> shots =
+        ScreenShotManager::Exists() ? ScreenShotManager::Instance() : Ref<ScreenShotManager>();
+    const bool isPreviewUp = shots && (shots->IsCapturing() || shots->IsDialogFlg());
     const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy) ||
                           (FindByType<Scene_Challenge>() && isPreviewUp);
     // A developer's stage panel stops the clock on its own, and shows its first button meanwhile.
