@@ -79,13 +79,15 @@ auto MatchProgress() {
 void ThrowIfFrozen() {
     if (screen_reader::IsFading() || !PauseManager::Exists()) return;
     if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
-    // The gacha and a challenge stage stop the clock from their camera press until the picture's preview closes.
+    // The gacha and a challenge stage in play stop the clock from their camera press until the picture's preview
+    // closes; the camera of a stage's result leaves it running.
     const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
     const Ref<ScreenShotManager> shots =
         ScreenShotManager::Exists() ? ScreenShotManager::Instance() : Ref<ScreenShotManager>();
     const bool isPreviewUp = shots && (shots->IsCapturing() || shots->IsDialogFlg());
+    const Ref<Scene_Challenge> stage = FindByType<Scene_Challenge>();
     const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy) ||
-                          (FindByType<Scene_Challenge>() && isPreviewUp);
+                          (stage && !stage->resultManager && isPreviewUp);
     // An online reveal that the application's pause broke off stands still behind its failure dialog, once the
     // dialog has grown.
     const Ref<OnlineAccessFailedDialog> failure = FindByType<OnlineAccessFailedDialog>();
