@@ -39,6 +39,10 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
     "ClickSkipButton",
     "ClickItem5Detail(-1)",  // a racket of the five drawn, shown large
     "CloseDialog",
+    "OnlineServerDialog::ToStart",  // past the service's notice
+    "OnlineAchieveList::Hide",
+    "OnlineProfileList::Hide",
+    "OnlineDailyRanking::Hide",
 };
 constexpr std::string_view WAY_HOME[] = {"ClickTitleButton",
                                          "ClickTitleBtn",
