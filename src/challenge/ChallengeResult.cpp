@@ -158,7 +158,8 @@ void ChallengeResult::UpdateNativeAd() {
 }
 
 bool ChallengeResult::IsActive() {
-    return SceneManager::Instance()->IsTopLayer({this, &ChallengeResult::LayerEnd});
+    return SceneManager::Instance()->IsTopLayer({this, &ChallengeResult::LayerEnd}) &&
+           !ScreenShotManager::IsCaptureRunning();
 }
 
 bool ChallengeResult::TakesInput() {

@@ -177,13 +177,14 @@ void Scene_Challenge::OpenLayer() {
     SceneManager::Instance()->AddNowLayerCloseCallBack({this, &Scene_Challenge::LayerEnd});
 }
 
-// The back key pauses, during the conditions as during play.
+// The back key pauses, during the conditions as during play, but not while the camera is taking its picture.
 void Scene_Challenge::LayerEnd(LayerCloseType /*closeType*/) {
-    PauseManager::Instance()->OpenPause();
+    if (!ScreenShotManager::IsCaptureRunning()) PauseManager::Instance()->OpenPause();
 }
 
 bool Scene_Challenge::IsActive() const {
-    return SceneManager::Instance()->IsTopLayer({const_cast<Scene_Challenge*>(this), &Scene_Challenge::LayerEnd});
+    return SceneManager::Instance()->IsTopLayer({const_cast<Scene_Challenge*>(this), &Scene_Challenge::LayerEnd}) &&
+           !ScreenShotManager::IsCaptureRunning();
 }
 
 std::string Scene_Challenge::GetClearConditions() const {

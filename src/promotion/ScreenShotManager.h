@@ -40,6 +40,11 @@ public:
     Routine CaptureScreen();
     void ShowScreenShot(bool show);
     bool IsDialogFlg() const { return dialogObject.IsActiveSelf(); }
+    // From the press to the file: the flash, then the capture at the end of a frame.
+    bool IsCapturing() const { return IsRunning(capture); }
+    // A screen that takes input meanwhile, its back key included, could leave or cover itself before the preview
+    // opens over it, and the preview would stand where nothing can close it.
+    static bool IsCaptureRunning() { return Exists() && Instance()->IsCapturing(); }
 
     const std::string& TexturePath() const { return texturePath; }
     void SetTexturePath(std::string path) { texturePath = std::move(path); }

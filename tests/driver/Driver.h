@@ -61,6 +61,11 @@ public:
     // From anywhere through the menus into a match, with the first racket.
     void StartRun();
     void StartLocalMatch(int people);
+    // These give up, wherever they are, when the way is shut: no network, no profile, no points, no open cycle.
+    bool StartChallengeStage(int stage);
+    bool StartGachaDraw(bool isFive);  // until the points are paid
+    bool StartOnlineBattle();
+    bool StartTournamentMatch();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
@@ -96,6 +101,7 @@ private:
     bool Click(const screen_reader::ButtonView& view);
     // Closes whatever is in the way and taps the first of the `route`'s buttons that shows, until the condition holds.
     void FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, std::string_view what);
+    bool TryWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, int rounds);
     void FindWayToScene(std::span<const std::string_view> route, std::string_view scene);
     void ChooseFirstRacket();
     static void ThrowOnFault();

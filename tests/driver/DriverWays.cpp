@@ -3,10 +3,14 @@
 
 #include <fmt/core.h>
 
+#include "challenge/Scene_Challenge.h"
+#include "data/GameSaveData.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "frame/SceneManager.h"
 #include "menus/title/Scene_Title.h"
+#include "online/client/ZedovNetwork.h"
 
 namespace brisken {
 namespace {
@@ -33,15 +37,40 @@ constexpr std::string_view CLOSE_BUTTONS[] = {
     "ClickDialogButton",
     "NativeAdManager::ClickStart",  // not the gacha's, which pays for a draw
     "ClickSkipButton",
+    "ClickItem5Detail(-1)",  // a racket of the five drawn, shown large
+    "CloseDialog",
+    "OnlineServerDialog::ToStart",  // past the service's notice
+    "OnlineAchieveList::Hide",
+    "OnlineProfileList::Hide",
+    "OnlineDailyRanking::Hide",
 };
-constexpr std::string_view WAY_HOME[] = {
-    "ClickTitleButton",           "ClickTitleBtn", "ClickReturnButton",       "ClickReturnBtn",          "ClickPause",
-    "ClickClearConditionsDialog", "ClickHide",     "GachaResult::ClickTitle", "GachaTitle::ClickReturn", "ClickReturn"};
+constexpr std::string_view WAY_HOME[] = {"ClickTitleButton",
+                                         "ClickTitleBtn",
+                                         "ClickReturnButton",
+                                         "ClickReturnBtn",
+                                         "ClickPause",
+                                         "ClickPauseBtn",
+                                         "ClickClearConditionsDialog",
+                                         "ClickHide",
+                                         "GachaResult::ClickTitle",
+                                         "GachaTitle::ClickReturn",
+                                         "ClickReturn",
+                                         "ClickFailureTitle",
+                                         "OnlineResultManager::ClickCloseButton"};
 
 constexpr std::string_view WAY_INTO_RUN[] = {"ClickSingleButton", "ClickDecisionButton", "ClickAreaSelectButton"};
 constexpr std::string_view WAY_INTO_LOCAL_MATCH[] = {"ClickMultiButton",       "ClickCpuStrengthDecisionButton",
                                                      "ClickDecisionBtn",       "ClickDecisionButton",
                                                      "ClickTableSelectButton", "ClickRacketSelectButton"};
+
+constexpr std::string_view WAY_INTO_STAGE_SELECT[] = {"ClickChallengeButton"};
+constexpr std::string_view WAY_INTO_STAGE[] = {"ClickClearConditionsDialog"};
+constexpr std::string_view WAY_INTO_GACHA[] = {"ClickGachaButton"};
+constexpr std::string_view WAY_INTO_ONLINE_BATTLE[] = {"ClickEventButton", "ClickEventBtn(0)", "ClickOk",  "ClickEntry",
+                                                       "ClickFind",        "ClickPoint",       "ClickHide"};
+constexpr std::string_view WAY_INTO_TOURNAMENT_MATCH[] = {"ClickEventButton", "ClickEventBtn(1)", "ClickStartBtn"};
+constexpr Vec2 FREE_SPACE = {375, 300};  // where a tap moves the navigator's talk on
+constexpr int ERRAND_ROUNDS = MAX_ROUNDS;
 
 const ButtonView* FirstOf(std::span<const std::string_view> names, const std::vector<ButtonView>& views) {
     for (const std::string_view name : names) {
@@ -70,21 +99,27 @@ bool IsTitleClear() {
 
 void Driver::FindWay(std::span<const std::string_view> route, const std::function<bool()>& isThere,
                      std::string_view what) {
-    for (int round = 0; round < MAX_ROUNDS; ++round) {
+    if (!TryWay(route, isThere, MAX_ROUNDS)) throw DriveError(fmt::format("found no way to {}", what));
+}
+
+bool Driver::TryWay(std::span<const std::string_view> route, const std::function<bool()>& isThere, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
         const std::vector<ButtonView> views = screen_reader::TappableButtons();
         const ButtonView* next = Answer(views);
         if (!next) next = FirstOf(CLOSE_BUTTONS, views);
-        if (!next && !screen_reader::IsFading() && isThere()) return;
+        if (!next && !screen_reader::IsFading() && isThere()) return true;
         if (!next) next = FirstOf(route, views);
 
         if (next) {
             Click(*next);
         } else if (screen_reader::SceneName() == "MINI_GAME") {
             Drag({150, 350}, {600, 350}, FRAMES_A_ROUND);  // a roulette that has begun must be spun
+        } else if (screen_reader::SceneName() == "TOURNAMENT") {
+            TapAt(FREE_SPACE);
         }
         Step(FRAMES_A_ROUND);
     }
-    throw DriveError(fmt::format("found no way to {}", what));
+    return false;
 }
 
 void Driver::FindWayToScene(std::span<const std::string_view> route, std::string_view scene) {
@@ -135,6 +170,47 @@ void Driver::StartLocalMatch(int people) {
         Tap("ClickDecisionButton");
     }
     FindWayToScene(WAY_INTO_LOCAL_MATCH, "MAIN_GAME");
+}
+
+bool Driver::StartChallengeStage(int stage) {
+    GoHome();
+    FindWayToScene(WAY_INTO_STAGE_SELECT, "CHALLENGE_SELECT");
+    const std::string button = fmt::format("ClickStageButton({})", stage);
+    const bool isChosen = TryWay(
+        {}, [&button] { return screen_reader::FindButton(button).has_value(); }, ERRAND_ROUNDS);
+    if (!isChosen) return false;
+    Tap(button);
+    return TryWay(
+        WAY_INTO_STAGE, [] { return screen_reader::SceneName() == "CHALLENGE" && Scene_Challenge::IsGameStart; },
+        ERRAND_ROUNDS);
+}
+
+bool Driver::StartGachaDraw(bool isFive) {
+    GoHome();
+    FindWayToScene(WAY_INTO_GACHA, "GACHA");
+    const int points = GameSaveData::GetHavePoint();
+    const std::string_view draw[] = {isFive ? "ClickStart5Gacha" : "GachaTitle::ClickStart"};
+    return TryWay(
+        draw, [points] { return GameSaveData::GetHavePoint() < points; }, ERRAND_ROUNDS);
+}
+
+bool Driver::StartOnlineBattle() {
+    GoHome();
+    return TryWay(
+        WAY_INTO_ONLINE_BATTLE, [] { return screen_reader::SceneName() == "MAIN_GAME"; }, ERRAND_ROUNDS);
+}
+
+// The tournament takes only players who have an online profile.
+bool Driver::StartTournamentMatch() {
+    GoHome();
+    if (Prefs::GetInt(ZedovNetwork::DEFINE_SIGN_UP) == 0) {
+        const bool isSignedUp = TryWay(
+            WAY_INTO_ONLINE_BATTLE, [] { return Prefs::GetInt(ZedovNetwork::DEFINE_SIGN_UP) != 0; }, ERRAND_ROUNDS);
+        if (!isSignedUp) return false;
+        GoHome();
+    }
+    return TryWay(
+        WAY_INTO_TOURNAMENT_MATCH, [] { return screen_reader::SceneName() == "MAIN_GAME"; }, ERRAND_ROUNDS);
 }
 
 }  // namespace brisken

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "challenge/Scene_Challenge.h"
+#include "data/GameSaveData.h"
 #include "devtools/ChallengeDebug.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "gacha/Scene_Gacha.h"
 #include "match/PauseManager.h"
+#include "online/screens/OnlineAccessFailedDialog.h"
 #include "promotion/ScreenShotManager.h"
 #include "rally/CAC.h"
 #include "rally/MainGameManager.h"
@@ -37,6 +39,10 @@ constexpr int ANTICS_PER_ERRAND = 250;
 constexpr int SECOND = Time::FRAME_RATE;
 constexpr int LONGEST_MATCH_SPELL = 150 * SECOND, LONGEST_TUTORIAL_SPELL = 200 * SECOND;
 constexpr int LONGEST_STANDSTILL = 30 * SECOND;
+constexpr int LONGEST_SPELL = 20 * SECOND;  // of a bot's play in the gacha or on a stage
+constexpr int ERRANDS = 6;
+constexpr int STAGES_IN_AREA = 6;
+constexpr char COMING_SOON[] = "準備中";
 
 Antic AnticAt(int percentile) {
     for (const auto& [antic, percentage] : PERCENTAGES) {
@@ -58,6 +64,8 @@ bool IsMatchUncovered() {
 
 std::string KindOfMatch() {
     const Ref<MainGameManager> match = CAC::MGM();
+    if (GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::NETWORK)) return "online-battle";
+    if (GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::TOURNAMENT)) return "tournament-match";
     if (match->IsTwoPersonMatch()) return "two-person-match";
     if (match->IsMultiCpuBattle()) return "cpu-match";
     return match->SingleAreaNum() % MainGameManager::AREA_BOSS_SEPARATION == 0 ? "boss-area" : "area";
@@ -71,12 +79,22 @@ auto MatchProgress() {
 void ThrowIfFrozen() {
     if (screen_reader::IsFading() || !PauseManager::Exists()) return;
     if (screen_reader::LayerCount() == 0) throw DriveError("the layer stack is empty, so nothing takes input");
-    // The gacha stops the clock from its camera press until the picture's preview closes, and a challenge stage while
-    // its picture's preview is up.
+    // The gacha and a challenge stage in play stop the clock from their camera press until the picture's preview
+    // closes; the camera of a stage's result leaves it running.
     const Ref<Scene_Gacha> gacha = FindByType<Scene_Gacha>();
-    const bool isPreviewUp = ScreenShotManager::Exists() && ScreenShotManager::Instance()->IsDialogFlg();
+    const Ref<ScreenShotManager> shots =
+        ScreenShotManager::Exists() ? ScreenShotManager::Instance() : Ref<ScreenShotManager>();
+    const bool isPreviewUp = shots && (shots->IsCapturing() || shots->IsDialogFlg());
+    const Ref<Scene_Challenge> stage = FindByType<Scene_Challenge>();
     const bool isPaused = PauseManager::Instance()->rootPause.IsActive() || (gacha && gacha->isScreenShotBusy) ||
-                          (FindByType<Scene_Challenge>() && isPreviewUp);
+                          (stage && !stage->resultManager && isPreviewUp);
+    // An online reveal that the application's pause broke off stands still behind its failure dialog, once the
+    // dialog has grown.
+    const Ref<OnlineAccessFailedDialog> failure = FindByType<OnlineAccessFailedDialog>();
+    if (failure && failure->dialog.IsActiveSelf() &&
+        failure->FailedType == OnlineAccessFailedDialog::FAILED_TYPE::DISCONNECT) {
+        return;
+    }
     // A developer's stage panel stops the clock on its own, and shows its first button meanwhile.
     const Ref<ChallengeDebug> panel = FindByType<ChallengeDebug>();
     const bool isStoppedByPanel = panel && !panel->debugBtnList.empty() && panel->debugBtnList.front().IsActiveSelf();
@@ -92,9 +110,14 @@ void Monkey::Play(float seconds) {
     endFrame = Time::Frame() + std::lround(seconds * SECOND);
     while (HasTime()) {
         LookAround();
-        if (Chance(ANTICS_PER_ERRAND)) RunErrand();
+        if (Chance(ANTICS_PER_ERRAND)) {
+            RunErrand();
+            LookAround();
+        }
         if (IsMatchUncovered() && Chance(3)) PlayMatch();
         if (screen_reader::SceneName() == "TUTORIAL" && Chance(4)) PlayTutorial();
+        if (screen_reader::SceneName() == "GACHA" && Chance(3)) PlayGacha();
+        if (screen_reader::SceneName() == "CHALLENGE" && Scene_Challenge::IsGameStart && Chance(3)) PlayStage();
         DoAntic();
         driver.Step(whim.Range(0, LONGEST_REST_FRAMES));
     }
@@ -111,6 +134,8 @@ void Monkey::LookAround() {
     for (const ButtonView& view : screen_reader::TappableButtons()) {
         if (!view.owner.empty()) visited.insert(view.owner);
     }
+    if (screen_reader::ShowsText(COMING_SOON))
+        visited.insert(fmt::format("{}({})", COMING_SOON, screen_reader::SceneName()));
 }
 
 void Monkey::DoAntic() {
@@ -151,12 +176,36 @@ Vec2 Monkey::AnyButton() {
     return buttons.empty() ? AnyPoint() : buttons[whim.Range(0, static_cast<int>(buttons.size()))].center;
 }
 
-// By chance alone it would seldom get through all the menus that lead to a match.
+// By chance alone it would seldom get through all the menus that lead to a match, a stage or a draw. The ways into
+// the online modes are shut when there is no network or no profile yet, and then it plays on from where it stands.
 void Monkey::RunErrand() {
-    if (Chance(2)) {
-        driver.StartRun();
-    } else {
-        driver.StartLocalMatch(whim.Range(1, 3));
+    switch (whim.Range(0, ERRANDS)) {
+        case 0: return driver.StartRun();
+        case 1: return driver.StartLocalMatch(whim.Range(1, 3));
+        case 2: driver.StartChallengeStage(whim.Range(0, STAGES_IN_AREA)); return;
+        case 3: driver.StartGachaDraw(Chance(2)); return;
+        case 4: driver.StartOnlineBattle(); return;
+        default: driver.StartTournamentMatch(); return;
+    }
+}
+
+// The show waits for a swing at the toss.
+void Monkey::PlayGacha() {
+    Bot hitter(BotOptions{});
+    PlayAlong(hitter, "GACHA", whim.Range(0, LONGEST_SPELL));
+}
+
+// Serves from anywhere, and now and then a return.
+void Monkey::PlayStage() {
+    Bot server({.returns = Chance(2), .isAimRandom = true});
+    PlayAlong(server, "CHALLENGE", whim.Range(0, LONGEST_SPELL));
+}
+
+void Monkey::PlayAlong(Bot& bot, std::string_view scene, int frames) {
+    for (int left = frames; left > 0 && HasTime() && screen_reader::SceneName() == scene; --left) {
+        if (left % LONGEST_REST_FRAMES == 0) LookAround();
+        bot.Play();
+        driver.Step();
     }
 }
 

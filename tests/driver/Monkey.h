@@ -9,6 +9,7 @@
 
 namespace brisken {
 
+class Bot;
 class Driver;
 
 // Plays at random. To get everywhere, it favours the buttons that it has tapped least, now and then heads
@@ -32,6 +33,9 @@ private:
     void RunErrand();
     void PlayMatch();
     void PlayTutorial();
+    void PlayGacha();
+    void PlayStage();
+    void PlayAlong(Bot& bot, std::string_view scene, int frames);
     bool Chance(int oneIn) { return whim.Range(0, oneIn) == 0; }
 
     Driver& driver;

@@ -34,6 +34,7 @@ void OnlineEditableDialog::Show(DIALOG_TYPE type) {
     if (touchBlock.IsActiveSelf()) return;
     dialogType = type;
     checkFlg = false;
+    isClosing = false;
     const Ref<ZedovNetwork> network = ZedovNetwork::Instance();
     if (type == DIALOG_TYPE::EDITABLE_EDIT_CHECK && check_text)
         check_text->SetText(DateLine(network->GetClock().AddDays(LOCK_DAYS)));
@@ -53,6 +54,7 @@ void OnlineEditableDialog::OpenPanel() {
 }
 
 void OnlineEditableDialog::Hide() {
+    isClosing = true;
     Tween::ScaleTo(dialog[static_cast<int>(dialogType)],
                    {X = 0.f, Y = 0.f, TIME = SCALE_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
     // The backdrop stays for the second delete question.
@@ -68,23 +70,27 @@ void OnlineEditableDialog::Closed() {
 }
 
 void OnlineEditableDialog::ClickOk() {
+    if (!TakesAnswer()) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     onlineProfile->Entry();
     Hide();
 }
 
 void OnlineEditableDialog::ClickHide() {
+    if (!TakesAnswer()) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     Hide();
 }
 
 void OnlineEditableDialog::ClickDeleteOk() {
+    if (!TakesAnswer()) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     checkFlg = true;
     Hide();
 }
 
 void OnlineEditableDialog::ClickDeleteCheckOk() {
+    if (!TakesAnswer()) return;
     AudioManager::Instance()->SePlay(Se::BUTTON_COMMON);
     Hide();
     onlineProfile->DeleteData();

@@ -44,6 +44,11 @@ public:
 private:
     void OpenPanel();
     void Closed();
+    bool TakesAnswer() const { return !isClosing; }
+
+    // From a button's answer until the panel has gone: a second answer would close it twice, and the second close
+    // would take away the next question's panel while its backdrop stayed over the screen.
+    bool isClosing = false;
 };
 
 }  // namespace brisken
