@@ -115,28 +115,38 @@ FrameMeter::Figures MeasureTitle(Driver& driver, FrameMeter& meter, const Option
     return meter.Measure(options.frames, [](int) {});
 }
 
-// Flicks the list to its far end and back.
-FrameMeter::Figures MeasureRacketSelection(Driver& driver, FrameMeter& meter, const Options& options) {
-    constexpr int FINGER = 0, FLICK_PERIOD = 40, FLICK_FRAMES = 24, FLICKS_EACH_WAY = 5;
-    constexpr Vec2 RIGHT{680, 445}, LEFT{70, 445};
+// A finger flicking from `from` to `to` every `period` frames, over `frames` of them: so many times one way, then as
+// many back.
+struct Flicks {
+    Vec2 from, to;
+    int period, frames, eachWay;
+};
 
-    driver.Tap("ClickSingleButton");
-    driver.WaitForScene("RACKET_SELECT");
+FrameMeter::Figures MeasureFlicks(Driver& driver, FrameMeter& meter, const Options& options, const Flicks& flicks) {
+    constexpr int FINGER = 0;
     const FrameMeter::Figures figures = meter.Measure(options.frames, [&](int frame) {
-        const int step = frame % FLICK_PERIOD;
-        const bool isReturning = frame / FLICK_PERIOD / FLICKS_EACH_WAY % 2 == 1;
-        const float share = static_cast<float>(step) / FLICK_FRAMES;
-        const Vec2 point = math::Lerp(RIGHT, LEFT, isReturning ? 1 - share : share);
+        const int step = frame % flicks.period;
+        const bool isReturning = frame / flicks.period / flicks.eachWay % 2 == 1;
+        const float share = static_cast<float>(step) / static_cast<float>(flicks.frames);
+        const Vec2 point = math::Lerp(flicks.from, flicks.to, isReturning ? 1 - share : share);
         if (step == 0) {
             driver.FingerDown(FINGER, point);
-        } else if (step < FLICK_FRAMES) {
+        } else if (step < flicks.frames) {
             driver.FingerMove(FINGER, point);
-        } else if (step == FLICK_FRAMES) {
+        } else if (step == flicks.frames) {
             driver.FingerUp(FINGER);
         }
     });
     driver.FingerUp(FINGER);
     return figures;
+}
+
+// Flicks the list to its far end and back.
+FrameMeter::Figures MeasureRacketSelection(Driver& driver, FrameMeter& meter, const Options& options) {
+    driver.Tap("ClickSingleButton");
+    driver.WaitForScene("RACKET_SELECT");
+    return MeasureFlicks(driver, meter, options,
+                         {.from = {680, 445}, .to = {70, 445}, .period = 40, .frames = 24, .eachWay = 5});
 }
 
 FrameMeter::Figures MeasureRally(Driver& driver, FrameMeter& meter, const Options& options) {
@@ -225,8 +235,7 @@ FrameMeter::Figures MeasureRankingReveal(Driver& driver, FrameMeter& meter, cons
 
 // The longest list that a day can give, flicked towards its end and back.
 FrameMeter::Figures MeasureDailyRanking(Driver& driver, FrameMeter& meter, const Options& options) {
-    constexpr int PLAYERS = 300, FINGER = 0, FLICK_PERIOD = 20, FLICK_FRAMES = 6, FLICKS_EACH_WAY = 10;
-    constexpr Vec2 LOW{375, 500}, HIGH{375, 950};
+    constexpr int PLAYERS = 300;
     SceneManager::Instance()->NextScene(SceneType::ONLINE_BATTLE);
     driver.WaitForScene("ONLINE_BATTLE");
     driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); }, 15, "the server's status");
@@ -244,21 +253,8 @@ FrameMeter::Figures MeasureDailyRanking(Driver& driver, FrameMeter& meter, const
     Instantiate(online_templates::BuildDailyRanking, parent).Get<OnlineDailyRanking>()->Show(true, players);
     driver.Wait(1);
 
-    const FrameMeter::Figures figures = meter.Measure(options.frames, [&](int frame) {
-        const int step = frame % FLICK_PERIOD;
-        const bool isReturning = frame / FLICK_PERIOD / FLICKS_EACH_WAY % 2 == 1;
-        const float share = static_cast<float>(step) / FLICK_FRAMES;
-        const Vec2 point = math::Lerp(LOW, HIGH, isReturning ? 1 - share : share);
-        if (step == 0) {
-            driver.FingerDown(FINGER, point);
-        } else if (step < FLICK_FRAMES) {
-            driver.FingerMove(FINGER, point);
-        } else if (step == FLICK_FRAMES) {
-            driver.FingerUp(FINGER);
-        }
-    });
-    driver.FingerUp(FINGER);
-    return figures;
+    return MeasureFlicks(driver, meter, options,
+                         {.from = {375, 500}, .to = {375, 950}, .period = 20, .frames = 6, .eachWay = 10});
 }
 
 void AwaitNetwork(Driver& driver) {
