@@ -98,7 +98,8 @@ protected:
     }
 
     int StoredWins() {
-        const int* wins = StoredPlayer().Find<int>("battleWin");
+        const backend::Record player = StoredPlayer();
+        const int* wins = player.Find<int>("battleWin");
         return wins ? *wins : -1;
     }
 
@@ -113,7 +114,8 @@ protected:
 
     // A login that the game was told had worked is on the server: the server's record carries its mark.
     void ExpectTheLoginStored() {
-        const auto* stored = StoredPlayer().Find<backend::Date>("loginTime");
+        const backend::Record player = StoredPlayer();
+        const auto* stored = player.Find<backend::Date>("loginTime");
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->ticks, ZedovNetwork::Instance()->myData.loginTime.Ticks());
     }
