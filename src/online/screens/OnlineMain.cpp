@@ -185,6 +185,9 @@ void OnlineMain::Login() {
 void OnlineMain::LoginCallback(ReturnData data) {
     if (!sceneOnline->CheckResult(data, Scene_Online::FAILED_TYPE::TITLE)) {
         sceneOnline->accessDialog->Hide();
+        // The way back from a battle put the outcome's backdrop up; the visit starts again with no battle to show,
+        // and a backdrop left standing would take every touch of the lobby.
+        if (StateType == STATE_TYPE::BATTLE_END) sceneOnline->battleDialog->Hide();
         return;
     }
     if (StateType != STATE_TYPE::BATTLE_END && StateType != STATE_TYPE::RANKING) sceneOnline->accessDialog->Hide();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineJapan.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
@@ -60,6 +61,16 @@ protected:
         backend::Store store(dataFolder.Path() + "/" + BackendClient::STORE_FILE);
         const std::string me = ZedovNetwork::Instance()->myData.userId;
         const auto saved = store.SaveAsOperator({{"UserData", me, {{"battleWin", wins}}}});
+        ASSERT_TRUE(saved.IsOk()) << saved.reason;
+    }
+
+    // What the operator sets on the store that the game's own backend keeps.
+    void SetNotice(const std::string& message) {
+        backend::Store store(dataFolder.Path() + "/" + BackendClient::STORE_FILE);
+        const auto found = store.Find(backend::Query("ServerData").Limit(1));
+        ASSERT_FALSE(found.records.empty());
+        const auto saved = store.SaveAsOperator(
+            {{"ServerData", found.records.front().objectId, {{"android_status", 1}, {"android_message", message}}}});
         ASSERT_TRUE(saved.IsOk()) << saved.reason;
     }
 
@@ -111,6 +122,26 @@ TEST_F(OnlineMainJourneyTest, ABattlesUploadCountsOnBothRecordsOnTheBackend) {
 
 // A pause breaks the reveal off wherever it stands: under the disconnect dialog the picture holds still, the cursor
 // where it was on its way to the rival's prefecture and the map as far as it had zoomed.
+// A notice posted between the visit's first request and the login that brings the battle's result: the notice's
+// continue starts the visit again, which has no battle left to show, and the lobby must still take touches.
+TEST_F(OnlineMainJourneyTest, ANoticeMetOnTheWayBackFromABattleLeavesNoBackdropOverTheLobby) {
+    SignUp();
+    Play("tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60");
+    Play("bot play SMASH\nuntil text \"もどる\" 900\nbot off\ntap ClickReturnBtn\nuntil scene ONLINE_BATTLE");
+    Ref<Scene_Online> scene;
+    driver->WaitUntil(
+        [&] {
+            scene = FindByType<Scene_Online>();
+            return scene && scene->battleDialog && scene->battleDialog->IsShowDialog();
+        },
+        30, "the outcome's backdrop");
+    // The login that the backdrop came with has not been answered yet.
+    SetNotice("まもなく点検を始めます");
+    Play("until text \"まもなく点検を始めます\"\ntap \"つづける\"\nuntil text \"対戦相手を探す\"\nwait 2");
+    EXPECT_FALSE(scene->battleDialog->IsShowDialog());
+    Play("tap ClickProfile\nuntil text \"アカウント削除\"");
+}
+
 TEST_F(OnlineMainJourneyTest, APauseFreezesTheRevealWhereItStands) {
     SignUp();
     for (const float pauseAt : {2.5f, 5.f}) {
