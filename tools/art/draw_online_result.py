@@ -51,7 +51,7 @@ def draw_overlay():
     put("round_frame", 660, 200, ribbon(640, 150, ORANGE))
     put("round_text", 300, 120, letters("ラウンド", 70, SNOW))
     put("round_2", 120, 150, letters("2", 128, GOLD))
-    put("round_final", 600, 130, letters("ファイナルラウンド", 60, FIRE))
+    put("round_final", 600, 130, letters("ファイナルラウンド", 52, FIRE))
     rays = "".join(path(f"M0 0L{polar(0, 0, 330, a - 6)[0]} {polar(0, 0, 330, a - 6)[1]}L{polar(0, 0, 330, a + 6)[0]} "
                         f"{polar(0, 0, 330, a + 6)[1]}Z", YELLOW, opacity=0.35) for a in range(0, 360, 24))
     put("round_final_rays", 680, 680, rays + burst(200, 120, RED, 16))

@@ -4,12 +4,14 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
+#include "frame/widgets/UiButtonController.h"
 #include "frame/widgets/UiClippedController.h"
 #include "menus/MenuTest.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineBattlePrefs.h"
 #include "online/screens/OnlineResultManager.h"
+#include "promotion/AdSpace.h"
 
 namespace brisken {
 namespace {
@@ -136,6 +138,21 @@ TEST_F(OnlineResultManagerTest, TheBackKeyLeavesAtOnceButTheButtonsOnlyWhileTheL
     EXPECT_TRUE(result->IsActive());
     StepSeconds(0.3f);  // in the middle of the heading's pop
     Play("back\nuntil scene ONLINE_BATTLE");
+}
+
+// The match under the layer keeps its banner, which would hide a caption that hangs into its strip.
+TEST_F(OnlineResultManagerTest, EveryButtonWithItsCaptionStandsAboveTheBannersStrip) {
+    Open(0);
+    StepSeconds(2.5f);
+    const float centreY = result->node.Position().y;
+    const auto buttons = result->node.GetAllInChildren<UiButtonController>();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const Ref<UiButtonController>& button : buttons) {
+        for (const Ref<Text>& caption : button->node.GetAllInChildren<Text>()) {
+            const float bottom = caption->node.ToWorld(caption->LocalBounds().Min()).y - centreY;
+            EXPECT_GT(bottom, -adspace::BANNER_INNER_EDGE) << caption->GetText();
+        }
+    }
 }
 
 TEST_F(OnlineResultManagerTest, TheCloseButtonLeadsToTheOnlineScene) {

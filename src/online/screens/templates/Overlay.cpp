@@ -9,15 +9,16 @@
 namespace brisken::online_templates {
 namespace {
 
-// The plates wait off screen, the rival's at the top right and the player's at the bottom left, and slide in.
-constexpr float PLATE_Y = 470, PLATE_OFF_X = 420;
+// The plates wait off screen, the rival's at the top right and the player's at the bottom left, and slide in. The
+// rival's stays a little below the match's score board, the player's above the banner's strip.
+constexpr float PLATE_Y = 450, PLATE_OFF_X = 420;
 constexpr Vec2 PLATE_SIZE{640, 124};
 constexpr float PLATE_LIP = 24;  // of the plate in front of its texts' edge
 constexpr float NAME_Y = 22, TITLE_Y = -30;
 // 7 characters of name and 12 of title stand between the plate's place and the screen's edge.
 constexpr float NAME_SIZE = 44, TITLE_SIZE = 26, TEXT_WIDTH = 330;
 
-constexpr At MY_BUBBLE_AT{-170, -330, -10}, RIVAL_BUBBLE_AT{170, 330, -10};
+constexpr At MY_BUBBLE_AT{-170, -310, -10}, RIVAL_BUBBLE_AT{170, 310, -10};
 constexpr float BUBBLE_TEXT_Y = 22;  // the tail hangs below the body
 constexpr float ROUND_Y = 120;
 

@@ -5,6 +5,7 @@
 #include "match/templates/Celebrations.h"
 #include "online/screens/OnlineResultManager.h"
 #include "online/screens/templates/Builders.h"
+#include "promotion/AdSpace.h"
 
 namespace brisken::online_templates {
 namespace {
@@ -16,6 +17,10 @@ constexpr float CARD_WIDTH = 600, CARD_HEIGHT = 150;
 constexpr float PLAYER_CARD_Y = -10, RIVAL_CARD_Y = -180;
 constexpr float MARK_X = -225, TEXT_X = -140;
 constexpr float NAME_WIDTH = 400, TITLE_WIDTH = 400;  // 7 characters of name and 12 of title fit unshrunk
+// The share buttons' captions hang below them, and stay clear of the banner's strip, which the match shows.
+constexpr float SHARE_X = 90, SHARE_CAPTION_FOOT = 62, BANNER_GAP = 24;
+constexpr float SHARE_Y = -adspace::BANNER_INNER_EDGE + BANNER_GAP + SHARE_CAPTION_FOOT;
+constexpr float CLOSE_Y = SHARE_Y + 140;
 
 // The area picture's two halves, each its own view: the word on the left, the number on the right.
 constexpr std::string_view FIRST_AREA_PICTURE = "area01";
@@ -111,18 +116,18 @@ void BuildOnlineResult(Node layer) {
     AddCard(result, root, 0, PLAYER_CARD_Y, Color::Hex(0xDDF0FF), kit::Tone::Blue, "あなた");
     AddCard(result, root, 1, RIVAL_CARD_Y, Color::Hex(0xFFE3E6), kit::Tone::Red, "あいて");
 
-    kit::Button(root, {.at = {0, -380},
+    kit::Button(root, {.at = {0, CLOSE_Y},
                        .size = {440, 110},
                        .icon = "icon_globe",
                        .caption = "オンラインへ戻る",
                        .pulse = true,
                        .onClick = {result, &OnlineResultManager::ClickCloseButton}});
-    kit::RoundButton(root, {.at = {-90, -530},
+    kit::RoundButton(root, {.at = {-SHARE_X, SHARE_Y},
                             .tone = kit::Tone::Blue,
                             .icon = "icon_share",
                             .caption = "Twitter",
                             .onClick = {result, &OnlineResultManager::ClickTwitterButton}});
-    kit::RoundButton(root, {.at = {90, -530},
+    kit::RoundButton(root, {.at = {SHARE_X, SHARE_Y},
                             .tone = kit::Tone::Green,
                             .icon = "icon_chat",
                             .caption = "LINE",
