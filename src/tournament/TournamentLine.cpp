@@ -32,7 +32,8 @@ void TournamentLine::SetData(int firstPersonPoint, int secondPersonPoint, bool a
     for (int side = 0; side < 2; ++side) {
         if (!pointText[side]) continue;
         pointText[side]->SetText(Score(points[side]));
-        if (animation) pointText[side]->SetAlpha(0);
+        // A fade that a reset stopped half way must not leave a result shown at once unreadable.
+        pointText[side]->SetAlpha(animation ? 0.f : 1.f);
         pointText[side]->node.SetActive(true);
     }
     animationNo = 0;

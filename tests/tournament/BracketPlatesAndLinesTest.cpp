@@ -163,6 +163,15 @@ TEST_F(BracketPlatesAndLinesTest, ANewResultGrowsOneSegmentASecondAfterItsDelayA
             EXPECT_FALSE(segment->node.IsActiveSelf());
         }
     }
+    // Left before its scores faded in, the match is shown at once on the next visit, scores and all.
+    const Ref<TournamentLine> left = Line(0, 1);
+    left->SetData(21, 15, true, false, 1);
+    left->StartLineAnimation();
+    StepSeconds(0.2f);
+    left->Reset();
+    left->SetData(21, 15, false, false, 0);
+    StepSeconds(1.5f);
+    for (const auto& score : left->pointText) EXPECT_EQ(score->GetAlpha(), 1);
 }
 
 TEST_F(BracketPlatesAndLinesTest, ThePlateShowsItsCaptionOnAStripThatFitsItsLength) {
