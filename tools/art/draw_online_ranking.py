@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws the ranking page's pictures (assets/pictures/online_ranking): the pie's slice, a plain white disc to be
-tinted; the dish that the pie lies in; and the three trend marks beside a chart's rows."""
+tinted; the dish that the pie lies in; the hub that turns the pie into a ring round its chart's mark; and the three
+trend marks beside a chart's rows."""
 from ink import *
 
 PIE = 240  # the slice's diameter, in layout units
 DISH = 272
+HUB = 132
 
 
 def slice_disc():
@@ -22,6 +24,14 @@ def dish():
     save("pictures/online_ranking/pie_dish", DISH, DISH, body)
 
 
+def hub():
+    # White, with a soft shadow on the slices round it; the chart's coloured disc and mark stand on it.
+    r = HUB / 2
+    shadow = blurred(circle(r, r + 4, r - 8, "#4A2A1250"), 4)
+    body = shadow + circle(r, r, r - 6, WHITE, 3, "#E8DCC8")
+    save("pictures/online_ranking/pie_hub", HUB, HUB, body)
+
+
 def mark(name, colour, d):
     size = 44
     body = circle(22, 22, 19, colour, 3.5, WHITE) + path(d, WHITE, 0)
@@ -31,6 +41,7 @@ def mark(name, colour, d):
 if __name__ == "__main__":
     slice_disc()
     dish()
+    hub()
     mark("rank_up", RED, "M22 10L33 24H26V33H18V24H11Z")
     mark("rank_down", BLUE, "M22 34L33 20H26V11H18V20H11Z")
     mark("rank_equal", GREEN, "M10 15H34V20H10ZM10 24H34V29H10Z")

@@ -29,6 +29,9 @@ constexpr Vec2 PRIVACY_SIZE{190, 88};
 constexpr std::array CHART_Y{307.f, 3.f, -301.f};
 constexpr Vec2 CHART_SIZE{690, 296};
 constexpr float PIE_X = -190, PIE_SIZE = 240;
+// The hub over the pie's middle makes it a ring round the chart's mark, which reads as a chart even when one entry
+// holds every win and its slice is the whole disc.
+constexpr float HUB_DISC = 104, HUB_MARK = 64;
 constexpr float TITLE_Y = 112, FIRST_ROW_Y = 64, ROW_STEP = 44;
 constexpr float ROW_LEFT = -40, ROW_WIDTH = 370;
 // Clear of the banner's strip, which the online scene shows all visit.
@@ -40,9 +43,10 @@ struct ChartStyle {
     const char* title;
     CHART_TYPE type;
     Color band;
+    const char* icon;
 };
 
-Ref<OnlinePieChart> AddPie(Node panel, Ref<OnlineRanking> page) {
+Ref<OnlinePieChart> AddPie(Node panel, Ref<OnlineRanking> page, const ChartStyle& style) {
     const Node root = panel.AddChild("PieChart", {PIE_X, 0, -1});
     AddSprite(root, "pie_dish", {.at = {0, 0, 0}});
     const auto pie = root.Add<OnlinePieChart>();
@@ -57,6 +61,10 @@ Ref<OnlinePieChart> AddPie(Node panel, Ref<OnlineRanking> page) {
     slice->size = Vec2{PIE_SIZE, PIE_SIZE};
     slice->fill = Sprite::Fill::Radial;
     pie->plate.SetActive(false);
+
+    AddSprite(root, "pie_hub", {.at = {0, 0, -5}});
+    AddSprite(root, "pie_plate", {.at = {0, 0, -6}, .size = Vec2(HUB_DISC), .color = style.band});
+    AddSprite(root, style.icon, {.at = {0, 0, -7}, .size = Vec2(HUB_MARK)});
     return pie;
 }
 
@@ -84,7 +92,7 @@ Ref<OnlineChart> AddChart(Node group, float y, Ref<OnlineRanking> page, const Ch
     const Node root = panel.AddChild(style.name, {0, 0, -1});
     const auto chart = root.Add<OnlineChart>();
     chart->onlineRanking = page;
-    chart->pieChart = AddPie(root, page);
+    chart->pieChart = AddPie(root, page, style);
 
     kit::Panel(root, {.at = {ROW_LEFT + ROW_WIDTH / 2, TITLE_Y, 0},
                       .size = {ROW_WIDTH, 46},
@@ -141,14 +149,16 @@ void AddRankingPage(Node root, Ref<Scene_Online> scene) {
                                           .onClick = {scene, &Scene_Online::ClickHelp}});
 
     ranking->addressFrame = frame.AddChild("AddressFrame", {0, 0, -20});
-    ranking->addressChart = AddChart(ranking->addressFrame, CHART_Y[0], ranking,
-                                     {"AddressChart", "都道府県", CHART_TYPE::ADDRESS, Color::Hex(0x2F5D50)});
+    ranking->addressChart =
+        AddChart(ranking->addressFrame, CHART_Y[0], ranking,
+                 {"AddressChart", "都道府県", CHART_TYPE::ADDRESS, Color::Hex(0x2F5D50), "icon_flag"});
     ranking->clubFrame = frame.AddChild("ClubFrame", {0, 0, -20});
-    ranking->clubChart =
-        AddChart(ranking->clubFrame, CHART_Y[1], ranking, {"ClubChart", "部活", CHART_TYPE::CLUB, kit::BLUE});
+    ranking->clubChart = AddChart(ranking->clubFrame, CHART_Y[1], ranking,
+                                  {"ClubChart", "部活", CHART_TYPE::CLUB, kit::BLUE, "icon_shuttle"});
     ranking->subjectFrame = frame.AddChild("SubjectFrame", {0, 0, -20});
-    ranking->subjectChart = AddChart(ranking->subjectFrame, CHART_Y[2], ranking,
-                                     {"SubjectChart", "教科", CHART_TYPE::SUBJECT, Color::Hex(0x9B6BE0)});
+    ranking->subjectChart =
+        AddChart(ranking->subjectFrame, CHART_Y[2], ranking,
+                 {"SubjectChart", "教科", CHART_TYPE::SUBJECT, Color::Hex(0x9B6BE0), "icon_pencil"});
 
     ranking->buttonFrame = frame.AddChild("ButtonFrame", {0, 0, -12});
     kit::Button(ranking->buttonFrame, {.at = {-235, BUTTONS_Y},
