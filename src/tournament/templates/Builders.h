@@ -68,7 +68,7 @@ struct NameStrip {
 // A player's name on its strip.
 Ref<UiSlicedController> AddNameStrip(Node parent, const NameStrip& look, Ref<Text>& caption);
 // A picture over the whole screen, behind the production's navigator: it takes no touch.
-Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color);
+Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color, float z = -20);
 
 // FireworksPlaceTemplates.cpp: the fireworks over the victory's backdrop.
 Ref<FireWorksManager> BuildFireworksPlace(Node production);

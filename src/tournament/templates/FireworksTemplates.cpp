@@ -11,6 +11,8 @@ using Shape = ParticleSettings::Shape;
 using Facing = ParticleSettings::Facing;
 
 constexpr float ROCKET_LIFE = 1.05f;
+// Fast enough that a shell launched from the foot of the screen bursts over its upper half, round the title.
+constexpr float ROCKET_SPEED = 860;
 
 Gradient FadeAway(float holdsUntil) {
     return {{0, Color{1, 1, 1, 1}}, {holdsUntil, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}};
@@ -23,8 +25,8 @@ ParticleSettings Rocket() {
             .shape = Shape::Cone,
             .coneAngle = 5,
             .lifetime = ROCKET_LIFE,
-            .speed = 640,
-            .size = 34,
+            .speed = ROCKET_SPEED,
+            .size = 40,
             .gravity = {0, -380, 0},
             .sizeOverLife = {{0, 1.f}, {1, 0.6f}},
             .facing = Facing::Velocity,
@@ -49,56 +51,59 @@ struct Shell {
     float destroyTime;
 };
 
-// A peony, a ring of stars that crackles, a weeping willow, and, for the nation, a double peony that crackles twice.
+// A peony whose stars end in glitter, a ring of stars that crackles, a weeping willow, and, for the nation, a double
+// peony that crackles twice. One opens every second or two, so each fills a good part of the sky by itself.
 std::vector<Shell> Shells() {
-    const ParticleSettings peony = Burst({.picture = "particle_sparkle",
-                                          .lifetime = {1.0f, 1.5f},
-                                          .speed = {70, 330},
-                                          .size = {18, 30},
-                                          .angle = {0, 360},
+    // Streaks that fly out along their flight draw the chrysanthemum's rays; a narrow band of speeds keeps the shell
+    // round, its rim the brightest.
+    const ParticleSettings peony = Burst({.picture = "particle_streak",
+                                          .lifetime = {1.2f, 1.7f},
+                                          .speed = {260, 420},
+                                          .size = {34, 50},
                                           .gravity = {0, -90, 0},
-                                          .drag = 1.6f,
+                                          .drag = 1.3f,
                                           .colorOverLife = FadeAway(0.6f),
-                                          .sizeOverLife = {{0, 1.f}, {1, 0.35f}},
-                                          .maxParticles = 160});
+                                          .sizeOverLife = {{0, 1.f}, {1, 0.5f}},
+                                          .facing = Facing::Velocity,
+                                          .maxParticles = 280});
     const ParticleSettings ring = Burst({.picture = "particle_star",
-                                         .lifetime = 1.1f,
-                                         .speed = 300,
-                                         .size = 26,
+                                         .lifetime = 1.3f,
+                                         .speed = 380,
+                                         .size = 32,
                                          .angle = {0, 360},
                                          .spin = {-200, 200},
                                          .gravity = {0, -60, 0},
                                          .drag = 1.2f,
                                          .colorOverLife = FadeAway(0.8f),
-                                         .maxParticles = 60});
+                                         .maxParticles = 120});
     const ParticleSettings crackle = Burst({.picture = "particle_sparkle",
                                             .lifetime = {0.3f, 0.55f},
                                             .speed = {30, 110},
-                                            .size = {10, 16},
+                                            .size = {12, 20},
                                             .gravity = {0, -120, 0},
                                             .drag = 2,
                                             .colors = {Color{1, 0.95f, 0.7f, 1}},
                                             .colorOverLife = FadeAway(0.4f),
-                                            .maxParticles = 400});
+                                            .maxParticles = 600});
     const ParticleSettings willow = Burst({.picture = "particle_streak",
                                            .lifetime = {1.8f, 2.4f},
-                                           .speed = {40, 230},
-                                           .size = {20, 30},
+                                           .speed = {120, 330},
+                                           .size = {26, 38},
                                            .gravity = {0, -150, 0},
                                            .drag = 1.1f,
                                            .colorOverLife = FadeAway(0.5f),
                                            .sizeOverLife = {{0, 1.f}, {1, 0.5f}},
                                            .facing = Facing::Velocity,
-                                           .maxParticles = 120});
+                                           .maxParticles = 220});
     ParticleSettings grand = peony;
-    grand.speed = {90, 400};
-    grand.size = {22, 36};
-    grand.maxParticles = 220;
+    grand.speed = {320, 520};
+    grand.size = {40, 58};
+    grand.maxParticles = 360;
     return {
-        {"Peony", {peony}, {90}, ROCKET_LIFE * 1.2f + 1.5f + 0.3f},
-        {"Ring", {ring, crackle}, {48, 3}, ROCKET_LIFE * 1.2f + 1.1f + 0.55f + 0.3f},
-        {"Willow", {willow}, {70}, ROCKET_LIFE * 1.2f + 2.4f + 0.3f},
-        {"DoublePeony", {grand, crackle}, {110, 2}, ROCKET_LIFE * 1.2f + 1.5f + 0.55f + 0.3f},
+        {"Peony", {peony, crackle}, {120, 1}, ROCKET_LIFE * 1.2f + 1.7f + 0.55f + 0.3f},
+        {"Ring", {ring, crackle}, {64, 3}, ROCKET_LIFE * 1.2f + 1.3f + 0.55f + 0.3f},
+        {"Willow", {willow}, {100}, ROCKET_LIFE * 1.2f + 2.4f + 0.3f},
+        {"DoublePeony", {grand, crackle}, {150, 2}, ROCKET_LIFE * 1.2f + 1.7f + 0.55f + 0.3f},
     };
 }
 

@@ -11,8 +11,6 @@ constexpr Vec2 ROUND_STRIP{460, 96};
 constexpr float ROUND_SIZE = 44;
 constexpr float CAPTION_MARGIN = 60, NAME_MARGIN = 70;  // the strip's ends that a caption leaves free
 constexpr Vec2 SCREEN_COVER{4000, 4000};
-constexpr float SHEET_Z = -20;
-
 }  // namespace
 
 Ref<UiSlicedController> AddRoundStrip(Node production, float y, Ref<Text>& caption) {
@@ -31,9 +29,9 @@ Ref<UiSlicedController> AddNameStrip(Node parent, const NameStrip& look, Ref<Tex
     return strip;
 }
 
-Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color) {
+Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color, float z) {
     const auto sheet =
-        AddUiSprite(production, pictures::WHITE, {.at = {0, 0, SHEET_Z}, .size = SCREEN_COVER, .color = color});
+        AddUiSprite(production, pictures::WHITE, {.at = {0, 0, z}, .size = SCREEN_COVER, .color = color});
     sheet->node.SetName(name);
     return sheet;
 }

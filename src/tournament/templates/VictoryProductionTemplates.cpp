@@ -16,6 +16,7 @@ namespace {
 // dialog (20 units nearer), which it opens and which takes its own.
 constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT - 20;
 constexpr float CHAMPION_TEXT_Z = kit::depth::SCREEN - 80;
+constexpr float NAVIGATOR_SHEET_Z = -2;  // in front of the backdrop, behind the fireworks (-5) and the name (-10)
 constexpr Vec2 NAME_STRIP{540, 112};
 constexpr float NAME_SIZE = 48;
 // The title is held while it is whole, and lets go for its last 0.6 s.
@@ -112,8 +113,9 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
     effect->simulateAction.SETTING_TIME = TITLE_HOLD;
     production->victoryEffect = effect;
 
-    // A dim sheet behind the navigator: only a picture, so it takes no touch from the backdrop.
-    production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0));
+    // A dim sheet behind the navigator: only a picture, so it takes no touch from the backdrop. It darkens the bracket
+    // alone, so that the title, the name and the fireworks stay bright while she speaks.
+    production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0), NAVIGATOR_SHEET_Z);
     production->navigatorBack->node.SetActive(false);
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
     production->tournamentRewardDialog = rewardDialog;
