@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the lobby's map of Japan, its cursor and line, the VS mark and the profile cards' frames
-(assets/pictures/online_map, assets/pictures/online_lobby)."""
+"""Draws the lobby's map of Japan, its cursor and line, the VS mark, the profile cards' frames and the gym behind the
+busy panel's rally (assets/pictures/online_map, assets/pictures/online_lobby)."""
 import json
 from things import *
 
@@ -105,6 +105,30 @@ def card_frame(colour):
             + box(18, 18, 604, 60, 16, colour))
 
 
+BUSY_WIDTH, BUSY_HEIGHT = 540, 360
+
+
+def busy_gym():
+    """The busy panel's rally seen from the side: a gym wall with windows, the floor, and the net in the middle, over
+    which the shuttle flies between the two rackets. Quiet colours, since the shuttle and rackets stand in front."""
+    w, h, floor = BUSY_WIDTH, BUSY_HEIGHT, 300
+    wall = box(0, 0, w, h, 0, fade("#FFF4DC", "#FFE5BD"))
+    windows = ""
+    for x in range(30, w - 60, 125):
+        pane = box(x, 26, 100, 70, 10, fade("#D9F1FF", SKY), 4, "#E2C49A")
+        windows += pane + line(f"M{x + 50} 28V94M{x + 2} 61H{x + 98}", "#E2C49A", 3)
+    panelling = box(0, floor - 56, w, 56, 0, "#F6D7A6") + line(f"M0 {floor - 56}H{w}", "#E2B97C", 4)
+    boards = "".join(line(f"M{x} {floor - 52}V{floor}", "#EBC58B", 2) for x in range(40, w, 80))
+    ground = box(0, floor, w, h - floor, 0, fade("#E8B56E", "#D9A05A")) + line(f"M0 {floor + 2}H{w}", "#C98E4B", 4)
+    court_line = line(f"M30 {floor + 22}H{w - 30}", WHITE, 5, opacity=0.85)
+    post = tube(f"M{w / 2} {floor - 118}V{floor + 6}", STEEL, 6, 3, "#7D8A96")
+    mesh = box(w / 2 - 22, floor - 112, 44, 56, 4, WHITE + "99", 3, "#7D8A96")
+    mesh += "".join(line(f"M{w / 2 - 22} {y}H{w / 2 + 22}", "#7D8A96", 1.5) for y in range(floor - 102, floor - 56, 10))
+    mesh += "".join(line(f"M{x} {floor - 112}V{floor - 56}", "#7D8A96", 1.5) for x in range(w // 2 - 12, w // 2 + 22, 12))
+    tape = box(w / 2 - 24, floor - 118, 48, 10, 4, WHITE, 2, "#7D8A96")
+    body = wall + windows + panelling + boards + ground + court_line + post + mesh + tape
+    return inside(path(box_d(0, 0, w, h, 18), WHITE), body)
+
 
 if __name__ == "__main__":
     # At six pixels a unit the map is still sharp when the reveal zooms it five-fold.
@@ -113,3 +137,4 @@ if __name__ == "__main__":
     save("pictures/online_lobby/vs_mark", 220, 200, vs_mark())
     save("pictures/online_lobby/card_frame_blue", 640, 290, card_frame(BLUE))
     save("pictures/online_lobby/card_frame_red", 640, 290, card_frame(RED))
+    save("pictures/online_lobby/busy_gym", BUSY_WIDTH, BUSY_HEIGHT, busy_gym())

@@ -27,6 +27,8 @@ constexpr At LAUNCH_AT{140, -130};
 constexpr Vec3 RALLY_GRAVITY{0, -2130, 0};
 // At the launch the shuttle is four times this, near the eye; it flies off to this size and comes back at three.
 constexpr Vec2 SHUTTLE_SIZE{24, 24};
+// The two rackets stand on the gym's floor, whole within the view, on either side of the net.
+constexpr float RACKET_X = LAUNCH_AT.x + 60, RACKET_Y = -112, RACKET_SCALE = 1.5f, RACKET_TILT = 20;
 
 constexpr At FIND_PANEL_AT{0, -40};
 constexpr Vec2 FIND_PANEL_SIZE{640, 560};
@@ -43,9 +45,9 @@ void AddBusyPanel(Node root, Ref<OnlineAccessDialog> busy) {
 
     const Node rally = panel.AddChild("Rally", RALLY_AT);
     rally.Add<Mask>()->size = RALLY_VIEW;
-    kit::Panel(rally, {.at = {0, 0, 1}, .size = RALLY_VIEW, .surface = kit::Surface::Inset});
-    AddSprite(rally, "icon_racket", {.at = {LAUNCH_AT.x + 60, LAUNCH_AT.y - 20, -1}, .scale = 1.8f, .angle = 20});
-    AddSprite(rally, "icon_racket", {.at = {-LAUNCH_AT.x - 60, LAUNCH_AT.y - 20, -1}, .scale = 1.8f, .angle = -20});
+    AddSprite(rally, "busy_gym", {.at = {0, 0, 1}, .size = RALLY_VIEW});
+    AddSprite(rally, "icon_racket", {.at = {RACKET_X, RACKET_Y, -1}, .scale = RACKET_SCALE, .angle = RACKET_TILT});
+    AddSprite(rally, "icon_racket", {.at = {-RACKET_X, RACKET_Y, -1}, .scale = RACKET_SCALE, .angle = -RACKET_TILT});
 
     const auto animation = rally.Add<AccessAnimation>();
     animation->localGravity = RALLY_GRAVITY;
