@@ -1,5 +1,6 @@
 """Draws the profile form's no-battle switch (assets/pictures/online_profile): a green plate while battles are taken,
-a grey one while they are refused. Both are nine-sliced like the kit's buttons."""
+a grey one while they are refused. Both are nine-sliced like the kit's buttons. Also the mark at a picker's right end,
+which says that a touch opens a list, so that a picker left empty still reads as one."""
 from ink import *
 from draw_kit import MARGIN, key, box, fade, line
 
@@ -13,6 +14,13 @@ def plate(name, tone):
     save(f"pictures/online_profile/{name}", 120 + 2 * MARGIN, 88 + 2 * MARGIN, at(MARGIN, MARGIN, body), **data)
 
 
+def picker_mark():
+    # A rounded triangle pointing down, in ink, a little lighter than the words beside it.
+    body = path("M5 5H23L14 16Z", mix(INK, WHITE, 0.25), 4.5, mix(INK, WHITE, 0.25))
+    save("pictures/online_profile/picker_mark", 28, 21, body)
+
+
 if __name__ == "__main__":
+    picker_mark()
     plate("underlay39", "green")
     plate("underlay47", "grey")

@@ -20,7 +20,12 @@ constexpr float FIRST_ROW_Y = 305, ROW_STEP = 80;
 constexpr float LABEL_X = -315, CONTROL_X = 75;
 constexpr Vec2 CONTROL_SIZE{420, 72};
 constexpr float RACKET_Y = 440;
+constexpr float RACKET_SCALE = 1.4f;  // the racket fills the chalkboard's height under its caption
 constexpr float BUTTONS_Y = -492;
+// A picker keeps this much of its right end for its mark; the lock over a locked row's right end covers the mark.
+constexpr float MARK_ROOM = 30, MARK_INSET = 26;
+// The title's three pickers share the controls' column, with a narrow gap between them.
+constexpr float TITLE_WIDTH = 176, LINK_WIDTH = 72, TITLE2_WIDTH = 164, TITLE_GAP = 4;
 constexpr int NAME_LIMIT = 12;  // room to type past the 7 allowed, so that the panel can say so
 constexpr int AGE_DIGITS = 3;
 
@@ -32,7 +37,8 @@ void AddLabel(Node parent, std::string_view text, float y) {
     AddText(parent, text, {LABEL_X, y, -1}, kit::LeftAligned(kit::BodyStyle(28, 170)));
 }
 
-// A picker's button: its caption is the chosen word.
+// A picker's button: its caption is the chosen word, left of the mark that says a touch opens a list. A picker may
+// be left empty (a title's link word may be none), and the mark keeps it from reading as a blank box.
 Ref<Button> AddPickerButton(Node parent, At at, Vec2 size, Action onClick, Ref<Text>& label) {
     const Ref<UiButtonController> button = kit::Button(parent, {.at = at,
                                                                 .size = size,
@@ -43,7 +49,15 @@ Ref<Button> AddPickerButton(Node parent, At at, Vec2 size, Action onClick, Ref<T
     label = button->text;
     label->style.color = kit::INK;
     label->style.outline = 0;
+    label->style.maxWidth = size.x - MARK_ROOM - 6;
+    const Vec3 captionAt = label->node.LocalPosition();
+    label->node.SetLocalPosition({captionAt.x - MARK_ROOM / 2, captionAt.y, captionAt.z});
+    AddSprite(button->face, "picker_mark", {.at = {size.x / 2 - MARK_INSET, captionAt.y, captionAt.z}});
     return button->GetButton();
+}
+
+float TitleX(float leftOfBox, float width) {
+    return leftOfBox + width / 2;
 }
 
 void AddRacketPanel(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
@@ -51,6 +65,7 @@ void AddRacketPanel(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     kit::Panel(page.eraserFrame, {.at = {0, RACKET_Y, 0}, .size = {690, 170}, .surface = kit::Surface::Chalkboard});
     AddText(page.eraserFrame, "使うラケット", {-170, RACKET_Y + 55, -1}, kit::ChalkStyle(26));
     form.selectPenAnchor = page.eraserFrame.AddChild("SelectPenAnchor", {-170, RACKET_Y - 20, -20});
+    form.selectPenAnchor.SetLocalScale(Vec3(RACKET_SCALE));
     kit::Button(page.eraserFrame, {.at = {150, RACKET_Y, -1},
                                    .size = {320, 96},
                                    .tone = kit::Tone::Blue,
@@ -116,14 +131,16 @@ void AddForm(Node frame, OnlineProfile& page, OnlineProfileUser& form) {
     page.subject = picker(5, "好きな教科", LIST::SUBJECT, form.textSubject);
     page.tactics = picker(6, "作戦", LIST::TACTICS, form.textTactics);
 
-    // The title's three buttons end where the form's inner border starts.
+    // The title's three pickers fill the controls' column, as the rows above them do.
     AddLabel(rows, "称号", RowY(7));
-    page.achieve1 = AddPickerButton(rows, {-55, RowY(7), -1}, {190, 72},
+    const float titleLeft = CONTROL_X - CONTROL_SIZE.x / 2;
+    const float linkLeft = titleLeft + TITLE_WIDTH + TITLE_GAP, title2Left = linkLeft + LINK_WIDTH + TITLE_GAP;
+    page.achieve1 = AddPickerButton(rows, {TitleX(titleLeft, TITLE_WIDTH), RowY(7), -1}, {TITLE_WIDTH, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 0}, form.textAchieve1);
-    page.achieveLink = AddPickerButton(rows, {83, RowY(7), -1}, {76, 72},
+    page.achieveLink = AddPickerButton(rows, {TitleX(linkLeft, LINK_WIDTH), RowY(7), -1}, {LINK_WIDTH, 72},
                                        {formRef, &OnlineProfileUser::ShowList, static_cast<int>(LIST::ACHIEVELINK)},
                                        form.textAchieveLink);
-    page.achieve2 = AddPickerButton(rows, {218, RowY(7), -1}, {184, 72},
+    page.achieve2 = AddPickerButton(rows, {TitleX(title2Left, TITLE2_WIDTH), RowY(7), -1}, {TITLE2_WIDTH, 72},
                                     {formRef, &OnlineProfileUser::ShowAchieveList, 1}, form.textAchieve2);
 
     form.noBattleTextSentence =
