@@ -10,10 +10,16 @@ namespace {
 
 // Behind the productions, in front of the bracket's help.
 constexpr float CARD_Z = kit::depth::SCREEN_POPUP - 100;
-constexpr Vec2 CARD_SIZE{640, 900};
+constexpr Vec2 CARD_SIZE{640, 840};
 constexpr At CARD_AT{0, 20, 0};
+// The racket's well runs beside the six rows, from the first one's top to the last one's foot.
+constexpr At RACKET_WELL_AT{-180, -5, -1};
+constexpr Vec2 RACKET_WELL_SIZE{230, 410};
+constexpr float CLOSE_Y = -318;
+// Below the heading, which reaches 45 units into the card.
+constexpr float TITLE_ROW_Y = 338, NAME_ROW_Y = 270;
 constexpr float CAPTION_X = -5, VALUE_X = 185, VALUE_WIDTH = 200;
-constexpr float FIRST_ROW_Y = 175, ROW_STEP = 72;
+constexpr float FIRST_ROW_Y = 170, ROW_STEP = 70;
 // The table's racket sizes are in the racket list's units, which its preview shows about this much larger.
 constexpr float RACKET_FIT = 1.9f;
 
@@ -38,16 +44,18 @@ Ref<TournamentUser> BuildParticipantCard(Node parent) {
     const Node card = user->dialog = holder.AddChild("Card", CARD_AT);
     kit::Panel(card, {.size = CARD_SIZE, .title = "選手プロフィール"});
 
-    AddCaption(card, {-230, 370, -1}, 110, "称号");
-    user->textAchieve = AddValue(card, {-160, 370, -1}, 440, 32);
-    AddCaption(card, {-230, 295, -1}, 110, "名前");
-    user->textName = AddValue(card, {-160, 295, -1}, 440, 44);
-    user->nameFrame =
-        AddSprite(card, pictures::WHITE,
-                  {.at = {60, 262, -1}, .size = Vec2(440, 5), .color = Color::Hex(0xFF6C00).WithAlpha(0.8f)});
+    AddCaption(card, {-230, TITLE_ROW_Y, -1}, 110, "称号");
+    user->textAchieve = AddValue(card, {-160, TITLE_ROW_Y, -1}, 440, 32);
+    AddCaption(card, {-230, NAME_ROW_Y, -1}, 110, "名前");
+    user->textName = AddValue(card, {-160, NAME_ROW_Y, -1}, 440, 44);
+    user->nameFrame = AddSprite(
+        card, pictures::WHITE,
+        {.at = {60, NAME_ROW_Y - 33, -1}, .size = Vec2(440, 5), .color = Color::Hex(0xFF6C00).WithAlpha(0.8f)});
 
-    // The entrant's racket, in its colour, on a card of its own.
-    const Node racketCell = kit::Panel(card, {.at = {-180, 20, -1}, .size = {230, 440}, .surface = kit::Surface::Card});
+    // The entrant's racket, in its colour, on a glow in a well of its own, as the racket lists show one.
+    const Node racketCell =
+        kit::Panel(card, {.at = RACKET_WELL_AT, .size = RACKET_WELL_SIZE, .surface = kit::Surface::Inset});
+    AddSprite(racketCell, "preview_glow", {.at = {0, 0, -1}, .size = Vec2(RACKET_WELL_SIZE.x - 10)});
     user->selectPenAnchor = racketCell.AddChild("RacketAnchor", {0, 0, -6});
     user->selectPenAnchor.SetLocalScale(Vec3(RACKET_FIT));
 
@@ -67,7 +75,7 @@ Ref<TournamentUser> BuildParticipantCard(Node parent) {
         y -= ROW_STEP;
     }
 
-    kit::Button(card, {.at = {0, -360, -2},
+    kit::Button(card, {.at = {0, CLOSE_Y, -2},
                        .size = {300, 100},
                        .tone = kit::Tone::Green,
                        .icon = "icon_close",
