@@ -1,3 +1,4 @@
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frame/SimpleDialogBase.h"
 #include "frame/kit/Depth.h"
@@ -21,32 +22,61 @@ constexpr float HEADLINE_GLYPH = 52;
 constexpr float HELP_Z = kit::depth::SCREEN_POPUP - 60;
 constexpr float BLOCKER_Z = kit::depth::SCREEN_FRONT + 10;
 
-constexpr const char* HELP_TEXT =
-    "大会は3日でひとめぐり。\n"
-    "1日目は県大会、2日目は地方大会、\n"
-    "3日目は全国大会です。\n"
-    "\n"
+constexpr Vec2 HELP_SIZE{660, 900};
+
+// The three days of a cycle, side by side: each with its cup and its champion's points.
+struct HelpDay {
+    const char* day;
+    const char* level;
+    const char* cup;
+    const char* prize;
+};
+constexpr HelpDay HELP_DAYS[] = {
+    {"1日目", "県大会", "reward_cup_bronze", "優勝 1000P"},
+    {"2日目", "地方大会", "reward_cup_silver", "優勝 1500P"},
+    {"3日目", "全国大会", "reward_cup_gold", "優勝 3000P"},
+};
+constexpr float DAY_PITCH = 205, DAY_Y = 178;
+constexpr Vec2 DAY_SIZE{172, 250};
+constexpr Vec2 CUP_SIZE{96, 101};
+
+constexpr const char* HELP_RULES =
     "8校のトーナメントを勝ち抜いて\n"
     "優勝すると、次の日の大会へ進めます。\n"
     "負けたり、その日のうちに試合を\n"
     "しなかったりすると、次のめぐりまで\n"
-    "お休みです。\n"
-    "\n"
-    "優勝のごほうび\n"
-    "県大会 1000P　地方大会 1500P\n"
-    "全国大会 3000P\n"
-    "全国大会で5回、10回と優勝すると\n"
-    "特別なラケットがもらえます。";
+    "お休みです。";
+
+void AddHelpDay(Node dialog, float x, const HelpDay& day) {
+    const Node card = kit::Panel(dialog, {.at = {x, DAY_Y, -1}, .size = DAY_SIZE, .surface = kit::Surface::Card});
+    const Node plate = kit::Panel(
+        card, {.at = {0, 90, -1}, .size = {136, 46}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD});
+    AddText(plate, day.day, {0, 2, -1}, kit::ChalkStyle(28, 120));
+    AddSprite(card, day.cup, {.at = {0, 14, -1}, .size = CUP_SIZE});
+    AddText(card, day.level, {0, -62, -1}, kit::BodyStyle(28, DAY_SIZE.x - 16));
+    TextStyle prize = kit::CaptionStyle(28, DAY_SIZE.x - 16, kit::YELLOW);
+    AddText(card, day.prize, {0, -100, -1}, prize);
+}
 
 Ref<SimpleDialogBase> AddHelp(Node root) {
     const Node holder = root.AddChild("Help", {0, 0, HELP_Z});
     const auto help = holder.Add<SimpleDialogBase>();
     help->backGround = kit::Backdrop(holder, {.z = 10});
     help->backGround->node.SetActive(false);
-    const Node dialog = help->dialog = kit::Panel(holder, {.size = {660, 900}, .title = "大会のあそびかた"});
+    const Node dialog = help->dialog = kit::Panel(holder, {.size = HELP_SIZE, .title = "大会のあそびかた"});
     dialog.SetActive(false);
-    AddText(dialog, HELP_TEXT, {0, 10, -1}, kit::BodyStyle(30, 600));
-    kit::Button(dialog, {.at = {0, -370, -1},
+
+    AddText(dialog, "大会は3日でひとめぐり。", {0, 345, -1}, kit::BodyStyle(32, 600));
+    for (int i = 0; i < 3; ++i) AddHelpDay(dialog, DAY_PITCH * static_cast<float>(i - 1), HELP_DAYS[i]);
+    for (const float x : {-DAY_PITCH / 2, DAY_PITCH / 2})
+        AddSprite(dialog, "icon_right", {.at = {x, DAY_Y + 14, -2}, .size = Vec2(34), .color = kit::ORANGE});
+
+    AddText(dialog, HELP_RULES, {0, -82, -1}, kit::BodyStyle(28, 600));
+    const Node prize = kit::Panel(dialog, {.at = {0, -262, -1}, .size = {600, 104}, .surface = kit::Surface::Inset});
+    AddSprite(prize, "icon_racket", {.at = {-246, 0, -1}, .size = Vec2(64)});
+    AddText(prize, "全国大会で5回、10回と優勝すると\n特別なラケットがもらえます。", {28, 0, -1},
+            kit::BodyStyle(28, 500));
+    kit::Button(dialog, {.at = {0, -375, -1},
                          .size = {300, 100},
                          .icon = "icon_close",
                          .caption = "とじる",
