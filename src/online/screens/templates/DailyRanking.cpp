@@ -22,7 +22,10 @@ constexpr Vec2 ROW_SIZE{580, 72};
 constexpr float LIST_Y = -28;
 constexpr float DIALOG_Y = 25;  // clear of the banner's strip
 constexpr float NAME_WIDTH = 420;
-constexpr float BEHIND_ROWS = 0.5f;  // yet in front of the list's well
+constexpr float BEHIND_ROWS = 0.5f;         // yet in front of the list's well
+constexpr At WATERMARK_AT{0, -150, -0.5f};  // under the fifth row and below, behind the list
+constexpr Vec2 WATERMARK_SIZE{240, 252};
+constexpr Color WATERMARK_TINT{0.62f, 0.5f, 0.36f, 0.22f};
 constexpr Vec2 CARD_SIZE{640, 600};
 constexpr float RACKET_SCALE = 1.4f;  // the lobby card's racket, grown to fill this card's well
 
@@ -102,8 +105,11 @@ void BuildDailyRanking(Node root) {
                {.at = {0, 378, -2}, .size = {520, 64}, .surface = kit::Surface::Plate, .color = kit::CHALKBOARD});
     daily->numText = AddText(panel, "", {0, 378, -3}, kit::ChalkStyle(32, 490));
 
-    kit::Panel(panel,
-               {.at = {0, LIST_Y, -2}, .size = {LIST_SIZE.x + 20, VIEW_HEIGHT + 20}, .surface = kit::Surface::Inset});
+    const Node well = kit::Panel(
+        panel, {.at = {0, LIST_Y, -2}, .size = {LIST_SIZE.x + 20, VIEW_HEIGHT + 20}, .surface = kit::Surface::Inset});
+    // A faint cup low in the well, behind the rows: a day with few winners shows it rather than a bare well, and a
+    // full list covers it.
+    AddSprite(well, "reward_cup_gold", {.at = WATERMARK_AT, .size = WATERMARK_SIZE, .color = WATERMARK_TINT});
     const Template row = [daily](Node rowRoot) { BuildRow(rowRoot, daily); };
     const Ref<RecyclingList> list = kit::ScrollList(
         panel,
