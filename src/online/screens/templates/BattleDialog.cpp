@@ -10,9 +10,9 @@ namespace brisken::online_templates {
 namespace {
 
 constexpr Vec2 PANEL_SIZE{620, 600};
-constexpr At PANEL_AT{0, 160, -10};
-// The navigator stands below the panel's left corner, clear of its button.
-constexpr At NAVIGATOR_AT{-180, -400, -20};
+constexpr At PANEL_AT{0, 215, -10};
+// The navigator stands below the panel's left corner, clear of its button and of the banner's strip under her feet.
+constexpr At NAVIGATOR_AT{-180, -350, -20};
 
 struct PanelWords {
     const char* title;
