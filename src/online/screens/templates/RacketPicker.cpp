@@ -29,6 +29,9 @@ constexpr float BUTTONS_Y = -500;
 // The models are posed in the racket lists' units; these bring them to the layout's.
 constexpr float CELL_MODEL_SCALE = 2.2f, PREVIEW_MODEL_SCALE = 2.1f;
 constexpr float MARKER_Z = -70, MARK_Z = -60;  // in front of a cell's racket
+// Every place of the page has a faint slot behind its cell, so that a page with few rackets shows where more will go.
+constexpr float SLOT_Z = 5;  // between the board and the cells
+constexpr Color SLOT_TINT = Color::Hex(0xD9C29C, 0.45f);
 
 constexpr GaugeLook GAUGE{.track = {300, 28}, .captionY = 30, .fontSize = 24};
 
@@ -86,6 +89,8 @@ void AddList(Node frame, OnlineSelect& page) {
         const float x = CELL_PITCH * (static_cast<float>(i % COLUMNS) - (COLUMNS - 1) / 2.f);
         const int row = i / COLUMNS;
         const float y = -CELL_PITCH * static_cast<float>(row);
+        kit::Panel(grid,
+                   {.at = {x, y, SLOT_Z}, .size = CELL_SIZE - 8.f, .surface = Surface::Plate, .color = SLOT_TINT});
         const Ref<UiButtonController> button = kit::PictureButton(
             grid,
             {.at = {x, y, 0}, .size = CELL_SIZE, .pressScale = 1.06f, .onClick = {&page, &OnlineSelect::ClickList, i}});
