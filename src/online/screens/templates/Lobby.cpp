@@ -43,6 +43,7 @@ constexpr float VEIL_PERIOD = 0.5f, VEIL_ALPHA = 0.65f;
 constexpr float VEIL_SIZE = 1600;  // beyond the widest and tallest screens
 // The top row keeps its badge inside the screen; the map is drawn a little smaller to leave its captions room.
 constexpr float TOP_ROW_Y = 588, MAP_SCALE = 0.94f;
+constexpr float PROFILE_X = -285;
 // The lowest row keeps clear of the banner at the screen's foot, which covers everything below y -578.
 constexpr float PLATE_Y = -340, FIND_Y = -425, LOWEST_ROW_Y = -522;
 constexpr float NAME_WIDTH = 420;
@@ -220,7 +221,8 @@ void AddLobby(Node root, Ref<Scene_Online> scene, Ref<OnlineRewardListManager> r
                                     .caption = "ランキング",
                                     .onClick = {main, &OnlineMain::ClickRanking}});
 
-    main->profileBt = kit::RoundButton(frame, {.at = {-303, TOP_ROW_Y, -12},
+    // In from the corner, so that its long caption keeps 24 units from the screen's edge.
+    main->profileBt = kit::RoundButton(frame, {.at = {PROFILE_X, TOP_ROW_Y, -12},
                                                .tone = kit::Tone::Green,
                                                .icon = "icon_pencil",
                                                .caption = "プロフィール",
