@@ -74,7 +74,9 @@ Ref<OnlineRewardListManager> AddRewardList(Node root, Ref<Scene_Online> scene) {
     }
     kit::Button(window, {.at = {0, -445, -2},
                          .size = {300, 90},
-                         .caption = "閉じる",
+                         .tone = kit::Tone::Green,
+                         .icon = "icon_close",
+                         .caption = "とじる",
                          .onClick = {list, &OnlineRewardListManager::CloseDialog}});
     window.SetLocalScale({CLOSED, CLOSED, 1});
     window.SetActive(false);
