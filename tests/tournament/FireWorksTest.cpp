@@ -103,12 +103,14 @@ TEST_F(FireWorksTest, EachShellBurstsWhenItsStretchedRocketEndsInTheColoursThatI
     }
 
     const Ref<ParticleSystem> ring = shell->GetParticle()[1];
+    const int ringStars = shell->GetParticle()[0]->onDeathBurst;
+    ASSERT_GT(ringStars, 0);
     StepSeconds(rocketLife - 0.1f);
     EXPECT_EQ(ring->ParticleCount(), 0);
     StepSeconds(0.2f);
-    EXPECT_EQ(ring->ParticleCount(), 48);
+    EXPECT_EQ(ring->ParticleCount(), ringStars);
     // The ring's stars die where they flew, and crackle there.
-    StepSeconds(1.2f);
+    StepSeconds(ring->settings.lifetime.high + 0.1f);
     EXPECT_GT(shell->GetParticle()[2]->ParticleCount(), 0);
 }
 
