@@ -18,6 +18,11 @@ namespace {
 // The pictures are drawn at 620 x 760 layout units, each with its own heading and words.
 constexpr Vec2 PAGE_SIZE{620, 760};
 constexpr At WINDOW_AT{0, 40, -5};
+// The page count and the hint under the picture stand on a dark strip of their own, so that the page behind the
+// backdrop does not show through between their letters.
+constexpr float PAGER_Y = -PAGE_SIZE.y / 2 - 42;
+constexpr Vec2 PAGER_SIZE{580, 58};
+constexpr Color PAGER_TINT = Color::Hex(0x2A170A, 0.78f);
 
 struct HelpSet {
     const char* name;
@@ -35,9 +40,10 @@ Node AddWindow(Node root, const HelpSet& help, std::vector<Node>& pages) {
         const Node page = window.AddChild(fmt::format("Page{}", i));
         AddUiSprite(page, fmt::format("{}_{}", help.name, i), {.size = PAGE_SIZE})->ENGLISH_CHANGE_FLG = true;
         const bool last = i == help.pages - 1;
-        AddText(page, fmt::format("{} / {}", i + 1, help.pages), {-230, -PAGE_SIZE.y / 2 - 36, -1},
-                kit::CaptionStyle(30));
-        AddText(page, last ? "タップでとじる" : "タップでつぎへ", {110, -PAGE_SIZE.y / 2 - 36, -1},
+        kit::Panel(
+            page, {.at = {0, PAGER_Y, -0.5f}, .size = PAGER_SIZE, .surface = kit::Surface::Plate, .color = PAGER_TINT});
+        AddText(page, fmt::format("{} / {}", i + 1, help.pages), {-230, PAGER_Y, -1}, kit::CaptionStyle(30));
+        AddText(page, last ? "タップでとじる" : "タップでつぎへ", {110, PAGER_Y, -1},
                 kit::CaptionStyle(32, 0, kit::YELLOW));
         page.SetActive(false);
         pages.push_back(page);
