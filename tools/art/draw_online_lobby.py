@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the lobby's map of Japan, its cursor and line, the VS mark, the profile cards' frames and the gym behind the
-busy panel's rally (assets/pictures/online_map, assets/pictures/online_lobby)."""
+"""Draws the lobby's map of Japan, its cursor and line, the VS mark, the profile cards' frames, the gym behind the
+busy panel's rally and the mark of the failed connection (assets/pictures/online_map, assets/pictures/online_lobby)."""
 import json
 from things import *
 
@@ -130,6 +130,15 @@ def busy_gym():
     return inside(path(box_d(0, 0, w, h, 18), WHITE), body)
 
 
+def connection_lost():
+    """A sky-blue cloud whose two signal arcs end in a red cross: the server could not be reached."""
+    shadow = blurred(cloud(97, 80, 1.25, "#4A2A1230"), 4)
+    body = shadow + cloud(95, 74, 1.25, fade(WHITE, SKY), 4)
+    body += line("M71 68Q95 50 119 68", BLUE, 7) + line("M82 81Q95 72 108 81", BLUE, 7) + circle(95, 93, 6, BLUE)
+    badge = circle(150, 104, 24, RED, 5, WHITE) + line("M141 95L159 113M159 95L141 113", WHITE, 7)
+    return body + blurred(circle(151, 108, 24, "#4A2A1240"), 3) + badge
+
+
 if __name__ == "__main__":
     # At six pixels a unit the map is still sharp when the reveal zooms it five-fold.
     save("pictures/online_map/japan_map", MAP_WIDTH, MAP_HEIGHT, japan_map(), scale=6)
@@ -138,3 +147,4 @@ if __name__ == "__main__":
     save("pictures/online_lobby/card_frame_blue", 640, 290, card_frame(BLUE))
     save("pictures/online_lobby/card_frame_red", 640, 290, card_frame(RED))
     save("pictures/online_lobby/busy_gym", BUSY_WIDTH, BUSY_HEIGHT, busy_gym())
+    save("pictures/online_lobby/connection_lost", 190, 140, connection_lost())

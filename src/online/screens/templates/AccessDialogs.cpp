@@ -102,7 +102,7 @@ void AddFailedDialog(Node root, Ref<Scene_Online> scene) {
     kit::Backdrop(failed->dialog);
     failed->frame = failed->dialog.AddChild("Window", {0, 20, -5});
     kit::Panel(failed->frame, {.size = WINDOW_SIZE, .title = "通信エラー", .blocksTouches = true});
-    AddSprite(failed->frame, "icon_globe", {.at = {0, 110, -1}, .color = kit::GREY});
+    AddSprite(failed->frame, "connection_lost", {.at = {0, 118, -1}});
     AddText(failed->frame, "サーバーに接続できませんでした。\nしばらくしてから\nもう一度お試しください。", {0, -40, -1},
             kit::BodyStyle(32, 520));
     kit::Button(failed->frame, {.at = {0, -185, -1},
