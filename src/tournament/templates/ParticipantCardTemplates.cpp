@@ -13,8 +13,8 @@ constexpr float CARD_Z = kit::depth::SCREEN_POPUP - 100;
 constexpr Vec2 CARD_SIZE{640, 840};
 constexpr At CARD_AT{0, 20, 0};
 // The racket's well runs beside the six rows, from the first one's top to the last one's foot.
-constexpr At RACKET_WELL_AT{-180, -5, -1};
-constexpr Vec2 RACKET_WELL_SIZE{230, 410};
+constexpr At RACKET_WELL_AT{-178, -5, -1};
+constexpr Vec2 RACKET_WELL_SIZE{210, 410};
 constexpr float CLOSE_Y = -318;
 // Below the heading, which reaches 45 units into the card.
 constexpr float TITLE_ROW_Y = 338, NAME_ROW_Y = 270;
