@@ -28,8 +28,11 @@ bool IsPreviewOpen() {
 }  // namespace
 
 // The share and camera buttons work as soon as they show; the title and retry buttons wait for the reveal's end.
+// None works once a change of scene has begun: a camera pressed in the frame in which the title button started it
+// would open its preview over the next screen, where nothing can close it.
 bool GachaResult::TakesSharePress() const {
-    return sceneGacha->IsCanClick() && !sceneGacha->isScreenShotBusy && !IsPreviewOpen();
+    return sceneGacha->IsCanClick() && !SceneManager::Instance()->GetFadeFlg() && !sceneGacha->isScreenShotBusy &&
+           !IsPreviewOpen();
 }
 
 bool GachaResult::TakesResultPress() const {

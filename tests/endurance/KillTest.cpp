@@ -1,8 +1,3 @@
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -18,7 +13,9 @@
 #include "data/GameSaveData.h"
 #include "driver/Driver.h"
 #include "endurance/ChallengeTour.h"
+#include "endurance/DoomedGame.h"
 #include "endurance/Endurance.h"
+#include "endurance/OnlineTour.h"
 #include "endurance/TournamentTour.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefStore.h"
@@ -46,14 +43,11 @@ namespace {
 
 constexpr int KILLS_PER_INSTALLATION = 10, KILLS_PER_DAY = 2;
 constexpr int START_FRAMES = 8 * Time::FRAME_RATE;
-constexpr int SAVE_FRAMES = Time::FRAME_RATE;  // points that have been shown for this long count as saved
-constexpr int LONGEST_DELAY_MICROSECONDS = 4000;
 
-// What the doomed game tells its killer, in memory that they share. Points go up with gifts and down with the
-// gacha's draws and the challenge's purchase; what was spent after the last known save may or may not have reached
-// the disk.
-struct LastWords {
-    std::atomic<int> frame, payments, savedPoints, earnedPoints, spentPoints, spentWhenSaved, savedDeals;
+// What the doomed game tells its killer. Points go up with gifts and down with the gacha's draws and the challenge's
+// purchase; what was spent after the last known save may or may not have reached the disk.
+struct LastWords : Payments {
+    std::atomic<int> savedPoints, earnedPoints, spentPoints, spentWhenSaved, savedDeals;
 };
 
 // The offer wall's currency turns into points by itself.
@@ -61,31 +55,27 @@ int EarnedPoints() {
     return GameSaveData::GetHavePoint() + Prefs::GetInt("LOCAL_OFFERWALL_BALANCE");
 }
 
-[[noreturn]] void PlayUntilKilled(const DriverOptions& options, LastWords& words) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void PlayUntilKilled(const DriverOptions& options, LastWords& words) {
     Driver driver(options);
-    int points = GameSaveData::GetHavePoint(), paidFrame = 0;
+    int points = GameSaveData::GetHavePoint();
     words.savedPoints = points;
-    driver.SetWatcher([&] {
-        words.earnedPoints = std::max<int>(words.earnedPoints, EarnedPoints());
-        if (const int before = std::exchange(points, GameSaveData::GetHavePoint()); before != points) {
-            paidFrame = words.frame;
-            ++words.payments;
+    CountPayments(
+        driver, words,
+        [&] {
+            words.earnedPoints = std::max<int>(words.earnedPoints, EarnedPoints());
+            const int before = std::exchange(points, GameSaveData::GetHavePoint());
             words.spentPoints += std::max(before - points, 0);
-        }
-        if (++words.frame != paidFrame + SAVE_FRAMES) return;
-        PrefStore::Get().WaitForDisk();
-        words.savedPoints = points;
-        words.spentWhenSaved = words.spentPoints.load();
-    });
+            return before != points;
+        },
+        [&] {
+            words.savedPoints = points;
+            words.spentWhenSaved = words.spentPoints.load();
+        });
     try {
         while (true) driver.GetMonkey().Play(60);
     } catch (const DriveError& error) {
         throw DriveError(fmt::format("{}\n{}", error.what(), driver.Dump()));
     }
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
 // The points after a start that is left alone until every gift that is due has been paid.
@@ -103,9 +93,18 @@ int PointsAfterStartOnACopy(DriverOptions options) {
 }
 
 // What a doomed game that makes one payment tells its killer.
-struct PaymentWords {
-    std::atomic<int> frame, payments, paidFrame, isKnownSaved;
+struct PaymentWords : Payments {
+    std::atomic<int> isKnownSaved;
 };
+
+// A payment that has been shown for SAVE_FRAMES is known to be saved.
+void CountThePayment(Driver& driver, PaymentWords& words, int (*held)()) {
+    CountPayments(
+        driver, words, [held, value = held()]() mutable { return std::exchange(value, held()) != value; },
+        [&words] {
+            if (words.payments > 0) words.isKnownSaved = 1;
+        });
+}
 
 // Payments that a start or a single screen makes, each from a save that has had every other gift of the day, so that
 // it alone changes what the player holds. The offer wall's currency counts as held: the wall turns it into points by
@@ -201,25 +200,11 @@ int AmountOf(DriverOptions options, const Payment& payment) {
     return HeldValue() - PAYMENT_START_POINTS;
 }
 
-[[noreturn]] void MakeThePaymentUntilKilled(const DriverOptions& options, PaymentWords& words,
-                                            const Payment& payment) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void MakeThePaymentUntilKilled(const DriverOptions& options, PaymentWords& words, const Payment& payment) {
     Driver driver(options);
-    int value = HeldValue();
-    driver.SetWatcher([&] {
-        if (std::exchange(value, HeldValue()) != value) {
-            words.paidFrame = words.frame.load();
-            ++words.payments;
-        }
-        if (++words.frame != words.paidFrame + SAVE_FRAMES || words.payments == 0) return;
-        PrefStore::Get().WaitForDisk();
-        words.isKnownSaved = 1;
-    });
+    CountThePayment(driver, words, HeldValue);
     payment.reach(driver);
     while (true) driver.Step();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
 // The challenge's deals: the second area bought for 2000 points, and 1000 for each area once all its stages are
@@ -266,75 +251,33 @@ void MakeChallengeDeals(Driver& driver, int replays) {
     for (int replay = 0; replay < replays; ++replay) ClearThroughTheResult(driver, 0, 5);
 }
 
-[[noreturn]] void MakeChallengeDealsUntilKilled(const DriverOptions& options, LastWords& words) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+// Whatever is left of the deals, and then replays for as long as it lives.
+void MakeChallengeDealsUntilKilled(const DriverOptions& options, LastWords& words) {
     Driver driver(options);
     EnterChallenge(driver);
-    int points = GameSaveData::GetHavePoint(), paidFrame = 0;
+    int points = GameSaveData::GetHavePoint();
     words.savedDeals = ChallengeDeals::Read().Count();
-    driver.SetWatcher([&] {
-        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
-            paidFrame = words.frame;
-            ++words.payments;
-        }
-        if (++words.frame != paidFrame + SAVE_FRAMES) return;
-        PrefStore::Get().WaitForDisk();
-        words.savedDeals = ChallengeDeals::Read().Count();
-    });
+    CountPayments(
+        driver, words, [&] { return std::exchange(points, GameSaveData::GetHavePoint()) != points; },
+        [&words] { words.savedDeals = ChallengeDeals::Read().Count(); });
     try {
         MakeChallengeDeals(driver, std::numeric_limits<int>::max());
     } catch (const DriveError& error) {
         throw DriveError(fmt::format("{}\n{}", error.what(), driver.Dump()));
     }
-    _exit(EXIT_FAILURE);
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
-// Until `isDue`, failing if the forked game ends by itself first.
-void WaitWhileTheGameRuns(pid_t game, const std::function<bool()>& isDue) {
-    while (!isDue()) {
-        ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-}
-
-// Kills the forked game and checks that the kill is what ended it.
-void KillGame(pid_t game) {
-    kill(game, SIGKILL);
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-}
-
-class KillTest : public testing::Test {
+class KillTest : public DoomedGameTest<LastWords, 1> {
 protected:
-    ~KillTest() override { munmap(&words, sizeof words); }
-
     // While it starts, anywhere in play, or as a payment is on its way to the disk.
     void PlayAndKill(const DriverOptions& options, void (*play)(const DriverOptions&, LastWords&) = PlayUntilKilled) {
         const int playFrames = (IsFullEndurance() ? 400 : 60) * Time::FRAME_RATE;
         const int moment = whim.Range(0, 3);
         const int frame = whim.Range(0, moment == 0 ? START_FRAMES : playFrames);
         const int payments = moment == 1 ? whim.Range(1, 3) : std::numeric_limits<int>::max();
-        new (&words) LastWords{};
-
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) play(options, words);
-        while (words.frame < frame && words.payments < payments) {
-            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
+        ASSERT_NO_FATAL_FAILURE(game.Start([&](LastWords& told) { play(options, told); }));
+        ASSERT_NO_FATAL_FAILURE(KillAtFrameOrPayment(game, whim, frame, payments));
     }
-
-    RandomStream whim{1};
-    LastWords& words = *static_cast<LastWords*>(
-        mmap(nullptr, sizeof(LastWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(KillTest, NoSavedPointIsLostAndNoGiftIsPaidTwice) {
@@ -433,38 +376,21 @@ void VisitLobby(Driver& driver, const Ref<Scene_Online>& scene, OnlineBaseline r
     OnlineUserData& data = *scene->myData;
     std::tie(data.win, data.lose, data.draw) = std::tie(record.win, record.lose, record.draw);
     scene->battleDialog->Show(OnlineBattleDialog::DIALOG_TYPE::BATTLE_LEFT);
-    driver.Wait(0.5f);
-    if (scene->battleDialog->IsShowDialog()) scene->battleDialog->Hide();
-    driver.Wait(0.4f);
-    const Ref<OnlineRewardManager> rewards = FindByType<OnlineRewardManager>();
-    while (rewards->mRewardDialog.IsActive()) {
-        rewards->CloseDialog();
-        driver.Wait(0.3f);
-    }
+    CloseTheSummary(driver);
 }
 
-[[noreturn]] void VisitTheLobbyUntilKilled(const DriverOptions& options, LastWords& words) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void VisitTheLobbyUntilKilled(const DriverOptions& options, LastWords& words) {
     Driver driver(options);
     const Ref<Scene_Online> scene = EnterOnline(driver);
-    int points = GameSaveData::GetHavePoint(), paidFrame = 0;
-    driver.SetWatcher([&] {
-        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
-            paidFrame = words.frame;
-            ++words.payments;
-        }
-        if (++words.frame != paidFrame + SAVE_FRAMES) return;
-        PrefStore::Get().WaitForDisk();
-        words.savedPoints = points;
-    });
+    int points = GameSaveData::GetHavePoint();
+    CountPayments(
+        driver, words, [&] { return std::exchange(points, GameSaveData::GetHavePoint()) != points; },
+        [&] { words.savedPoints = points; });
     OnlineBaseline record = OnlineBaseline::Read();
     while (true) {
         record = {record.win + ONLINE_WIN_STEP, record.lose + ONLINE_LOSE_STEP, record.draw + ONLINE_DRAW_STEP};
         VisitLobby(driver, scene, record);
     }
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
 void ExpectRewardsOwned() {
@@ -527,9 +453,7 @@ std::string TodaysBattleKey(DateTime clock) {
     return OnlineMain::DEFINE_BATTLE_NUM + ZedovNetwork::DateToString(clock, true);
 }
 
-struct ExtraWords {
-    std::atomic<int> frame, readyFrame, ready, paid;
-};
+using ExtraWords = PressWords;
 
 void SetUpExtraBattle(const DriverOptions& options) {
     Driver driver(options);
@@ -545,8 +469,7 @@ void SetUpExtraBattle(const DriverOptions& options) {
 
 constexpr int FRAMES_AFTER_PAYMENT = 30;  // more than the window in which a battle's price is killed
 
-[[noreturn]] void PayForTheExtraBattleUntilKilled(const DriverOptions& options, ExtraWords& words, int kind) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void PayForTheExtraBattleUntilKilled(const DriverOptions& options, ExtraWords& words, int kind) {
     Driver driver(options);
     const Ref<Scene_Online> scene = EnterOnline(driver);
     driver.WaitUntil([] { return !ZedovNetwork::Instance()->GetAccessFlg(); });
@@ -579,39 +502,17 @@ constexpr int FRAMES_AFTER_PAYMENT = 30;  // more than the window in which a bat
     // loaded machine would otherwise let the kill come after that count.
     for (int afterPayment = 0; afterPayment < FRAMES_AFTER_PAYMENT; afterPayment += words.paid) driver.Step();
     while (true) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
-class ExtraBattleKillTest : public testing::Test {
+class ExtraBattleKillTest : public DoomedGameTest<ExtraWords, 3> {
 protected:
-    ~ExtraBattleKillTest() override { munmap(&words, sizeof words); }
-
     // At a random frame from the press to the payment, or just as the payment is on its way to the disk.
     void PayAndKill(const DriverOptions& options, int kind) {
-        new (&words) ExtraWords{};
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) PayForTheExtraBattleUntilKilled(options, words, kind);
-        const auto waitFor = [game](const std::function<bool()>& isDue) { WaitWhileTheGameRuns(game, isDue); };
-        ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
-        const int window = kind == WATCH_VIDEO ? VIDEO_PAYS_AFTER_FRAMES + 20 : 20;
-        const int frame = words.readyFrame + whim.Range(0, window);
-        if (whim.Range(0, 2) == 0) {
-            ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.frame >= frame; }));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(
-                waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * window; }));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
+        ASSERT_NO_FATAL_FAILURE(
+            game.Start([&](ExtraWords& told) { PayForTheExtraBattleUntilKilled(options, told, kind); }));
+        ASSERT_NO_FATAL_FAILURE(
+            KillAroundThePress(game, whim, kind == WATCH_VIDEO ? VIDEO_PAYS_AFTER_FRAMES + 20 : 20));
     }
-
-    RandomStream whim{3};
-    ExtraWords& words = *static_cast<ExtraWords*>(
-        mmap(nullptr, sizeof(ExtraWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(ExtraBattleKillTest, ThePriceGoesWithTheFreedBattleAndAVideosRewardWithNone) {
@@ -704,32 +605,27 @@ void SetUpOnlineBattle(const DriverOptions& options) {
     PrefStore::Get().WaitForDisk();
 }
 
-[[noreturn]] void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words) {
     Driver driver(options);
-    int points = GameSaveData::GetHavePoint(), granted = GrantedRewards(), paidFrame = 0;
+    int points = GameSaveData::GetHavePoint(), granted = GrantedRewards();
     words.savedPoints = points;
-    driver.SetWatcher([&] {
-        const int before = std::exchange(points, GameSaveData::GetHavePoint());
-        const int grantedBefore = std::exchange(granted, GrantedRewards());
-        if (before != points || grantedBefore != granted) {
-            paidFrame = words.frame;
-            ++words.payments;
-        }
-        if (++words.frame != paidFrame + SAVE_FRAMES) return;
-        PrefStore::Get().WaitForDisk();
-        words.savedPoints = points;
-        words.savedDeals = granted;
-    });
+    CountPayments(
+        driver, words,
+        [&] {
+            const int before = std::exchange(points, GameSaveData::GetHavePoint());
+            const int grantedBefore = std::exchange(granted, GrantedRewards());
+            return before != points || grantedBefore != granted;
+        },
+        [&] {
+            words.savedPoints = points;
+            words.savedDeals = granted;
+        });
     const Ref<Scene_Online> scene = EnterOnline(driver);
     UntilTheLobbyIsIdle(driver, scene);
     driver.Run(
         "tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60\nbot play SMASH\nuntil text \"もどる\" 900\nbot off\n"
         "tap ClickReturnBtn\nuntil scene ONLINE_BATTLE\nuntil text \"150Pointを\"\ntap \"OK\"");
     while (true) driver.Step();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
 TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
@@ -747,17 +643,8 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
         const bool afterPayment = whim.Range(0, 2) == 0;
         const int frame = afterPayment ? BATTLE_JOURNEY_FRAMES * 2 : whim.Range(0, BATTLE_JOURNEY_FRAMES);
         const int due = afterPayment ? whim.Range(1, 3) : std::numeric_limits<int>::max();
-        new (&words) LastWords{};
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) BattleOnlineUntilKilled(options, words);
-        while (words.frame < frame && words.payments < due) {
-            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
+        ASSERT_NO_FATAL_FAILURE(game.Start([&](LastWords& told) { BattleOnlineUntilKilled(options, told); }));
+        ASSERT_NO_FATAL_FAILURE(KillAtFrameOrPayment(game, whim, frame, due));
         if (afterPayment) {
             EXPECT_EQ(words.payments.load(), due) << "the way reaches its payments";
         }
@@ -831,54 +718,32 @@ void SetUpTitle(const DriverOptions& options, TournamentType level) {
     PrefStore::Get().WaitForDisk();
 }
 
-[[noreturn]] void TakeTheTitleUntilKilled(const DriverOptions& options, PaymentWords& words) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void TakeTheTitleUntilKilled(const DriverOptions& options, PaymentWords& words) {
     Driver driver(options);
-    int points = GameSaveData::GetHavePoint();
-    driver.SetWatcher([&] {
-        if (std::exchange(points, GameSaveData::GetHavePoint()) != points) {
-            words.paidFrame = words.frame.load();
-            ++words.payments;
-        }
-        if (++words.frame != words.paidFrame + SAVE_FRAMES || words.payments == 0) return;
-        PrefStore::Get().WaitForDisk();
-        words.isKnownSaved = 1;
-    });
+    CountThePayment(driver, words, [] { return GameSaveData::GetHavePoint(); });
     driver.DismissPopups();
     EnterTournament(driver);
     while (true) driver.Step();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
-class TitleKillTest : public testing::Test {
-protected:
-    ~TitleKillTest() override { munmap(&words, sizeof words); }
+// Anywhere on a way that makes one payment, up to frame `journey`, or just as the payment is on its way to the disk.
+void KillOnTheWay(DoomedGame<PaymentWords>& game, RandomStream& whim, int journey) {
+    const bool afterPayment = whim.Range(0, 2) == 0;
+    const int frame = afterPayment ? journey * 4 : whim.Range(0, journey);
+    ASSERT_NO_FATAL_FAILURE(
+        KillAtFrameOrPayment(game, whim, frame, afterPayment ? 1 : std::numeric_limits<int>::max()));
+    if (afterPayment) {
+        EXPECT_EQ(game.words.payments.load(), 1) << "the way reaches its payment";
+    }
+}
 
+class TitleKillTest : public DoomedGameTest<PaymentWords, 4> {
+protected:
     // Anywhere from the start to some time after the payment, or just as the payment is on its way to the disk.
     void TakeAndKill(const DriverOptions& options) {
-        const bool afterPayment = whim.Range(0, 2) == 0;
-        const int frame = afterPayment ? TITLE_JOURNEY_FRAMES * 4 : whim.Range(0, TITLE_JOURNEY_FRAMES);
-        new (&words) PaymentWords{};
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) TakeTheTitleUntilKilled(options, words);
-        while (words.frame < frame && (!afterPayment || words.payments == 0)) {
-            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
-        if (afterPayment) {
-            EXPECT_EQ(words.payments.load(), 1) << "the way reaches its payment";
-        }
+        ASSERT_NO_FATAL_FAILURE(game.Start([&](PaymentWords& told) { TakeTheTitleUntilKilled(options, told); }));
+        ASSERT_NO_FATAL_FAILURE(KillOnTheWay(game, whim, TITLE_JOURNEY_FRAMES));
     }
-
-    RandomStream whim{4};
-    PaymentWords& words = *static_cast<PaymentWords*>(
-        mmap(nullptr, sizeof(PaymentWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(TitleKillTest, AChampionshipsPointsTitleAndRacketArePaidOnceWithItsShownFlag) {
@@ -960,8 +825,8 @@ struct Holdings {
     int Owned() const { return static_cast<int>(std::ranges::count(owned, true)); }
 };
 
-struct DrawWords {
-    std::atomic<int> frame, readyFrame, ready, paid, prizesKnown;
+struct DrawWords : PressWords {
+    std::atomic<int> prizesKnown;
     Holdings before;                        // written before `ready`
     std::array<bool, OWNERSHIPS> prizes{};  // written before `prizesKnown`
 };
@@ -979,8 +844,7 @@ void DisownPool() {
 }
 
 // Each draw starts from a save that owns no pool racket, so that every step of it adds one racket.
-[[noreturn]] void DrawUntilKilled(const DriverOptions& options, DrawWords& words, int kind) try {
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(EXIT_FAILURE);
+void DrawUntilKilled(const DriverOptions& options, DrawWords& words, int kind) {
     Driver driver(options);
     driver.Run("set DEFINE_FIRST_HELP_TITLE 1\nuntil scene TITLE\ndismiss\ntap ClickGachaButton\nuntil scene GACHA");
     const Ref<Scene_Gacha> scene = FindByType<Scene_Gacha>();
@@ -1023,38 +887,15 @@ void DisownPool() {
         driver.Tap(isFive ? "ClickStart5Gacha" : "ClickStart");
     }
     while (true) driver.Step();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    _exit(EXIT_FAILURE);
 }
 
-class GachaKillTest : public testing::Test {
+class GachaKillTest : public DoomedGameTest<DrawWords, 2> {
 protected:
-    ~GachaKillTest() override { munmap(&words, sizeof words); }
-
     // At a random frame around the press, or just as its save is on its way to the disk.
     void DrawAndKill(const DriverOptions& options, int kind) {
-        new (&words) DrawWords{};
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) DrawUntilKilled(options, words, kind);
-        const auto waitFor = [game](const std::function<bool()>& isDue) { WaitWhileTheGameRuns(game, isDue); };
-        ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.ready == 1; }));
-        const int frame = words.readyFrame + whim.Range(0, DRAW_KILL_FRAMES);
-        if (whim.Range(0, 2) == 0) {
-            ASSERT_NO_FATAL_FAILURE(waitFor([&] { return words.frame >= frame; }));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(
-                waitFor([&] { return words.paid == 1 || words.frame >= words.readyFrame + 10 * DRAW_KILL_FRAMES; }));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
+        ASSERT_NO_FATAL_FAILURE(game.Start([&](DrawWords& told) { DrawUntilKilled(options, told, kind); }));
+        ASSERT_NO_FATAL_FAILURE(KillAroundThePress(game, whim, DRAW_KILL_FRAMES));
     }
-
-    RandomStream whim{2};
-    DrawWords& words = *static_cast<DrawWords*>(
-        mmap(nullptr, sizeof(DrawWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(GachaKillTest, ThePriceAndThePrizeAreSavedTogether) {
@@ -1096,33 +937,14 @@ TEST_F(GachaKillTest, ThePriceAndThePrizeAreSavedTogether) {
         paid[RETRY_FIVE], unknownPrizes);
 }
 
-class PaymentKillTest : public testing::Test {
+class PaymentKillTest : public DoomedGameTest<PaymentWords, 6> {
 protected:
-    ~PaymentKillTest() override { munmap(&words, sizeof words); }
-
     // Anywhere on the way, or just as the payment is on its way to the disk.
     void PayAndKill(const DriverOptions& options, const Payment& payment) {
-        const bool afterPayment = whim.Range(0, 2) == 0;
-        const int frame = afterPayment ? PAYMENT_JOURNEY_FRAMES * 4 : whim.Range(0, PAYMENT_JOURNEY_FRAMES);
-        new (&words) PaymentWords{};
-        std::fflush(stdout);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) MakeThePaymentUntilKilled(options, words, payment);
-        while (words.frame < frame && (!afterPayment || words.payments == 0)) {
-            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, LONGEST_DELAY_MICROSECONDS)));
-        ASSERT_NO_FATAL_FAILURE(KillGame(game));
-        if (afterPayment) {
-            EXPECT_EQ(words.payments.load(), 1) << "the way reaches its payment";
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            game.Start([&](PaymentWords& told) { MakeThePaymentUntilKilled(options, told, payment); }));
+        ASSERT_NO_FATAL_FAILURE(KillOnTheWay(game, whim, PAYMENT_JOURNEY_FRAMES));
     }
-
-    RandomStream whim{6};
-    PaymentWords& words = *static_cast<PaymentWords*>(
-        mmap(nullptr, sizeof(PaymentWords), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(PaymentKillTest, AGiftABonusARouletteAVideoAndTheOfferWallArePaidWholeAndOnce) {

@@ -76,7 +76,13 @@ void TourTheLobby(Driver& driver, bool isAccountDamaged) {
     }
     if (IsOnlineFailureShown()) throw DriveError("the lobby's login failed");
     CloseTheSummary(driver);
-    driver.Run("tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60");
+    // A damaged mark of the lobby's help shows the help again, a page a tap.
+    for (int pages = 0; pages < 5 && screen_reader::FindButton("OnlineHelpDialog::ClickHide"); ++pages)
+        driver.Run("tap OnlineHelpDialog::ClickHide\nwait 0.5");
+    driver.Run("tap \"対戦相手を探す\"\nwait 1");
+    // A damaged count of the day's battles reads as the day's free battles used up: the extra one is bought.
+    if (screen_reader::FindButton("ClickPoint")) driver.Run("tap ClickPoint");
+    driver.Run("until scene MAIN_GAME 60");
     PlayAPoint(driver);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ShareSheet.h"
 #include "platform/UrlOpener.h"
 #include "promotion/PostShare.h"
+#include "promotion/ScreenShotManager.h"
 #include "rally/racket/RacketListManager.h"
 #include "support/GameTest.h"
 
@@ -198,6 +199,31 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
     EXPECT_FALSE(scene->isScreenShotBusy) << "the preview has closed";
     driver->Back();
     driver->WaitForScene("TITLE");
+}
+
+// Two fingers lifted together from the title and camera buttons: the title's press starts the change of scene, and
+// the camera, pressed in the same frame, must not open its preview over the title, where nothing could close it.
+TEST_F(Scene_GachaPlayTest, TheCameraPressedWithTheTitleButtonLeavesNoPreviewOverTheTitle) {
+    Enter(1000);
+    driver->Tap("ClickStart");
+    LetBotPlay(1);
+    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+    driver->SetBot({});
+    SkipToResult();
+    const auto title = screen_reader::FindButton("GachaResult::ClickTitle");
+    const auto camera = screen_reader::FindButton("ClickCamera");
+    ASSERT_TRUE(title && camera);
+    driver->FingerDown(1, title->center);
+    driver->FingerDown(2, camera->center);
+    Step();
+    driver->FingerUp(1);
+    driver->FingerUp(2);
+    Step();
+    driver->WaitForScene("TITLE");
+    StepSeconds(4);
+    EXPECT_FALSE(ScreenShotManager::Instance()->IsDialogFlg());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(screen_reader::FindButton("ClickSingleButton")) << "the title takes presses";
 }
 
 // Each capsule that rises on the panel is gone once its racket has come out, the last one included, and nothing of

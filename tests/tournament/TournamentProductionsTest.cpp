@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/GameSaveData.h"
+#include "driver/ScreenReader.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -272,6 +273,28 @@ TEST_F(TournamentProductionsTest, TheVictoryWaitsForTheNavigatorThenTheLastTapCl
     EXPECT_FALSE(production->fireWorksManagerFade->node.IsActiveSelf());
     EXPECT_FALSE(production->fireWorksManager->IsPlay());
     EXPECT_EQ(title->ParticleCount(), 0) << "the closing play lets the title go";
+}
+
+// The review prompt's store link takes the player out of the game and back: the show still waits for its last tap,
+// and that tap closes it.
+TEST_F(TournamentProductionsTest, AfterTheStoreLinkAndAPauseTheLastTapStillClosesTheVictory) {
+    Prefs::SetInt("PREF_LINE_FRIEND_REGISTER", 1);
+    Prefs::SetInt("SAVE_REVIEW_COUNT0", 2);  // the next opportunity is the review's
+    GameSaveData::SetNowTournamentType(TournamentType::REGIONAL_COMPE);
+    const auto production = BuildVictoryProduction(holder, {});
+    Enable();
+    production->Play(1, "大会", OnFinish());
+    TapAt(10);
+    WaitUntilSecond(13);
+    ASSERT_TRUE(screen_reader::ShowsText("今すぐ評価"));
+    Play("tap \"今すぐ評価\"\npause\nwait 2");
+    EXPECT_EQ(Prefs::GetInt("SAVE_REVIEW_FLG0"), 1);
+    EXPECT_EQ(counter->count, 0);
+    EXPECT_TRUE(production->fireWorksManagerFade->node.IsActiveSelf());
+    driver->TapAt({375, 500});
+    StepSeconds(1);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_FALSE(production->fireWorksManagerFade->node.IsActiveSelf());
 }
 
 TEST_F(TournamentProductionsTest, TheVictoryLeftMidwayComesBackHidden) {
