@@ -34,6 +34,8 @@ using kit::Tone;
 constexpr float PAGE_PITCH = 860;  // the next page stays out of the widest view
 constexpr float LIST_Y = 20, LIST_HEIGHT = 840;
 constexpr float PAGER_Y = -470;
+constexpr float AREA_HEADING_Y = 375;
+constexpr float ARROW_X = 236;  // beside the area's heading, which they change
 constexpr int COLUMNS = 2;
 constexpr Vec2 CARD_SIZE{310, 236}, CARD_PITCH{330, 250};
 constexpr float FIRST_ROW_Y = 200;
@@ -106,7 +108,7 @@ void AddComingSoon(Node parent) {
 void BuildPage(Ref<Scene_ChallengeSelect> screen, Node root) {
     const auto page = root.Add<ChallengeSelectAreaBase>();
     const Node normal = page->normalPage = root.AddChild("Normal");
-    page->areaText = kit::Heading(normal, {.at = {0, 375}, .size = {340, 92}, .text = ""}).text;
+    page->areaText = kit::Heading(normal, {.at = {0, AREA_HEADING_Y}, .size = {340, 92}, .text = ""}).text;
     for (int stage = 0; stage < ChallengeData::STAGE_ONESET_NUM; ++stage) AddStageButton(screen, page, normal, stage);
     AddLockCover(page, normal);
 
@@ -126,17 +128,18 @@ void AddPages(Ref<Scene_ChallengeSelect> screen) {
 
 void AddPager(Ref<Scene_ChallengeSelect> screen) {
     const Node pager = screen->node.AddChild("Pager", {0, PAGER_Y});
-    screen->leftArrow = kit::RoundButton(pager, {.at = {-110, 0},
-                                                 .size = 84,
-                                                 .tone = Tone::Blue,
-                                                 .icon = "icon_left",
-                                                 .onClick = {screen, &Scene_ChallengeSelect::ClickLeftArrow}})
-                            ->node;
-    screen->rightArrow = kit::RoundButton(pager, {.at = {110, 0},
-                                                  .size = 84,
+    const Node arrows = screen->node.AddChild("Arrows", {0, LIST_Y + AREA_HEADING_Y});
+    screen->leftArrow = kit::RoundButton(arrows, {.at = {-ARROW_X, 0},
+                                                  .size = kit::MIN_TOUCH_SIZE,
                                                   .tone = Tone::Blue,
-                                                  .icon = "icon_right",
-                                                  .onClick = {screen, &Scene_ChallengeSelect::ClickRightArrow}})
+                                                  .icon = "icon_left",
+                                                  .onClick = {screen, &Scene_ChallengeSelect::ClickLeftArrow}})
+                            ->node;
+    screen->rightArrow = kit::RoundButton(arrows, {.at = {ARROW_X, 0},
+                                                   .size = kit::MIN_TOUCH_SIZE,
+                                                   .tone = Tone::Blue,
+                                                   .icon = "icon_right",
+                                                   .onClick = {screen, &Scene_ChallengeSelect::ClickRightArrow}})
                              ->node;
     kit::RoundButton(pager, {.at = {-296, 0},
                              .tone = Tone::Blue,
