@@ -18,7 +18,8 @@ public:
     static constexpr float SHAKE_AMOUNT = -0.3f;
     static constexpr float SHAKE_TIME = 0.6f, SHAKE_TIME_FIVE = 0.3f;
     static constexpr float LID_TIME = 2.5f, LID_TURN_TIME = 0.05f;
-    static constexpr float LID_TRAVEL = 10, LID_TRAVEL_FIVE = 5;  // a five-draw's lids go half as far
+    // A single draw's lids leave the tallest screen; a five-draw's stay in sight above the racket and below its words.
+    static constexpr float LID_TRAVEL = 16, LID_TRAVEL_FIVE = 7;
     static constexpr float POP_DELAY = 0.1f, POP_TIME = 0.5f, POP_HOLD = 0.7f;
     static constexpr float JUMP_IMPULSE = 2, JUMP_TORQUE = 0.05f, JUMP_TIME = 0.3f;
 

@@ -153,6 +153,7 @@ void GachaResult::ResetPanel(bool isFiveDraw) {
     }
     Tween::Stop(pointBack, Tween::Kind::Scale);
     pointBack.SetLocalScale({1, 0, 1});
+    racketMessage->SetText("");  // or the last draw's words would stand under the next capsule
 
     CloseDetail(false);
     fiveAnchor.SetActive(false);

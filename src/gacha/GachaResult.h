@@ -25,8 +25,8 @@ public:
     // The racket table's display sizes and offsets into the turntable's units.
     static constexpr float TURNTABLE_UNIT = 0.007f;
     static constexpr float FIVE_SLOT_SIZE = 0.55f;
-    static constexpr float DETAIL_SIZE = 1.7f;
-    static constexpr float TURN_SPEED = 40;  // degrees a second
+    static constexpr float DETAIL_SIZE = 1.8f;  // of the row's size
+    static constexpr float TURN_SPEED = 40;     // degrees a second
     static constexpr float CAPSULE_LOW_Y = -5, CAPSULE_HIGH_Y = 16.75f;
 
     Ref<Scene_Gacha> sceneGacha;

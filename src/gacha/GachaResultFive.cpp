@@ -20,7 +20,7 @@ constexpr float CAPSULE_RISE_TIME = 0.3f;
 constexpr float SEND_AWAY_TIME = 0.2f, SEND_AWAY_LIFE = 0.3f;
 constexpr float GET_VOLUME = 0.5f;
 constexpr float OPEN_TIME = 0.05f, SLIDE_TIME = 0.2f;
-constexpr float DETAIL_PLATE_Y = 365;
+constexpr float DETAIL_PLATE_Y = 444;  // where a single draw shows them: the window reaches up to the title
 constexpr float COLOR_SHOWN_X = 239, NAME_SHOWN_X = -165, DETAIL_RARE_SHOWN_X = -170;
 constexpr float HIDDEN_RIGHT_X = 800, HIDDEN_LEFT_X = -800;
 

@@ -166,6 +166,10 @@ TEST_F(GachaResultTest, ASingleRevealShowsTheCapsuleThenTheRacketWithItsStarsAnd
         EXPECT_TRUE(scene->isCanReturn);
         StepSeconds(0.2f);  // the last star's shrink
         EXPECT_EQ(StarsShown(*result), static_cast<int>(draw.rarity) + 1);
+        // The tallest phone shows 812 units below the middle: an opened half left in sight lay behind the buttons.
+        const std::optional<Bounds> lowerLid = Drawn(shown->lowerLid);
+        ASSERT_TRUE(lowerLid);
+        EXPECT_LT(result->active.ToLocal(lowerLid->Max()).y, -812) << "the lower half has left the screen";
         EXPECT_FLOAT_EQ(result->color.LocalPosition().x, draw.color == Color_::COLOR_0 ? 800 : 239);
         EXPECT_FLOAT_EQ(result->titleBt.LocalScale().x, 1);
         EXPECT_FLOAT_EQ(result->CameraBt.LocalScale().x, 0.8f);
@@ -186,6 +190,7 @@ TEST_F(GachaResultTest, ARetryClearsTheLastRevealAndASkipCutsTheCapsulePhase) {
     DrawSingle(FirstOfRarity(Rarity::NORMAL), Color_::COLOR_0);
     result->Show();
     Step();
+    EXPECT_EQ(result->racketMessage->GetText(), "") << "the last racket's words wait for the next racket";
     EXPECT_FALSE(firstModel);
     EXPECT_FALSE(firstCapsule);
     EXPECT_FLOAT_EQ(result->title.LocalScale().x, 0) << "the pulse stops and the title grows in again";
@@ -411,8 +416,8 @@ TEST_F(GachaResultTest, EveryPoolRacketFitsTheTurntableTheRowAndTheDetail) {
             const Vec3 slotCentre = result->fiveRacketParents[i].Position();
             EXPECT_LT(std::abs(drawn.center.x - slotCentre.x), 20);
             EXPECT_LT(std::abs(drawn.center.y - slotCentre.y), 40);
-            EXPECT_LT(drawn.size.x, 140) << "within its slot";
-            EXPECT_LT(drawn.size.y, 230);
+            EXPECT_LT(drawn.size.x, 176) << "within its slot";
+            EXPECT_LT(drawn.size.y, 290);
 
             result->ClickItem5Detail(i);
             StepSeconds(0.1f);

@@ -27,10 +27,11 @@ using namespace geometry;
 
 // As the selection's card shows it, drawn at twice the size and halved.
 constexpr int WIDTH = 282, HEIGHT = 160;
-// The challenge camera brought over the net and looking down on the far court, where the stages stand.
+// The challenge camera brought over the net and looking down on the far court, where the stages stand; narrowed
+// until the court fills the photo, so that a list cell shows what the stage is made of.
 constexpr Vec3 CAMERA_AT{0, 11.2f, -1.2f};
 constexpr float CAMERA_TURN = 48;
-constexpr float FIELD_OF_VIEW = 40;
+constexpr float FIELD_OF_VIEW = 30;
 constexpr int SETTLE_FRAMES = 40;  // for the stage's bodies to come to rest
 
 Image Halved(const Image& large) {

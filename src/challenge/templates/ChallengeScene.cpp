@@ -87,9 +87,17 @@ void AddConditionsDialog(Ref<Scene_Challenge> scene, Node root) {
     kit::PictureButton(
         dialog,
         {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {scene, &Scene_Challenge::ClickClearConditionsDialog}});
-    const Node panel = kit::Panel(dialog, {.at = {0, 40, -1}, .size = {620, 460}, .title = "クリア条件"});
-    scene->clearConditionsText = AddText(panel, "", {0, 20}, kit::BodyStyle(36, 540));
-    AddText(panel, "タップでスタート", {0, -170}, kit::BodyStyle(30, 0, kit::ORANGE_SHADE));
+    // The conditions on a chalkboard, as the pause shows them; the whole screen starts the stage, the button too.
+    const Node panel = kit::Panel(dialog, {.at = {0, 40, -1}, .size = {640, 560}, .title = "クリア条件"});
+    const Node board = kit::Panel(panel, {.at = {0, 64, -1}, .size = {576, 300}, .surface = kit::Surface::Chalkboard});
+    AddSprite(board, "icon_flag", {.at = {0, 92, -1}, .color = kit::YELLOW});
+    scene->clearConditionsText = AddText(board, "", {0, -22, -1}, kit::ChalkStyle(36, 520));
+    kit::Button(panel, {.at = {0, -178, -1},
+                        .size = {400, 112},
+                        .icon = "icon_play",
+                        .caption = "タップでスタート",
+                        .pulse = true,
+                        .onClick = {scene, &Scene_Challenge::ClickClearConditionsDialog}});
     dialog.SetActive(false);
     scene->clearConditionsDialog = dialog;
 }

@@ -34,6 +34,8 @@ using kit::Tone;
 constexpr float PAGE_PITCH = 860;  // the next page stays out of the widest view
 constexpr float LIST_Y = 20, LIST_HEIGHT = 840;
 constexpr float PAGER_Y = -470;
+constexpr float AREA_HEADING_Y = 375;
+constexpr float ARROW_X = 236;  // beside the area's heading, which they change
 constexpr int COLUMNS = 2;
 constexpr Vec2 CARD_SIZE{310, 236}, CARD_PITCH{330, 250};
 constexpr float FIRST_ROW_Y = 200;
@@ -42,6 +44,9 @@ constexpr At PHOTO_AT{0, 22};
 constexpr float COVER_Z = -6;  // before the stage buttons, whose taps it takes
 const Color COVER_COLOR = Color::Hex(0x2A2440, 0.78f);
 const Color EMPTY_PHOTO_COLOR = Color::Hex(0xE9DFCF);
+// The result's row of round buttons, and its rain, which falls behind the buttons and in front of the backdrop.
+constexpr float SHARE_ROW_Y = -350, SHARE_PITCH = 190;
+constexpr float RAIN_Z = 5;
 
 ParticleSettings Sparkles(int count, float speed) {
     return {.picture = "particle_star",
@@ -103,7 +108,7 @@ void AddComingSoon(Node parent) {
 void BuildPage(Ref<Scene_ChallengeSelect> screen, Node root) {
     const auto page = root.Add<ChallengeSelectAreaBase>();
     const Node normal = page->normalPage = root.AddChild("Normal");
-    page->areaText = kit::Heading(normal, {.at = {0, 375}, .size = {340, 92}, .text = ""}).text;
+    page->areaText = kit::Heading(normal, {.at = {0, AREA_HEADING_Y}, .size = {340, 92}, .text = ""}).text;
     for (int stage = 0; stage < ChallengeData::STAGE_ONESET_NUM; ++stage) AddStageButton(screen, page, normal, stage);
     AddLockCover(page, normal);
 
@@ -123,17 +128,18 @@ void AddPages(Ref<Scene_ChallengeSelect> screen) {
 
 void AddPager(Ref<Scene_ChallengeSelect> screen) {
     const Node pager = screen->node.AddChild("Pager", {0, PAGER_Y});
-    screen->leftArrow = kit::RoundButton(pager, {.at = {-110, 0},
-                                                 .size = 84,
-                                                 .tone = Tone::Blue,
-                                                 .icon = "icon_left",
-                                                 .onClick = {screen, &Scene_ChallengeSelect::ClickLeftArrow}})
-                            ->node;
-    screen->rightArrow = kit::RoundButton(pager, {.at = {110, 0},
-                                                  .size = 84,
+    const Node arrows = screen->node.AddChild("Arrows", {0, LIST_Y + AREA_HEADING_Y});
+    screen->leftArrow = kit::RoundButton(arrows, {.at = {-ARROW_X, 0},
+                                                  .size = kit::MIN_TOUCH_SIZE,
                                                   .tone = Tone::Blue,
-                                                  .icon = "icon_right",
-                                                  .onClick = {screen, &Scene_ChallengeSelect::ClickRightArrow}})
+                                                  .icon = "icon_left",
+                                                  .onClick = {screen, &Scene_ChallengeSelect::ClickLeftArrow}})
+                            ->node;
+    screen->rightArrow = kit::RoundButton(arrows, {.at = {ARROW_X, 0},
+                                                   .size = kit::MIN_TOUCH_SIZE,
+                                                   .tone = Tone::Blue,
+                                                   .icon = "icon_right",
+                                                   .onClick = {screen, &Scene_ChallengeSelect::ClickRightArrow}})
                              ->node;
     kit::RoundButton(pager, {.at = {-296, 0},
                              .tone = Tone::Blue,
@@ -167,7 +173,7 @@ void AddCollaboButtons(Ref<Scene_ChallengeSelect> screen) {
 }
 
 void BuildResultButtons(Ref<ChallengeResult> result, Node root) {
-    result->retryBtn = kit::Button(root, {.at = {0, 10},
+    result->retryBtn = kit::Button(root, {.at = {0, -10},
                                           .size = {430, 104},
                                           .tone = Tone::Green,
                                           .icon = "icon_retry",
@@ -175,35 +181,35 @@ void BuildResultButtons(Ref<ChallengeResult> result, Node root) {
                                           .onClick = {result, &ChallengeResult::ClickRetryBtn}})
                            ->node;
     result->retryBtn.SetActive(false);
-    kit::Button(root, {.at = {0, -110},
+    kit::Button(root, {.at = {0, -130},
                        .size = {430, 112},
                        .icon = "icon_play",
                        .caption = "つぎへ",
                        .pulse = true,
                        .onClick = {result, &ChallengeResult::ClickNextBtn}});
-    kit::Button(root, {.at = {-170, -225},
+    kit::Button(root, {.at = {-170, -245},
                        .size = {320, 96},
                        .tone = Tone::Blue,
                        .icon = "icon_flag",
                        .caption = "ステージ選択",
                        .onClick = {result, &ChallengeResult::ClickChallengeBtn}});
-    kit::Button(root, {.at = {170, -225},
+    kit::Button(root, {.at = {170, -245},
                        .size = {320, 96},
                        .tone = Tone::Blue,
                        .icon = "icon_home",
                        .caption = "タイトル",
                        .onClick = {result, &ChallengeResult::ClickTitleBtn}});
-    kit::RoundButton(root, {.at = {-250, -330},
+    kit::RoundButton(root, {.at = {-SHARE_PITCH, SHARE_ROW_Y},
                             .tone = Tone::Blue,
                             .icon = "icon_share",
                             .caption = "Twitter",
                             .onClick = {result, &ChallengeResult::ClickTwitterBtn}});
-    kit::RoundButton(root, {.at = {-120, -330},
+    kit::RoundButton(root, {.at = {0, SHARE_ROW_Y},
                             .tone = Tone::Green,
                             .icon = "icon_chat",
                             .caption = "LINE",
                             .onClick = {result, &ChallengeResult::ClickLineBtn}});
-    result->screenShotBtn = kit::RoundButton(root, {.at = {250, -330},
+    result->screenShotBtn = kit::RoundButton(root, {.at = {SHARE_PITCH, SHARE_ROW_Y},
                                                     .tone = Tone::Yellow,
                                                     .icon = "icon_camera",
                                                     .caption = "写真",
@@ -229,19 +235,19 @@ void BuildResultEffects(Ref<ChallengeResult> result, Node root, At markAt) {
                                                 .size = {30, 44},
                                                 .colors = {Color::Hex(0xAEB9EE, 0.7f), Color::Hex(0xD5F0FF, 0.7f)},
                                                 .facing = ParticleSettings::Facing::Velocity},
-                                               {0, 700, -4});
+                                               {0, 700, RAIN_Z});
     result->resultMarkEffect[1]->node.SetLocalEuler({0, 0, 180});
 }
 
-// The native ad below it reaches up to y = -417.
+// The native ad below it reaches up to y = -417, and the stage's buttons stand along the top edge above the mark.
 void BuildChallengeResult(Node top) {
-    constexpr At MARK_AT{0, 470, -2};
+    constexpr At MARK_AT{0, 410, -2};
     const auto result = top.Add<ChallengeResult>();
     const Node root = top.AddChild("Layer", {0, 0, kit::depth::SCREEN_POPUP});
     kit::Backdrop(root, {.z = 10, .alpha = 0.62f});
     result->resultMark = AddUiSprite(root, "challenge_result_0", {.at = MARK_AT});
-    result->characterAnchor = root.AddChild("Navigator", {0, 200});
-    result->characterAnchor.SetLocalScale({0.52f, 0.52f, 1});
+    result->characterAnchor = root.AddChild("Navigator", {0, 165});
+    result->characterAnchor.SetLocalScale({0.46f, 0.46f, 1});
     BuildResultEffects(result, root, MARK_AT);
     BuildResultButtons(result, root);
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 COVER_SIZE{4000, 4000};  // also the bands beside the letterbox
 constexpr float FADE_Z = kit::depth::SCREEN_FRONT + 50;
 constexpr float SKIP_Z = kit::depth::SCREEN_FRONT + 100;
-constexpr At SKIP_AT{262, 590, SKIP_Z};
+constexpr At SKIP_AT{251, 590, SKIP_Z};  // 24 units in from the right edge
 // From the resting place to above the top edge of the tallest phone.
 constexpr float SKIP_MOVE = 300;
 
@@ -27,7 +27,7 @@ void AddFade(Node root, Ref<Scene_Gacha> scene) {
 
 void AddSkipButton(Node root, Ref<Scene_Gacha> scene) {
     const Node place = root.AddChild("SkipPlace", SKIP_AT);
-    scene->skipBtn = kit::Button(place, {.size = {200, 84},
+    scene->skipBtn = kit::Button(place, {.size = {200, kit::MIN_TOUCH_SIZE},
                                          .tone = kit::Tone::Blue,
                                          .icon = "icon_skip",
                                          .caption = "スキップ",

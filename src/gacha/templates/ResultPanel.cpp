@@ -25,10 +25,19 @@ constexpr float STAGE_Y = 120;
 // The capsule rises from below the panel to the turntable.
 constexpr float CAPSULE_SCALE = 70;
 constexpr float CAPSULE_BASE_Y = STAGE_Y - GachaResult::CAPSULE_HIGH_Y * CAPSULE_SCALE;
-// The widest racket of the row at 0.55 just fits its slot.
-constexpr float ROW_Y = 110, ROW_PITCH = 142, ROW_SCALE = 1.3f;
-constexpr Vec2 SLOT_SIZE{136, 220};
+// Three slots over two, filling the band between the title and the message. The widest racket of the row at 0.55
+// just fits its slot.
+constexpr float ROW_Y = 235, ROW_SCALE = 1.7f;
+constexpr Vec2 SLOT_SIZE{184, 300};
+constexpr Vec2 SLOT_PLACES[GachaResult::FIVE] = {{-200, 155}, {0, 155}, {200, 155}, {-100, -155}, {100, -155}};
 constexpr float PLATE_Y = 444, NAME_Y = 528;
+
+// The detail's window reaches up under the title, which stands astride its top edge, and holds the name's and the
+// rarity's plates; its foot stays clear of the message below it.
+constexpr At DETAIL_AT{0, 245};
+constexpr Vec2 DETAIL_WINDOW{702, 710};
+constexpr float DETAIL_PIVOT_Y = -75, DETAIL_HINT_Y = -330;
+constexpr At DETAIL_CLOSE_AT{292, 275};
 
 // Where the reveal's plates rest while hidden; the reveal slides them in.
 constexpr float HIDDEN_RIGHT_X = 800, HIDDEN_LEFT_X = -800;
@@ -78,7 +87,7 @@ void AddTitle(Ref<GachaResult> result, Node panel) {
 void AddPlates(Ref<GachaResult> result, Node panel) {
     result->racketName = panel.AddChild("RacketName", {HIDDEN_LEFT_X, NAME_Y, PLATE_Z});
     AddSprite(result->racketName, "result_name_plate");
-    result->racketNameText = AddText(result->racketName, "", {0, 4}, kit::BodyStyle(34, 340));
+    result->racketNameText = AddText(result->racketName, "", {18, 2}, kit::BodyStyle(34, 296));
 
     result->racketRare = panel.AddChild("RacketRare", {HIDDEN_LEFT_X, PLATE_Y, PLATE_Z});
     AddSprite(result->racketRare, "result_rare_plate");
@@ -98,13 +107,13 @@ void AddRow(Ref<GachaResult> result, Node panel) {
     const Node models = result->fiveAnchor.AddChild("Models", {0, 0, -20});
     models.SetLocalScale(Vec3(ROW_SCALE));
     for (int i = 0; i < GachaResult::FIVE; ++i) {
-        const float x = ROW_PITCH * (i - 2);
-        kit::PictureButton(result->fiveAnchor, {.at = {x, 0, 40},
+        const Vec2 place = SLOT_PLACES[i];
+        kit::PictureButton(result->fiveAnchor, {.at = {place.x, place.y, 40},
                                                 .size = SLOT_SIZE,
                                                 .picture = "result_slot",
                                                 .pressScale = 1.05f,
                                                 .onClick = {result, &GachaResult::ClickItem5Detail, i}});
-        result->fiveRacketParents[i] = models.AddChild(fmt::format("Slot{}", i), {x / ROW_SCALE, 0, 0});
+        result->fiveRacketParents[i] = models.AddChild(fmt::format("Slot{}", i), Vec3(place / ROW_SCALE, 0));
         result->fiveRacketParents[i].SetActive(false);
     }
     result->fiveAnchor.SetActive(false);
@@ -113,21 +122,20 @@ void AddRow(Ref<GachaResult> result, Node panel) {
 void AddDetail(Ref<GachaResult> result, Node panel) {
     const Node detail = result->fiveDetailObj = panel.AddChild("Detail", {0, 0, DETAIL_Z});
     kit::Backdrop(detail, {.alpha = 0.35f});
-    const Node window = kit::Panel(detail, {.at = {0, 150, -10}, .size = {680, 560}, .surface = kit::Surface::Paper});
-    window.Add<TouchArea>(Vec2(680, 560));
+    const Node window = kit::Panel(detail, {.at = DETAIL_AT + Vec3(0, 0, -10), .size = DETAIL_WINDOW});
+    window.Add<TouchArea>(DETAIL_WINDOW);
     result->hitCheckArea = window;
-    AddText(window, "ドラッグでまわせるよ", {0, -146, -5}, kit::BodyStyle(26));
+    AddText(window, "ドラッグでまわせるよ", {0, DETAIL_HINT_Y, -5}, kit::BodyStyle(28));
 
-    const Node pivot = window.AddChild("Pivot", {0, -20, DETAIL_MODEL_Z});
+    const Node pivot = window.AddChild("Pivot", {0, DETAIL_PIVOT_Y, DETAIL_MODEL_Z});
     result->detailCreateTrans = pivot;
 
-    // Low in the window: its top holds the name's, the rarity's and the colour's plates.
-    result->detailCloseBt = kit::Button(window, {.at = {0, -220, DETAIL_FRONT_Z},
-                                                 .size = {240, 88},
-                                                 .tone = Tone::Red,
-                                                 .icon = "icon_close",
-                                                 .caption = "とじる",
-                                                 .onClick = {result, &GachaResult::ClickItem5Detail, -1}})
+    // In the top right corner, below the title's tail, above the colour's plate.
+    result->detailCloseBt = kit::RoundButton(window, {.at = DETAIL_CLOSE_AT + Vec3(0, 0, DETAIL_FRONT_Z),
+                                                      .tone = Tone::Red,
+                                                      .icon = "icon_close",
+                                                      .caption = "とじる",
+                                                      .onClick = {result, &GachaResult::ClickItem5Detail, -1}})
                                 ->node;
     result->detailCloseBt.SetLocalScale({0, 0, 1});
     detail.SetLocalScale({1, 0, 1});  // closed

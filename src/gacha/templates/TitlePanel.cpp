@@ -24,7 +24,7 @@ void AddPoints(Ref<GachaTitle> panel) {
     panel->havePointDisplay->havePointText = counter.text;
     AddDebugButton(counter.node, {-40, 0, -1}, "+5000", {panel->havePointDisplay, &HavePointDisplay::ClickDebug});
 
-    const auto getPoints = kit::PictureButton(panel->active, {.at = {282, 572},
+    const auto getPoints = kit::PictureButton(panel->active, {.at = {270, 572},
                                                               .size = {160, 120},
                                                               .picture = "pointget_2",
                                                               .onClick = {panel, &GachaTitle::ClickPointGet}});
@@ -55,7 +55,7 @@ void AddDrawButtons(Ref<GachaTitle> panel) {
     AddDrawButton(board, 168, Tone::Red, "5回ひく", Scene_Gacha::PLAY_POINT_FIVE,
                   {panel, &GachaTitle::ClickStart5Gacha});
     kit::Button(panel->active, {.at = DRAW_PANEL_AT + Vec3(0, -222, 0),
-                                .size = {400, 84},
+                                .size = {400, kit::MIN_TOUCH_SIZE},
                                 .tone = Tone::Yellow,
                                 .icon = "icon_video",
                                 .caption = fmt::format("動画を見て{}P", GameDataParams::VIDEO_AD_POINT),
