@@ -112,7 +112,7 @@ void DM::DialogClose(LayerCloseType closeType) {
     // A callback may open the next dialog, so nothing of this one is read once they start.
     const std::vector<Action> callBacks = std::exchange(mDialogParameter.callBacks, {});
     if (closeType == LayerCloseType::CHANGE_SCENE) return;
-    SceneManager::Instance()->CloseComplete();
+    SceneManager::Instance()->CloseComplete({this, &DM::OtherClose});
     if (!mIsButtonCreate) {
         for (const Action& callBack : callBacks) callBack();
     } else if (mClickButtonNo >= 0 && mClickButtonNo < std::ssize(callBacks)) {

@@ -79,6 +79,14 @@ void SceneManager::CloseComplete() {
     if (!mLayerCloseList.empty()) mLayerCloseList.pop_back();
 }
 
+void SceneManager::CloseComplete(const LayerClose& owner) {
+    for (auto layer = mLayerCloseList.rbegin(); layer != mLayerCloseList.rend(); ++layer) {
+        if (*layer != owner) continue;
+        mLayerCloseList.erase(std::next(layer).base());
+        return;
+    }
+}
+
 bool TakesPress(bool isActive) {
     if (isActive) return true;
     const Ref<Component> top = SceneManager::Instance()->GetNowLayerCloseCallBack().Id().target;

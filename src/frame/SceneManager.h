@@ -75,6 +75,9 @@ public:
     bool IsTopLayer(const LayerClose& handler) const;
     // Pops the top handler, whoever owns it.
     void CloseComplete();
+    // Takes the owner's own handler off, wherever it stands: a layer that opened over a popup while the popup was
+    // closing stays on top. Nothing goes when the owner has none on the stack.
+    void CloseComplete(const LayerClose& owner);
     int LayerCount() const { return static_cast<int>(mLayerCloseList.size()); }
 
     // What the old slot left showing over itself must not carry into the new one: the change calls these in order

@@ -49,7 +49,7 @@ void SimpleDialogBase::CloseComplete() {
     if (backGround) backGround->node.SetActive(false);
     dialog.SetActive(false);
     isDialogAnimation = false;
-    if (std::exchange(addLayer, false)) SceneManager::Instance()->CloseComplete();
+    if (std::exchange(addLayer, false)) SceneManager::Instance()->CloseComplete({this, &SimpleDialogBase::LayerEnd});
     OnCloseComplete();
 }
 

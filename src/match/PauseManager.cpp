@@ -89,7 +89,7 @@ void PauseManager::ClosePause() {
     // The help brings the banner back, where it would lie under the near player's finger.
     if (isForTwoPeople) AdManager::Instance()->ShowBanner(AdManager::BANNER_POS::BOTTOM, false);
     rootPause.SetActive(false);
-    SceneManager::Instance()->CloseComplete();
+    SceneManager::Instance()->CloseComplete({this, &PauseManager::LayerEnd});
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
 }
 

@@ -50,7 +50,7 @@ void GrombleCollaboDialog::CloseComplete() {
     dialog.SetActive(false);
     if (directionalLight) directionalLight.SetActive(false);
     isDialogAnimation = false;
-    SceneManager::Instance()->CloseComplete();
+    SceneManager::Instance()->CloseComplete({this, &GrombleCollaboDialog::LayerEnd});
 }
 
 bool GrombleCollaboDialog::IsOpen() const {

@@ -173,7 +173,7 @@ void ScreenShotManager::LayerEnd(LayerCloseType) {
 void ScreenShotManager::CloseDialog() {
     screenShotSprite->SetImage(nullptr);
     dialogObject.SetActive(false);
-    SceneManager::Instance()->CloseComplete();
+    SceneManager::Instance()->CloseComplete({this, &ScreenShotManager::LayerEnd});
     closeDialog();
 }
 

@@ -82,6 +82,26 @@ TEST_F(SceneManagerTest, APopupHoldsTheTopLayerUntilItHasClosedAlsoWhilePaused) 
     EXPECT_FALSE(popup->backGround->node.IsActive());
 }
 
+// A stage's result can come up while the options' panel is still shrinking away; the panel's end must not take the
+// result's layer, or every button of the result would wait for a layer that no longer exists.
+TEST_F(SceneManagerTest, APopupThatEndsClosingUnderALaterLayerTakesOnlyItsOwnOff) {
+    const auto popup = page.Add<SimpleDialogBase>();
+    popup->dialog = kit::Panel(page, {});
+    popup->dialog.SetActive(false);
+    popup->OnCloseComplete = Note("closed");
+
+    popup->Open();
+    Play("wait 1.2");
+    popup->ClickReturnButton();
+    Slots().AddNowLayerCloseCallBack([this](LayerCloseType) { calls.push_back("later"); });
+    Play("wait 0.6");
+    EXPECT_THAT(calls, testing::ElementsAre("closed"));
+    EXPECT_EQ(Slots().LayerCount(), 1);
+
+    Play("back");
+    EXPECT_THAT(calls, testing::ElementsAre("closed", "later"));
+}
+
 TEST_F(SceneManagerTest, CamerasKeepToTheLetterboxAcrossResizesAlsoWhenHiddenMeanwhile) {
     const Ref<Camera> shown = page.AddChild("Shown").Add<Camera>(), hidden = page.AddChild("Hidden").Add<Camera>();
     shown->node.Add<GlobalViewport>();
