@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "frame/SceneManager.h"
+#include "menus/racket/Scene_RacketSelect.h"
 #include "menus/title/Scene_Title.h"
 #include "online/client/ZedovNetwork.h"
 
@@ -147,6 +148,15 @@ void Driver::ChooseFirstRacket() {
         Drag({100, y}, {650, y}, FRAMES_A_ROUND);
         Wait(1);
     }
+    // A help just closed shrinks away for a moment, and the list takes no tap until it has gone: the racket that was
+    // stored, which may be locked, would stay chosen.
+    WaitUntil(
+        [] {
+            const Ref<Scene_RacketSelect> select =
+                SceneManager::Instance()->GetSceneObject(SceneType::RACKET_SELECT).Get<Scene_RacketSelect>();
+            return !select || select->IsActive();
+        },
+        PATIENCE, "the rackets to take a tap");
     Tap("ClickRacket(0)");
 }
 

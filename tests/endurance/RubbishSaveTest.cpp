@@ -45,7 +45,11 @@ void TourTheChallenge(Driver& driver) {
     // The button and the help's first page share that place.
     for (int tries = 0; tries < 10 && !SceneManager::Instance()->CheckNextScene(SceneType::CHALLENGE_SELECT); ++tries)
         driver.Run("wait 0.5\ntap 375 303");
-    driver.Run("until scene CHALLENGE_SELECT\ntap ClickRightArrow\nwait 1\ntap ClickLeftArrow\nwait 1");
+    driver.Run("until scene CHALLENGE_SELECT");
+    // A damaged count of the ads skipped lets the next one through, over the selection.
+    for (int tries = 0; tries < 10 && !screen_reader::FindButton("ClickRightArrow"); ++tries)
+        driver.Run(screen_reader::FindButton("ClickClose") ? "tap ClickClose\nwait 0.5" : "wait 0.5");
+    driver.Run("tap ClickRightArrow\nwait 1\ntap ClickLeftArrow\nwait 1");
     driver.Run("tap ClickStageButton(0)\nuntil scene CHALLENGE\nwait 2\ntap ClickClearConditionsDialog\nbot serve");
     driver.Run("tap ClickChallengeBtn\nbot off\nuntil scene CHALLENGE_SELECT\nhome");
 }
