@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "ContactSheet.h"
@@ -10,7 +8,6 @@
 #include "data/ResourceName.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/ui/Sprite.h"
 #include "frame/LoadingManager.h"
 #include "practice/templates/Builders.h"
@@ -33,20 +30,6 @@ constexpr Vec3 CAMERA_AT{0, 11.2f, -1.2f};
 constexpr float CAMERA_TURN = 48;
 constexpr float FIELD_OF_VIEW = 30;
 constexpr int SETTLE_FRAMES = 40;  // for the stage's bodies to come to rest
-
-Image Halved(const Image& large) {
-    Image small{large.width / 2, large.height / 2};
-    for (int y = 0; y + 1 < large.height; y += 2) {
-        for (int x = 0; x + 1 < large.width; x += 2) {
-            for (int c = 0; c < 4; ++c) {
-                small.pixels.push_back(
-                    (large.At(x, y)[c] + large.At(x + 1, y)[c] + large.At(x, y + 1)[c] + large.At(x + 1, y + 1)[c]) /
-                    4);
-            }
-        }
-    }
-    return small;
-}
 
 }  // namespace
 
@@ -75,7 +58,7 @@ void WriteChallengeThumbnails(const std::string& folder) {
             const Node stage = Instantiate(catalogue.GetStageResourceName(area, no), rig.field);
             for (int frame = 0; frame < SETTLE_FRAMES; ++frame) Engine::Get().Step();
             const std::string path = fmt::format("{}/{}.png", folder, catalogue.GetThumbnailName(area, no));
-            if (!Halved(CaptureScreen()).SavePng(path)) throw std::runtime_error("cannot write " + path);
+            SaveHalvedShot(path);
             stage.Destroy();
             Engine::Get().Step();
         }

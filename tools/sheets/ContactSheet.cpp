@@ -9,6 +9,27 @@
 #include "engine/ui/Text.h"
 
 namespace brisken {
+namespace {
+
+Image Halved(const Image& large) {
+    Image small{large.width / 2, large.height / 2};
+    for (int y = 0; y + 1 < large.height; y += 2) {
+        for (int x = 0; x + 1 < large.width; x += 2) {
+            for (int c = 0; c < 4; ++c) {
+                small.pixels.push_back(
+                    (large.At(x, y)[c] + large.At(x + 1, y)[c] + large.At(x, y + 1)[c] + large.At(x + 1, y + 1)[c]) /
+                    4);
+            }
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+void SaveHalvedShot(const std::string& path) {
+    if (!Halved(CaptureScreen()).SavePng(path)) throw std::runtime_error("cannot write " + path);
+}
 
 ContactSheet::ContactSheet(int columns, int cellWidth, int cellHeight)
     : columns(columns), cellWidth(cellWidth), cellHeight(cellHeight), overlay(Node::Create("ContactSheet")) {

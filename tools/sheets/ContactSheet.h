@@ -30,4 +30,8 @@ private:
     std::vector<Image> cells;
 };
 
+// What the cameras see, drawn at twice the size and halved, so that its edges come out smooth. Throws
+// std::runtime_error when the file cannot be written.
+void SaveHalvedShot(const std::string& path);
+
 }  // namespace brisken

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "ContactSheet.h"
@@ -101,20 +99,6 @@ private:
     std::vector<Node> shown;
 };
 
-Image Halved(const Image& large) {
-    Image small{large.width / 2, large.height / 2};
-    for (int y = 0; y < large.height; y += 2) {
-        for (int x = 0; x < large.width; x += 2) {
-            for (int c = 0; c < 4; ++c) {
-                small.pixels.push_back(
-                    (large.At(x, y)[c] + large.At(x + 1, y)[c] + large.At(x, y + 1)[c] + large.At(x + 1, y + 1)[c]) /
-                    4);
-            }
-        }
-    }
-    return small;
-}
-
 }  // namespace
 
 void WriteStageSheets(const std::string& folder) {
@@ -141,7 +125,7 @@ void WriteStageThumbnails(const std::string& folder) {
     for (int no = 0; no < std::ssize(studio.stages); ++no) {
         studio.Show(no, 0, THUMBNAIL);
         const std::string path = fmt::format("{}/{}.png", folder, studio.stages[no].thumbnail);
-        if (!Halved(CaptureScreen()).SavePng(path)) throw std::runtime_error("cannot write " + path);
+        SaveHalvedShot(path);
     }
 }
 
