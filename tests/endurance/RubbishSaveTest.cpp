@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -102,7 +103,36 @@ void Tour(Driver& driver, bool isAccountDamaged = false) {
     TourTheLobby(driver, isAccountDamaged);
 }
 
-class RubbishSaveTest : public testing::TestWithParam<size_t> {
+// A registered player's save, as it stands once the fixture has played it, and the keys that it holds or that the
+// game has looked for; the parameter picks the kind of rubbish.
+class RubbishFixture : public testing::TestWithParam<size_t> {
+protected:
+    // A copy of the save whose preferences are as they were but for the rubbish in each of `damagedKeys`, toured by
+    // `tour`. A drive that fails names the key.
+    void TourACopyWithRubbishIn(const std::set<std::string>& damagedKeys, const std::function<void(Driver&)>& tour) {
+        const TempFolder folder;
+        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        DriverOptions options;
+        options.dataFolder = folder.Path();
+        Driver driver(options);
+        PrefStore::Get().Clear();
+        for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
+        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
+        try {
+            tour(driver);
+        } catch (const DriveError& error) {
+            ADD_FAILURE() << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key") << ": " << error.what()
+                          << "\n"
+                          << driver.Dump();
+        }
+    }
+
+    const TempFolder registered;
+    PrefValues soundSave;
+    std::set<std::string> keys;
+};
+
+class RubbishSaveTest : public RubbishFixture {
 protected:
     // A registered player's played game's save, and every key that it holds or that the game has looked for.
     void SetUp() override {
@@ -126,28 +156,10 @@ protected:
     }
 
     void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
-        const TempFolder folder;
-        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
-        DriverOptions options;
-        options.dataFolder = folder.Path();
-        Driver driver(options);
-        PrefStore::Get().Clear();
-        for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
-        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
         const bool isAccountDamaged = std::ranges::any_of(
             ACCOUNT_KEYS, [&](std::string_view key) { return damagedKeys.contains(std::string(key)); });
-        try {
-            Tour(driver, isAccountDamaged);
-        } catch (const DriveError& error) {
-            ADD_FAILURE() << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key") << ": " << error.what()
-                          << "\n"
-                          << driver.Dump();
-        }
+        TourACopyWithRubbishIn(damagedKeys, [&](Driver& driver) { Tour(driver, isAccountDamaged); });
     }
-
-    const TempFolder registered;
-    PrefValues soundSave;
-    std::set<std::string> keys;
 };
 
 TEST_P(RubbishSaveTest, TheTitleAndAMatchAreStillReached) {
@@ -173,7 +185,7 @@ void TourTheTournament(Driver& driver) {
     PlayAPoint(driver);
 }
 
-class TournamentRubbishSaveTest : public testing::TestWithParam<size_t> {
+class TournamentRubbishSaveTest : public RubbishFixture {
 protected:
     // A player who has joined today's tournament, at the bracket before the first match; and every key that the
     // tournament holds or has looked for, on the way into that match too.
@@ -203,26 +215,8 @@ protected:
     }
 
     void TourWithRubbishIn(const std::set<std::string>& damagedKeys) {
-        const TempFolder folder;
-        std::filesystem::copy(registered.Path(), folder.Path(), std::filesystem::copy_options::recursive);
-        DriverOptions options;
-        options.dataFolder = folder.Path();
-        Driver driver(options);
-        PrefStore::Get().Clear();
-        for (const auto& [key, value] : soundSave) PrefStore::Get().Set(key, value);
-        for (const std::string& key : damagedKeys) PrefStore::Get().Set(key, RUBBISH[GetParam()]);
-        try {
-            TourTheTournament(driver);
-        } catch (const DriveError& error) {
-            ADD_FAILURE() << (damagedKeys.size() == 1 ? *damagedKeys.begin() : "every key") << ": " << error.what()
-                          << "\n"
-                          << driver.Dump();
-        }
+        TourACopyWithRubbishIn(damagedKeys, TourTheTournament);
     }
-
-    const TempFolder registered;
-    PrefValues soundSave;
-    std::set<std::string> keys;
 };
 
 TEST_P(TournamentRubbishSaveTest, TheEventMenuTheBracketAndAMatchAreStillReached) {
