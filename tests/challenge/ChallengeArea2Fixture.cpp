@@ -1,5 +1,6 @@
 #include "ChallengeArea2Test.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -9,6 +10,9 @@
 #include "PassThroughWatch.h"
 
 #include "challenge/ChallengeBall.h"
+#include "challenge/ChallengeHitCheck.h"
+#include "challenge/ChallengeObj.h"
+#include "challenge/ChallengeStageData.h"
 #include "data/GameSaveData.h"
 #include "engine/core/Random.h"
 
@@ -24,6 +28,14 @@ void Area2Test::StartStage(int stage) {
     StepSeconds(1);
     driver->Tap("ClickClearConditionsDialog");
     driver->WaitUntil([] { return Scene_Challenge::IsGameStart; }, 3, "play");
+}
+
+void Area2Test::StartFresh(int stage, uint64_t seed) {
+    freshFolder.emplace();
+    options.dataFolder = freshFolder->Path();
+    Restart();
+    StartStage(stage);
+    Random::Restart(seed);
 }
 
 void Area2Test::Retry() {
@@ -52,6 +64,38 @@ void Area2Test::ServeAt(float x, float drift) {
 
 void Area2Test::ReturnWithBot(uint64_t seed) {
     driver->SetBot([bot = std::make_shared<Bot>(BotOptions{.seed = seed})] { bot->Play(); });
+}
+
+Ref<ChallengeStage> Area2Test::BuildFromCatalogue(int no, const CatalogueRow& row) {
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+    EXPECT_EQ(catalogue.GetStageResourceName(area, no), fmt::format("Stage/Area{}/{}", area, row.name));
+    if (!catalogue.HasStageTemplate(area, no)) {
+        ADD_FAILURE() << "no template";
+        return {};
+    }
+    const Ref<ChallengeStage> stage =
+        Instantiate(Templates::Find(catalogue.GetStageResourceName(area, no)), {}).Get<ChallengeStage>();
+    if (!stage) {
+        ADD_FAILURE() << "no stage";
+        return {};
+    }
+    EXPECT_EQ(stage->playType, row.play);
+    EXPECT_EQ(stage->clearType, row.clear);
+    EXPECT_EQ(stage->serveType, row.serve);
+    EXPECT_FALSE(stage->clearConditions.empty());
+    EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(area, no));
+    EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ChallengeData::ServeType::MYSELF);
+    return stage;
+}
+
+int Area2Test::CountTargets(const ChallengeStage& stage) {
+    return static_cast<int>(std::ranges::count_if(
+        stage.objList, [](const auto& obj) { return obj->node.Tag() == GameDataParams::TAG_TARGET; }));
+}
+
+int Area2Test::CountTargetZones(const ChallengeStage& stage) {
+    return static_cast<int>(std::ranges::count_if(
+        stage.hitCheckList, [](const auto& zone) { return zone->node.Tag() == GameDataParams::TAG_TARGET; }));
 }
 
 void Area2Test::PlayEveryStageRandomly(const std::vector<RandomStage>& stages, const RandomPlay& play,

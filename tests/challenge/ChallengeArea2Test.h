@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "challenge/Scene_Challenge.h"
 #include "driver/Bot.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace brisken {
 
@@ -27,6 +29,9 @@ protected:
 
     // Into stage `stage`, past its conditions, until play starts.
     void StartStage(int stage);
+    // The same in a game of its own, in which nothing was cleared before, so that the same serves meet the same game;
+    // the game's numbers are drawn from `seed`.
+    void StartFresh(int stage, uint64_t seed);
     // Once more from the start, as the retry button does.
     void Retry();
 
@@ -62,9 +67,27 @@ protected:
     void PlayEveryStageRandomly(const std::vector<RandomStage>& stages, const RandomPlay& play,
                                 PassThroughWatch& watch);
 
+    // What an area's catalogue says of a stage.
+    struct CatalogueRow {
+        const char* name;
+        ChallengeData::PlayType play;
+        ChallengeData::ClearType clear;
+        ChallengeData::ServeType serve;
+    };
+    // Stage `no` of the area built alone from the catalogue's template, checked against `row` and against what every
+    // stage needs: conditions to show, the selection's thumbnail, and serving machines when, and only when, the
+    // machine serves. Empty when there is no such template.
+    Ref<ChallengeStage> BuildFromCatalogue(int no, const CatalogueRow& row);
+    // What a stage's clear can count: its target objects, and its target zones.
+    static int CountTargets(const ChallengeStage& stage);
+    static int CountTargetZones(const ChallengeStage& stage);
+
     static bool HasEnded() { return static_cast<bool>(FindByType<Scene_Challenge>()->resultManager); }
     static ChallengeStage& Stage() { return *ChallengeStageManager::Instance()->GetStage(); }
     static ChallengePlayerManager& Players() { return *ChallengePlayerManager::Instance(); }
+
+private:
+    std::optional<TempFolder> freshFolder;
 };
 
 }  // namespace brisken

@@ -24,14 +24,12 @@
 #include "challenge/PolygonCollider3d.h"
 #include "data/GameSaveData.h"
 #include "driver/ScreenReader.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenPath.h"
 #include "rally/Geometry.h"
-#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -115,18 +113,10 @@ TEST_F(Area2Test, TheCatalogueListsSixBuiltStagesThatTogetherUseTheirShareOfTheK
     for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
         const StageCase& row = STAGES[no];
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area1/") + row.name);
-        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
-        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
-        const auto stage = root.Get<ChallengeStage>();
+        const auto stage = BuildFromCatalogue(no, {row.name, row.play, row.clear, row.serve});
         ASSERT_TRUE(stage);
-        EXPECT_EQ(stage->playType, row.play);
-        EXPECT_EQ(stage->clearType, row.clear);
-        EXPECT_EQ(stage->serveType, row.serve);
-        EXPECT_FALSE(stage->clearConditions.empty());
+        const Node root = stage->node;
         EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
-        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
-        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
         if (stage->playType != PlayType::STOCK) {
             EXPECT_GT(stage->limitTime, 0);
         }
@@ -135,10 +125,8 @@ TEST_F(Area2Test, TheCatalogueListsSixBuiltStagesThatTogetherUseTheirShareOfTheK
         }
 
         // The clear has something to count: targets for the drop and topple, target zones for the contacts.
-        int targets = 0;
-        for (const auto& obj : stage->objList) targets += obj->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
-        int zones = 0;
-        for (const auto& zone : stage->hitCheckList) zones += zone->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+        const int targets = CountTargets(*stage);
+        const int zones = CountTargetZones(*stage);
         EXPECT_GE(row.clear == ClearType::CONTACT_CHECK ? zones : targets,
                   row.clear == ClearType::TARGET_FALL ? 1 : std::min(stage->clearNeedNum, 1));
         if (row.clear == ClearType::TARGET_DROP) {
@@ -195,12 +183,7 @@ protected:
     End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
 
     End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
-        // Nothing cleared before, so that the same serves meet the same game.
-        attemptFolder.emplace();
-        options.dataFolder = attemptFolder->Path();
-        Restart();
-        StartStage(no);
-        Random::Restart(AttemptSeed(no, seed));
+        StartFresh(no, AttemptSeed(no, seed));
         End end = End::NONE;
         if (STAGES[no].serve == ServeType::MACHINE) {
             ReturnWithBot(seed + 1);
@@ -215,8 +198,6 @@ protected:
         HandsOff();
         return end == End::NONE ? PlayOut(10) : end;
     }
-
-    std::optional<TempFolder> attemptFolder;
 };
 
 // Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only

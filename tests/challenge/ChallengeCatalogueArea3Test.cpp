@@ -21,13 +21,11 @@
 #include "challenge/Stage_StruckOut.h"
 #include "data/GameSaveData.h"
 #include "driver/ScreenReader.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "rally/Geometry.h"
-#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -91,23 +89,14 @@ TEST_F(Area3Test, TheCatalogueListsSixStagesEachWithItsScriptAndRulesThatCanBeMe
     for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
         const StageCase& row = STAGES[no];
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area2/") + row.name);
-        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
-        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
-        const auto stage = root.Get<ChallengeStage>();
+        const auto stage = BuildFromCatalogue(no, {row.name, row.play, row.clear, ServeType::MYSELF});
         ASSERT_TRUE(stage);
-        EXPECT_EQ(stage->playType, row.play);
-        EXPECT_EQ(stage->clearType, row.clear);
-        EXPECT_EQ(stage->serveType, ServeType::MYSELF);
+        const Node root = stage->node;
         EXPECT_TRUE(row.holdsScript(root));
-        EXPECT_FALSE(stage->clearConditions.empty());
-        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
         EXPECT_FALSE(catalogue.GetThumbnail(AREA, no).empty()) << "no picture for the selection";
         EXPECT_GT(stage->stockNum, 0);
         // Enough targets to reach the count, and no more serves than the count asks to spare.
-        int targets = 0;
-        for (const auto& obj : stage->objList) targets += obj->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
-        EXPECT_GE(targets, stage->clearNeedNum);
+        EXPECT_GE(CountTargets(*stage), stage->clearNeedNum);
         EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
         EXPECT_GE(stage->stockNum, stage->clearNeedNum == 1 ? 1 : 2);
         root.Destroy();
@@ -121,12 +110,7 @@ protected:
     End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims); }
 
     End PlayAttempt(int no, const std::vector<Aim>& aims) {
-        // Nothing cleared before, so that the same serves meet the same game.
-        attemptFolder.emplace();
-        options.dataFolder = attemptFolder->Path();
-        Restart();
-        StartStage(no);
-        Random::Restart(AttemptSeed(no, 0));
+        StartFresh(no, AttemptSeed(no, 0));
         End end = End::NONE;
         for (const Aim& aim : aims) {
             ServeAt(aim.x, aim.drift);
@@ -136,8 +120,6 @@ protected:
         HandsOff();
         return end == End::NONE ? PlayOut(10) : end;
     }
-
-    std::optional<TempFolder> attemptFolder;
 };
 
 TEST_F(Area3ClearTest, EveryStageCanBeClearedByTouch) {

@@ -20,13 +20,11 @@
 #include "challenge/Stage_ThroughAllRings.h"
 #include "data/GameSaveData.h"
 #include "driver/ScreenReader.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "rally/Geometry.h"
-#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -159,19 +157,11 @@ TEST_F(Area4Test, TheCatalogueListsSixBuiltStagesEachWithItsScriptAndTheDataThat
     for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
         const StageCase& row = STAGES[no];
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area3/") + row.name);
-        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
-        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
-        const auto stage = root.Get<ChallengeStage>();
+        const auto stage = BuildFromCatalogue(no, {row.name, row.play, row.clear, row.serve});
         ASSERT_TRUE(stage);
-        EXPECT_EQ(stage->playType, row.play);
-        EXPECT_EQ(stage->clearType, row.clear);
-        EXPECT_EQ(stage->serveType, row.serve);
-        EXPECT_FALSE(stage->clearConditions.empty());
+        const Node root = stage->node;
         EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
         EXPECT_GT(stage->stockNum, 0);
-        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
-        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
         for (const Script other : {Script::POINTS, Script::UNDERLAY, Script::TRAFFIC_LIGHTS, Script::LEMON,
                                    Script::RINGS, Script::RETURNED}) {
             EXPECT_EQ(HoldsScript(root, other), other == row.script);
@@ -189,12 +179,7 @@ protected:
     End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
 
     End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
-        // Nothing cleared before, so that the same serves meet the same game.
-        attemptFolder.emplace();
-        options.dataFolder = attemptFolder->Path();
-        Restart();
-        StartStage(no);
-        Random::Restart(AttemptSeed(no, seed));
+        StartFresh(no, AttemptSeed(no, seed));
         End end = End::NONE;
         if (STAGES[no].serve == ServeType::MACHINE) {
             ReturnWithBot(seed + 1);
@@ -207,8 +192,6 @@ protected:
         HandsOff();
         return end == End::NONE ? PlayOut(10) : end;
     }
-
-    std::optional<TempFolder> attemptFolder;
 };
 
 // Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only

@@ -16,13 +16,11 @@
 #include "challenge/Stage_HelpPrincessByDropPenCase.h"
 #include "data/GameSaveData.h"
 #include "driver/ScreenReader.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "rally/Geometry.h"
-#include "support/TempFolder.h"
 
 namespace brisken {
 namespace {
@@ -93,17 +91,9 @@ TEST_F(Area5Test, TheCatalogueListsSixBuiltStagesOfEveryKind) {
     for (int no = 0; no < catalogue.GetStageNum(AREA); ++no) {
         const StageCase& row = STAGES[no];
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(catalogue.GetStageResourceName(AREA, no), std::string("Stage/Area4/") + row.name);
-        ASSERT_TRUE(catalogue.HasStageTemplate(AREA, no));
-        const Node root = Instantiate(Templates::Find(catalogue.GetStageResourceName(AREA, no)), {});
-        const auto stage = root.Get<ChallengeStage>();
+        const auto stage = BuildFromCatalogue(no, {row.name, row.play, row.clear, row.serve});
         ASSERT_TRUE(stage);
-        EXPECT_EQ(stage->playType, row.play);
-        EXPECT_EQ(stage->clearType, row.clear);
-        EXPECT_EQ(stage->serveType, row.serve);
-        EXPECT_FALSE(stage->clearConditions.empty());
-        EXPECT_EQ(stage->GetThumbnail(), catalogue.GetThumbnailName(AREA, no));
-        EXPECT_EQ(stage->serveMachineList.empty(), row.serve == ServeType::MYSELF);
+        const Node root = stage->node;
         if (stage->playType != PlayType::STOCK) {
             EXPECT_GT(stage->limitTime, 0);
         }
@@ -117,11 +107,8 @@ TEST_F(Area5Test, TheCatalogueListsSixBuiltStagesOfEveryKind) {
             EXPECT_FALSE(root.GetAllInChildren<ChallengeCheckNg>(true).empty());
         } else {
             EXPECT_GT(stage->clearNeedNum, 0) << "0 would clear at once";
-            int targets = 0;
-            for (const auto& obj : stage->objList) targets += obj->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
-            int zones = 0;
-            for (const auto& zone : stage->hitCheckList)
-                zones += zone->node.Tag() == GameDataParams::TAG_TARGET ? 1 : 0;
+            const int targets = CountTargets(*stage);
+            const int zones = CountTargetZones(*stage);
             EXPECT_GT(row.clear == ClearType::CONTACT_CHECK ? zones : targets, 0);
             if (row.clear == ClearType::TARGET_DROP) {
                 EXPECT_GE(targets, stage->clearNeedNum);
@@ -145,12 +132,7 @@ protected:
     End PlayToClear(int no) { return PlayAttempt(no, STAGES[no].aims, STAGES[no].attempt); }
 
     End PlayAttempt(int no, const std::vector<Aim>& aims, int seed) {
-        // Nothing cleared before, so that the same serves meet the same game.
-        attemptFolder.emplace();
-        options.dataFolder = attemptFolder->Path();
-        Restart();
-        StartStage(no);
-        Random::Restart(AttemptSeed(no, seed));
+        StartFresh(no, AttemptSeed(no, seed));
         End end = End::NONE;
         if (STAGES[no].serve == ServeType::MACHINE) {
             ReturnWithBot(seed + 1);
@@ -167,8 +149,6 @@ protected:
         HandsOff();
         return end == End::NONE ? PlayOut(30) : end;
     }
-
-    std::optional<TempFolder> attemptFolder;
 };
 
 // Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
