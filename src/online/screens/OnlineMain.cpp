@@ -11,6 +11,7 @@
 #include "frame/AudioManager.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/GroupSlide.h"
 #include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineHelpDialog.h"
@@ -25,22 +26,12 @@ namespace {
 // Where the groups wait off screen; they rest at (0, 0).
 constexpr Vec2 JAPAN_START{0, 660}, RIVAL_START{0, 550}, MY_START{0, -800}, BUTTON_START{0, -300};
 constexpr Vec2 PEN_ANCHOR_LOBBY{-260, -45};
-constexpr float SLIDE_TIME = 0.4f;
 constexpr float SLIDE_IN_DELAY = 0.5f, SLIDE_IN_AFTER_LOGIN = 0.3f;
 constexpr float PULSE_SCALE = 1.1f, PULSE_TIME = 0.35f;
 constexpr float REMAINING_SCALE = 27, NO_REMAINING_SCALE = 22;
 
-void Slide(Node group, Vec2 to, float delay = 0) {
-    if (!group) return;
-    Tween::MoveTo(
-        group, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-}
-
-void Place(Node group, Vec2 at) {
-    if (!group) return;
-    Tween::Stop(group, Tween::Kind::Move);
-    group.SetLocalPosition({at.x, at.y, group.LocalPosition().z});
-}
+using group_slide::Place;
+using group_slide::Slide;
 
 std::string DayKey() {
     return OnlineMain::DEFINE_BATTLE_NUM + ZedovNetwork::DateToString(ZedovNetwork::Instance()->GetClock(), true);

@@ -9,6 +9,7 @@
 #include "frame/widgets/UiButtonController.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/GroupSlide.h"
 #include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineEditableDialog.h"
 #include "online/screens/OnlineHelpDialog.h"
@@ -21,19 +22,11 @@ namespace brisken {
 namespace {
 
 constexpr float SLIDE_DELAY = 0.5f;
-constexpr float SLIDE_TIME = 0.4f;
 constexpr Vec2 ERASER_OUT{0, 600}, PROFILE_OUT{0, -1100}, BUTTONS_OUT{0, -300};
 constexpr int RANDOM_AGE_FROM = 6, RANDOM_AGE_TO = 22;
 
-void PlaceOut(Node panel, Vec2 out) {
-    Tween::Stop(panel, Tween::Kind::Move);
-    panel.SetLocalPosition({out.x, out.y, panel.LocalPosition().z});
-}
-
-void SlideTo(Node panel, Vec2 to, float delay) {
-    Tween::MoveTo(
-        panel, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-}
+using group_slide::Place;
+using group_slide::Slide;
 
 template <class Table>
 int RandomIndexOf(const Table& table) {
@@ -46,10 +39,10 @@ void OnlineProfile::Show() {
     // A Hide whose time has not yet run out must not deactivate the page that opens now.
     CancelCall({this, &OnlineProfile::Deactivate});
     Frame.SetActive(true);
-    PlaceOut(eraserFrame, ERASER_OUT);
-    PlaceOut(profileFrame, PROFILE_OUT);
-    PlaceOut(buttonFrame, BUTTONS_OUT);
-    for (const Node& panel : {eraserFrame, profileFrame, buttonFrame}) SlideTo(panel, {0, 0}, SLIDE_DELAY);
+    Place(eraserFrame, ERASER_OUT);
+    Place(profileFrame, PROFILE_OUT);
+    Place(buttonFrame, BUTTONS_OUT);
+    for (const Node& panel : {eraserFrame, profileFrame, buttonFrame}) Slide(panel, {0, 0}, SLIDE_DELAY);
 
     sceneOnline->StateTypeBefore = sceneOnline->StateType;
     sceneOnline->StateType = Scene_Online::STATE_TYPE::PROFILE;
@@ -80,9 +73,9 @@ void OnlineProfile::Show() {
 }
 
 void OnlineProfile::Hide(float time) {
-    SlideTo(eraserFrame, ERASER_OUT, 0);
-    SlideTo(profileFrame, PROFILE_OUT, 0);
-    SlideTo(buttonFrame, BUTTONS_OUT, 0);
+    Slide(eraserFrame, ERASER_OUT, 0);
+    Slide(profileFrame, PROFILE_OUT, 0);
+    Slide(buttonFrame, BUTTONS_OUT, 0);
     CallAfter(time, {this, &OnlineProfile::Deactivate});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "frame/AudioManager.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/GroupSlide.h"
 #include "online/screens/OnlineAccessDialog.h"
 #include "online/screens/OnlineAccessFailedDialog.h"
 #include "online/screens/OnlineChart.h"
@@ -25,7 +26,7 @@ using KIND = ZedovNetwork::RANKING_KIND;
 constexpr Vec2 TEXT_START{0, 600}, ADDRESS_START{0, 600}, CLUB_START{0, -1000}, SUBJECT_START{0, -1000};
 constexpr Vec2 BUTTON_START{0, -300};
 constexpr Vec2 PRIVACY_AT{258.8f, 508.9f}, PRIVACY_START{258.8f, 1108.9f};
-constexpr float SLIDE_TIME = 0.4f, SLIDE_IN_DELAY = 0.5f;
+constexpr float SLIDE_IN_DELAY = 0.5f;
 constexpr float INTERVAL_AFTER_LOAD = 1.5f;
 constexpr float RETURN_TIME = 0.5f;
 
@@ -39,10 +40,7 @@ void Place(Node group, Vec2 at, float z) {
     group.SetLocalPosition({at.x, at.y, z});
 }
 
-void Slide(Node group, Vec2 to) {
-    if (!group) return;
-    Tween::MoveTo(group, {X = to.x, Y = to.y, TIME = SLIDE_TIME, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-}
+using group_slide::Slide;
 
 bool OpenedForRankingAlone() {
     return Prefs::GetInt(Scene_Online::DEFINE_OPEN_RANKING) != 0;

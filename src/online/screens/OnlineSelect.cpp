@@ -16,6 +16,7 @@
 #include "menus/racket/ParamSuperShot.h"
 #include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/GroupSlide.h"
 #include "online/screens/OnlineEraserSetting.h"
 #include "online/screens/OnlineSelectList.h"
 #include "online/screens/Scene_Online.h"
@@ -28,19 +29,11 @@ namespace {
 using RACKET_COLOR_TYPE = GameSaveData::RACKET_COLOR_TYPE;
 
 constexpr float SLIDE_DELAY = 0.5f;
-constexpr float SLIDE_TIME = 0.4f;
 constexpr Vec2 TEXT_OUT{0, 400}, ERASER_OUT{0, 640}, SELECT_OUT{0, -800}, BUTTONS_OUT{0, -300};
 constexpr float STAR_START_SCALE = 2;
 
-void PlaceOut(Node part, Vec2 out) {
-    Tween::Stop(part, Tween::Kind::Move);
-    part.SetLocalPosition({out.x, out.y, part.LocalPosition().z});
-}
-
-void SlideTo(Node part, Vec2 to, float delay) {
-    Tween::MoveTo(
-        part, {X = to.x, Y = to.y, TIME = SLIDE_TIME, DELAY = delay, IS_LOCAL = true, EASE_TYPE = Ease::easeOutQuad});
-}
+using group_slide::Place;
+using group_slide::Slide;
 
 void FillGauge(Ref<ParamGauge> gauge, float value, float time) {
     Tween::Stop(gauge->node);
@@ -70,11 +63,11 @@ void OnlineSelect::Show() {
     sceneOnline->ShowPage(Frame);
     Frame.SetActive(true);
     if (selectPenObj.empty()) selectPenObj.resize(GameDataParams::GetRacketNum());
-    PlaceOut(textFrame, TEXT_OUT);
-    PlaceOut(eraserFrame, ERASER_OUT);
-    PlaceOut(selectFrame, SELECT_OUT);
-    PlaceOut(buttonFrame, BUTTONS_OUT);
-    for (const Node& part : {textFrame, eraserFrame, selectFrame, buttonFrame}) SlideTo(part, {0, 0}, SLIDE_DELAY);
+    Place(textFrame, TEXT_OUT);
+    Place(eraserFrame, ERASER_OUT);
+    Place(selectFrame, SELECT_OUT);
+    Place(buttonFrame, BUTTONS_OUT);
+    for (const Node& part : {textFrame, eraserFrame, selectFrame, buttonFrame}) Slide(part, {0, 0}, SLIDE_DELAY);
 
     sceneOnline->StateTypeBefore = sceneOnline->StateType;
     sceneOnline->StateType = Scene_Online::STATE_TYPE::SELECT;
@@ -125,7 +118,7 @@ void OnlineSelect::MoveMarker(Node button) {
 void OnlineSelect::Hide(float time) {
     for (const auto& [part, out] : {std::pair{textFrame, TEXT_OUT}, std::pair{eraserFrame, ERASER_OUT},
                                     std::pair{selectFrame, SELECT_OUT}, std::pair{buttonFrame, BUTTONS_OUT}}) {
-        SlideTo(part, out, 0);
+        Slide(part, out, 0);
     }
     sceneOnline->HidePage(Frame, time);
 }
