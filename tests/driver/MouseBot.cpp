@@ -99,15 +99,20 @@ void MouseBot::Serve() {
     }
 }
 
-void MouseBot::Rally() {
-    if (swingFrame >= 0) {
-        if (++swingFrame <= SWING_FRAMES) {
-            swingPoint.z += SWING_STEP;
-            return MovePointerTo(ScreenOf(swingPoint));
-        }
-        Release();
-        swingFrame = -1;
+bool MouseBot::GoOnSwinging() {
+    if (swingFrame < 0) return false;
+    if (++swingFrame <= SWING_FRAMES) {
+        swingPoint.z += SWING_STEP;
+        MovePointerTo(ScreenOf(swingPoint));
+        return true;
     }
+    Release();
+    swingFrame = -1;
+    return false;
+}
+
+void MouseBot::Rally() {
+    if (GoOnSwinging()) return;
 
     const std::optional<Vec3> mark = ShownMark();
     if (!racket->IsReceiveEnable() || !mark) {
@@ -136,14 +141,7 @@ void MouseBot::Rally() {
 // As in a rally, from the moment it sees the toss: the pointer goes to the racket's line, the press comes so that
 // the swing is half done as the shuttle arrives.
 void MouseBot::GachaSwing() {
-    if (swingFrame >= 0) {
-        if (++swingFrame <= SWING_FRAMES) {
-            swingPoint.z += SWING_STEP;
-            return MovePointerTo(ScreenOf(swingPoint));
-        }
-        Release();
-        swingFrame = -1;
-    }
+    if (GoOnSwinging()) return;
     const Vec3 start{0, geometry::SURFACE_HEIGHT, GACHA_PRESS_Z};
     if (++markFrames == REACTION_FRAMES) {
         const float meetZ = GACHA_PRESS_Z + SWING_STEP * SWING_FRAMES / 2 + GACHA_REACH;

@@ -36,6 +36,8 @@ private:
     void Rally();
     // In the racket's side frame.
     void GachaSwing();
+    // Carries a swing under way on by a frame: false once there is none, the button let go at its end.
+    bool GoOnSwinging();
     std::optional<int> FramesToLine(float z) const;
     std::optional<Vec3> ShownMark() const;
     std::optional<int> FramesToContact() const;
