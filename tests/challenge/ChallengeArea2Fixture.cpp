@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -60,6 +61,32 @@ Area2Test::End Area2Test::PlayOut(float seconds, const std::function<bool()>& un
 void Area2Test::ServeAt(float x, float drift) {
     const auto bot = std::make_shared<Bot>(BotOptions{.returns = false, .serveXs = {x}, .serveDrift = drift});
     driver->SetBot([bot] { bot->Play(); });
+}
+
+void Area2Test::FindAWayToClear(const std::function<std::vector<Aim>(std::mt19937& whim, int stage)>& draw,
+                                const std::function<End(int stage, const std::vector<Aim>& aims, int seed)>& attempt) {
+    const int no = std::atoi(std::getenv("BRISKEN_FIND_CLEAR"));
+    // A game played before in the same program may change the outcome, so the row's seed is best found alone.
+    const char* only = std::getenv("BRISKEN_FIND_SEED");
+    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
+        std::mt19937 whim(seed);
+        const std::vector<Aim> aims = draw(whim, no);
+        if (attempt(no, aims, seed) != End::CLEAR) continue;
+        std::string found;
+        for (const Aim& aim : aims) {
+            found += aim.wait == 0 ? fmt::format(" {{{:.9g}f, {:.9g}f}}", aim.x, aim.drift)
+                                   : fmt::format(" {{{:.9g}f, {:.9g}f, {:.3g}f}}", aim.x, aim.drift, aim.wait);
+        }
+        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
+        return;
+    }
+}
+
+std::vector<Aim> Area2Test::AimAnywhere(std::mt19937& whim, int /*stage*/) {
+    std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
+    std::vector<Aim> aims;
+    for (int serve = 0; serve < 8; ++serve) aims.push_back({across(whim), drift(whim)});
+    return aims;
 }
 
 void Area2Test::ReturnWithBot(uint64_t seed) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@
 namespace brisken {
 
 class PassThroughWatch;
+
+// One of the serves with which a catalogue test's row clears its stage.
+struct Aim {
+    float x, drift;  // as `bot serve X DRIFT`
+    float wait = 0;  // seconds with the shuttle held ready before the serve
+};
 
 // An area's stages in the play slot as the catalogue has them, entered as the selection would: the second area's,
 // unless a fixture for another sets `area`.
@@ -41,6 +48,12 @@ protected:
 
     // The bot's serves, from x on the desk with the flick drifting sideways each frame, as `bot serve X DRIFT`.
     void ServeAt(float x, float drift);
+    // For filling in a row's serves: eight serves drawn by `draw` from each seed in turn (only BRISKEN_FIND_SEED, when
+    // set) are played by `attempt` at the stage that BRISKEN_FIND_CLEAR names, and the first that clear are printed.
+    void FindAWayToClear(const std::function<std::vector<Aim>(std::mt19937& whim, int stage)>& draw,
+                         const std::function<End(int stage, const std::vector<Aim>& aims, int seed)>& attempt);
+    // Anywhere across the court, with any drift.
+    static std::vector<Aim> AimAnywhere(std::mt19937& whim, int stage);
     // The stand-in bot for the machine stages' returns.
     void ReturnWithBot(uint64_t seed);
     void HandsOff() { driver->SetBot({}); }

@@ -1,10 +1,6 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <set>
-
-#include <fmt/core.h>
 
 #include "ChallengeArea2Test.h"
 #include "ChallengeAreaScreensTest.h"
@@ -37,10 +33,6 @@ namespace {
 using ChallengeData::ClearType;
 using ChallengeData::PlayType;
 using ChallengeData::ServeType;
-
-struct Aim {
-    float x, drift;  // as `bot serve X DRIFT`
-};
 
 // What each stage is, and a way that clears it from a fresh game, found by FindAWayToClear below: serves aimed one
 // after another (those after the clear go unused), or the bot's returns, with the game's numbers drawn from a seed.
@@ -203,22 +195,9 @@ protected:
 // Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
 // BRISKEN_FIND_SEED.
 TEST_F(Area2ClearTest, FindAWayToClear) {
-    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
-    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
-    const int no = std::atoi(wanted);
-    // A game played before in the same program may change the outcome, so the row's seed is best found alone.
-    const char* only = std::getenv("BRISKEN_FIND_SEED");
-    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
-        std::mt19937 whim(seed);
-        std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
-        std::vector<Aim> aims;
-        for (int serve = 0; serve < 8; ++serve) aims.push_back({across(whim), drift(whim)});
-        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
-        std::string found;
-        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f}}", aim.x, aim.drift);
-        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
-        return;
-    }
+    if (!std::getenv("BRISKEN_FIND_CLEAR")) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    FindAWayToClear(AimAnywhere,
+                    [this](int no, const std::vector<Aim>& aims, int seed) { return PlayAttempt(no, aims, seed); });
 }
 
 TEST_F(Area2ClearTest, EveryStageCanBeClearedByTouch) {

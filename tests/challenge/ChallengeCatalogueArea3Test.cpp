@@ -1,9 +1,4 @@
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <random>
-
-#include <fmt/core.h>
 
 #include "ChallengeArea3Test.h"
 #include "ChallengeAreaScreensTest.h"
@@ -33,10 +28,6 @@ namespace {
 using ChallengeData::ClearType;
 using ChallengeData::PlayType;
 using ChallengeData::ServeType;
-
-struct Aim {
-    float x, drift;  // as `bot serve X DRIFT`
-};
 
 // What each stage is, the script that it carries, and serves that clear it from a fresh game, aimed one after
 // another (those after the clear go unused).

@@ -1,8 +1,4 @@
-#include <cstdio>
 #include <cstdlib>
-#include <random>
-
-#include <fmt/core.h>
 
 #include "ChallengeArea4Test.h"
 #include "ChallengeAreaScreensTest.h"
@@ -32,10 +28,6 @@ namespace {
 using ChallengeData::ClearType;
 using ChallengeData::PlayType;
 using ChallengeData::ServeType;
-
-struct Aim {
-    float x, drift;  // as `bot serve X DRIFT`
-};
 
 // Which script a stage carries.
 enum class Script { POINTS, UNDERLAY, TRAFFIC_LIGHTS, LEMON, RINGS, RETURNED };
@@ -204,21 +196,9 @@ TEST_F(Area4ClearTest, EveryStageCanBeClearedByTouch) {
 }
 
 TEST_F(Area4ClearTest, FindAWayToClear) {
-    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
-    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
-    const int no = std::atoi(wanted);
-    const char* only = std::getenv("BRISKEN_FIND_SEED");
-    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
-        std::mt19937 whim(seed);
-        std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f);
-        std::vector<Aim> aims;
-        for (int serve = 0; serve < 8; ++serve) aims.push_back({across(whim), drift(whim)});
-        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
-        std::string found;
-        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f}}", aim.x, aim.drift);
-        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
-        return;
-    }
+    if (!std::getenv("BRISKEN_FIND_CLEAR")) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    FindAWayToClear(AimAnywhere,
+                    [this](int no, const std::vector<Aim>& aims, int seed) { return PlayAttempt(no, aims, seed); });
 }
 
 // On every shape of screen the conditions can be read and every watched thing and every thing that a script moves or

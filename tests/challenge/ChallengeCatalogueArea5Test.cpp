@@ -1,9 +1,6 @@
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
-
-#include <fmt/core.h>
 
 #include "ChallengeArea5Test.h"
 #include "ChallengeAreaScreensTest.h"
@@ -28,11 +25,6 @@ namespace {
 using ChallengeData::ClearType;
 using ChallengeData::PlayType;
 using ChallengeData::ServeType;
-
-struct Aim {
-    float x, drift;  // as `bot serve X DRIFT`
-    float wait = 0;  // seconds with the shuttle held ready before the serve
-};
 
 // What each stage is, and a way that clears it from a fresh game, found by FindAWayToClear below: serves aimed one
 // after another (those after the clear go unused), or the bot's returns, with the game's numbers drawn from a seed.
@@ -154,12 +146,8 @@ protected:
 // Finds the rows' ways to a clear: BRISKEN_FIND_CLEAR=STAGE tries seeds with random aims until one clears, or only
 // BRISKEN_FIND_SEED.
 TEST_F(Area5ClearTest, FindAWayToClear) {
-    const char* wanted = std::getenv("BRISKEN_FIND_CLEAR");
-    if (!wanted) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
-    const int no = std::atoi(wanted);
-    const char* only = std::getenv("BRISKEN_FIND_SEED");
-    for (int seed = only ? std::atoi(only) : 0; seed < (only ? std::atoi(only) + 1 : 100); ++seed) {
-        std::mt19937 whim(seed);
+    if (!std::getenv("BRISKEN_FIND_CLEAR")) GTEST_SKIP() << "BRISKEN_FIND_CLEAR names no stage";
+    const auto draw = [](std::mt19937& whim, int no) {
         std::uniform_real_distribution<float> across(-1.6f, 1.6f), drift(-0.04f, 0.04f), wait(0, STAGES[no].whim);
         std::uniform_real_distribution<float> edge(1.2f, 1.6f), outward(0.015f, 0.035f);
         std::vector<Aim> aims;
@@ -171,12 +159,10 @@ TEST_F(Area5ClearTest, FindAWayToClear) {
                 aims.push_back({across(whim), drift(whim), wait(whim)});
             }
         }
-        if (PlayAttempt(no, aims, seed) != End::CLEAR) continue;
-        std::string found;
-        for (const Aim& aim : aims) found += fmt::format(" {{{:.9g}f, {:.9g}f, {:.3g}f}}", aim.x, aim.drift, aim.wait);
-        std::printf("stage %d clears with seed %d:%s\n", no, seed, found.c_str());
-        return;
-    }
+        return aims;
+    };
+    FindAWayToClear(draw,
+                    [this](int no, const std::vector<Aim>& aims, int seed) { return PlayAttempt(no, aims, seed); });
 }
 
 TEST_F(Area5ClearTest, EveryStageCanBeClearedByTouch) {
