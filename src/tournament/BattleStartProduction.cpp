@@ -10,6 +10,7 @@
 #include "frame/effects/ParticleController.h"
 #include "frame/widgets/UiSlicedController.h"
 #include "match/CharacterManager.h"
+#include "tournament/FadeAlpha.h"
 #include "tournament/TournamentManagerWordList.h"
 
 namespace brisken {
@@ -82,15 +83,11 @@ void BattleStartProduction::Reset() {
 }
 
 float BattleStartProduction::Fade(Ref<UiSpriteController> sprite, float alpha) {
-    Tween::Stop(sprite->node, Tween::Kind::Color);
-    Tween::ColorTo(sprite->node, {ALPHA = alpha, TIME = FADE_TIME});
-    return FADE_TIME;
+    return FadeAlpha(sprite->node, alpha, FADE_TIME);
 }
 
 float BattleStartProduction::Fade(Ref<Text> text, float alpha) {
-    Tween::Stop(text->node, Tween::Kind::Color);
-    Tween::ColorTo(text->node, {ALPHA = alpha, TIME = FADE_TIME});
-    return FADE_TIME;
+    return FadeAlpha(text->node, alpha, FADE_TIME);
 }
 
 void BattleStartProduction::Play(int battleNum, int battleNo, std::string firstUserName, std::string secondUserName,

@@ -9,6 +9,7 @@
 #include "frame/widgets/UiSlicedController.h"
 #include "match/CharacterManager.h"
 #include "tournament/BattleStartProduction.h"
+#include "tournament/FadeAlpha.h"
 #include "tournament/TournamentManagerWordList.h"
 
 namespace brisken {
@@ -73,17 +74,11 @@ void LoseProduction::Reset() {
 }
 
 float LoseProduction::Fade(Ref<UiSpriteController> sprite, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(sprite->node, Tween::Kind::Color);
-    Tween::ColorTo(sprite->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(sprite->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 float LoseProduction::Fade(Ref<Text> text, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(text->node, Tween::Kind::Color);
-    Tween::ColorTo(text->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(text->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 void LoseProduction::Play(float delay, Action onFinishProduction) {

@@ -11,6 +11,7 @@
 #include "frame/TouchManager.h"
 #include "frame/effects/ParticleController.h"
 #include "frame/widgets/UiSlicedController.h"
+#include "tournament/FadeAlpha.h"
 #include "tournament/Scene_Tournament.h"
 
 namespace brisken {
@@ -66,17 +67,11 @@ void OpenProduction::Reset() {
 }
 
 float OpenProduction::Fade(Ref<UiSpriteController> sprite, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(sprite->node, Tween::Kind::Color);
-    Tween::ColorTo(sprite->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(sprite->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 float OpenProduction::Fade(Ref<Text> text, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(text->node, Tween::Kind::Color);
-    Tween::ColorTo(text->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(text->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 void OpenProduction::Play(float delay, std::string tournamentName, int tournamentTypeNo, bool firstTournament) {

@@ -11,6 +11,7 @@
 #include "match/CharacterManager.h"
 #include "match/PointGetProduction.h"
 #include "promotion/ReviewDialog.h"
+#include "tournament/FadeAlpha.h"
 #include "tournament/FireWorksManager.h"
 #include "tournament/TournamentManagerWordList.h"
 #include "tournament/TournamentRewardDialog.h"
@@ -78,17 +79,11 @@ void VictoryProduction::Reset() {
 }
 
 float VictoryProduction::Fade(Ref<UiSpriteController> sprite, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(sprite->node, Tween::Kind::Color);
-    Tween::ColorTo(sprite->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(sprite->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 float VictoryProduction::Fade(Ref<Text> text, float alpha, float time) {
-    if (time < 0) time = DEFAULT_FADE_TIME;
-    Tween::Stop(text->node, Tween::Kind::Color);
-    Tween::ColorTo(text->node, {ALPHA = alpha, TIME = time});
-    return time;
+    return FadeAlpha(text->node, alpha, time < 0 ? DEFAULT_FADE_TIME : time);
 }
 
 void VictoryProduction::SettingCreateFireworksType() {
