@@ -82,7 +82,7 @@ int SceneIndex(std::string_view name) {
     return static_cast<int>(std::ranges::find(SCENES, name) - std::begin(SCENES));
 }
 
-// The scene asked for, and any online scene before it, on which it relies.
+// The scene asked for, and for an online one the online scenes played before it, which it goes on from.
 bool Plays(const Options& options, std::string_view scene) {
     if (options.only.empty() || options.only == scene) return true;
     const int index = SceneIndex(scene);
@@ -387,7 +387,7 @@ int main(int argc, char** argv) {
     app.add_option("--stage", options.stage, "The match's stage")
         ->check(CLI::Range(0, GameDataParams::DESK_NUM - 1))
         ->capture_default_str();
-    app.add_option("--only", options.only, "Times this scene alone, after any online scene on which it relies")
+    app.add_option("--only", options.only, "Times this scene alone; an online one after the online scenes before it")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(SCENES), std::end(SCENES))));
     CLI11_PARSE(app, argc, argv);
 
