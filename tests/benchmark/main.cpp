@@ -4,8 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -55,10 +59,35 @@ constexpr float GACHA_SHOW_SECONDS = GachaBall::HIT_EFFECT_SECONDS + 0.5f;
 // A pie's sweep: a hundredth of a turn a frame.
 constexpr float PIE_REVEAL_SECONDS = 1.7f;
 
+// In the order in which they are played.
+constexpr const char* SCENES[] = {"title",
+                                  "racket_select",
+                                  "rally",
+                                  "gacha_five_show",
+                                  "challenge_busiest",
+                                  "online_lobby",
+                                  "online_map_zoom",
+                                  "ranking_pie_reveal",
+                                  "daily_ranking_300",
+                                  "tournament_victory"};
+constexpr int FIRST_ONLINE_SCENE = 5;  // the later ones go on from the lobby's sign-up
+
 struct Options {
     int frames = 400;
     int stage = HEAVIEST_STAGE;
+    std::string only;  // one scene, or all when empty
 };
+
+int SceneIndex(std::string_view name) {
+    return static_cast<int>(std::ranges::find(SCENES, name) - std::begin(SCENES));
+}
+
+// The scene asked for, and for an online one the online scenes played before it, which it goes on from.
+bool Plays(const Options& options, std::string_view scene) {
+    if (options.only.empty() || options.only == scene) return true;
+    const int index = SceneIndex(scene);
+    return index >= FIRST_ONLINE_SCENE && index < SceneIndex(options.only);
+}
 
 // By the kernel's own record, so that loading the program and its libraries counts.
 double MillisecondsSinceProcessStart() {
@@ -110,8 +139,7 @@ double StartUp(Driver& driver) {
     return MillisecondsSinceProcessStart();
 }
 
-FrameMeter::Figures MeasureTitle(Driver& driver, FrameMeter& meter, const Options& options) {
-    driver.DismissPopups();
+FrameMeter::Figures MeasureTitle(FrameMeter& meter, const Options& options) {
     return meter.Measure(options.frames, [](int) {});
 }
 
@@ -316,27 +344,35 @@ Json Run(const Options& options) {
     Driver driver({.dataFolder = folder.Path()});
     FrameMeter meter(driver);
     const double startUp = StartUp(driver);
+    driver.DismissPopups();
 
     Json scenes;
-    scenes["title"] = Describe(MeasureTitle(driver, meter, options));
-    scenes["racket_select"] = Describe(MeasureRacketSelection(driver, meter, options));
-    scenes["rally"] = Describe(MeasureRally(driver, meter, options));
-    scenes["gacha_five_show"] = Describe(MeasureGachaFive(driver, meter));
-    scenes["challenge_busiest"] = Describe(MeasureChallenge(driver, meter, options));
-    scenes["online_lobby"] = Describe(MeasureOnlineLobby(driver, meter, options));
-    scenes["online_map_zoom"] = Describe(MeasureMapZoom(driver, meter));
-    const std::string playerId = ZedovNetwork::Instance()->myData.userId;
-    scenes["ranking_pie_reveal"] = Describe(MeasureRankingReveal(driver, meter, folder.Path()));
-    scenes["daily_ranking_300"] = Describe(MeasureDailyRanking(driver, meter, options));
-    scenes["tournament_victory"] = Describe(MeasureTournamentVictory(driver, meter, playerId));
+    std::string playerId;
+    const auto measure = [&](const char* scene, const auto& play) {
+        if (!Plays(options, scene)) return;
+        const FrameMeter::Figures figures = play();
+        if (options.only.empty() || options.only == scene) scenes[scene] = Describe(figures);
+    };
+    measure("title", [&] { return MeasureTitle(meter, options); });
+    measure("racket_select", [&] { return MeasureRacketSelection(driver, meter, options); });
+    measure("rally", [&] { return MeasureRally(driver, meter, options); });
+    measure("gacha_five_show", [&] { return MeasureGachaFive(driver, meter); });
+    measure("challenge_busiest", [&] { return MeasureChallenge(driver, meter, options); });
+    measure("online_lobby", [&] { return MeasureOnlineLobby(driver, meter, options); });
+    measure("online_map_zoom", [&] { return MeasureMapZoom(driver, meter); });
+    if (Plays(options, "online_lobby")) playerId = ZedovNetwork::Instance()->myData.userId;
+    measure("ranking_pie_reveal", [&] { return MeasureRankingReveal(driver, meter, folder.Path()); });
+    measure("daily_ranking_300", [&] { return MeasureDailyRanking(driver, meter, options); });
+    measure("tournament_victory", [&] { return MeasureTournamentVictory(driver, meter, playerId); });
+
+    Json figures{{"fill_ms", Rounded(meter.YardstickMedian())},
+                 {"startup_ms", std::round(startUp)},
+                 {"peak_rss_mb", std::round(PeakMegabytes())}};
     // By now the title, a match, a five-draw, a challenge stage, the online lobby and the tournament have all been
     // seen.
-    const double afterEveryMode = CurrentMegabytes();
-    return {{"fill_ms", Rounded(meter.YardstickMedian())},
-            {"startup_ms", std::round(startUp)},
-            {"peak_rss_mb", std::round(PeakMegabytes())},
-            {"rss_after_every_mode_mb", std::round(afterEveryMode)},
-            {"scenes", scenes}};
+    if (options.only.empty()) figures["rss_after_every_mode_mb"] = std::round(CurrentMegabytes());
+    figures["scenes"] = scenes;
+    return figures;
 }
 
 }  // namespace
@@ -351,6 +387,8 @@ int main(int argc, char** argv) {
     app.add_option("--stage", options.stage, "The match's stage")
         ->check(CLI::Range(0, GameDataParams::DESK_NUM - 1))
         ->capture_default_str();
+    app.add_option("--only", options.only, "Times this scene alone; an online one after the online scenes before it")
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(SCENES), std::end(SCENES))));
     CLI11_PARSE(app, argc, argv);
 
     try {
