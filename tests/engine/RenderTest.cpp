@@ -94,6 +94,30 @@ TEST_F(RenderTest, NothingIsDrawnBehindAnOpaqueBackdropOrOutOfView) {
     EXPECT_GT(PixelAt(CaptureScreen(), 0, 45) >> 16, 80u) << "the box shows through";
 }
 
+TEST_F(RenderTest, APanelsSolidMiddleHidesWhatLiesUnderItButNotItsRimOrWhatStandsInFront) {
+    AddBackdrop(RED);
+    // Under the panel: a block that reaches beyond it on every side, and a picture and a model wholly under its middle.
+    AddBlock(GREEN, {0, 0, 10}, {500, 500});
+    AddSprite(ui, "coin", {.at = {-60, 0, 5}});
+    AddMesh(ui, Painted(shape::Box({60, 60, 60}), BLUE), {.lit = false}, {.at = {60, -60, 5}});
+    const Ref<Sprite> panel = AddSprite(ui, "kit_paper", {.size = Vec2(400, 400)});
+    AddBlock(BLUE, {0, 100, -5}, {40, 40});
+    CaptureScreen();  // a model is drawn once even where it cannot be seen
+
+    const Image image = CaptureScreen();
+    const int hiddenCalls = Renderer::Get().DrawCalls();
+    EXPECT_EQ(PixelAt(image, 0, 100), BLUE);
+    const uint32_t corner = PixelAt(image, -197, 197);
+    EXPECT_GT(corner >> 8 & 0xFF, corner >> 16) << "the block shows round the panel's rounded corner";
+    // The block is cut along the lines of the middle's sides, which reach beyond the panel.
+    for (int x = -139; x <= -133; ++x) EXPECT_EQ(PixelAt(image, x, 240), GREEN) << x;
+    for (int y = -139; y <= -133; ++y) EXPECT_EQ(PixelAt(image, 240, y), GREEN) << y;
+
+    panel->SetAlpha(0.99f);
+    CaptureScreen();
+    EXPECT_EQ(Renderer::Get().DrawCalls(), hiddenCalls + 2) << "the picture and the model show through";
+}
+
 TEST_F(RenderTest, AOneSidedSpriteOrTextShowsNothingFromBehind) {
     AddBackdrop(BLACK);
     const Ref<Sprite> twoSided = AddBlock(RED, {-200, 0}), oneSided = AddBlock(GREEN, {0, 0});

@@ -26,6 +26,7 @@ struct Cell {
     const Source* source;
     int left = 0, top = 0, width = 0, height = 0;  // the part of the source that is kept
     bool opaque = true;
+    bool opaqueMiddle = false;   // between the slice borders
     int page = 0, x = 0, y = 0;  // of the padded cell
 
     int PaddedWidth() const { return RoundUp(width) + 2 * GRID; }
@@ -34,6 +35,25 @@ struct Cell {
         return width * height > MAX_SHARED_AREA || std::max(PaddedWidth(), PaddedHeight()) > PAGE_SIDE;
     }
 };
+
+// Whether every pixel between the slice borders is solid: what a panel stretched over others hides of them.
+bool IsMiddleOpaque(const Source& source) {
+    const Image& image = source.image;
+    const auto [left, top, right, bottom] = source.borders;
+    const float perUnitX = static_cast<float>(image.width) / source.width;
+    const float perUnitY = static_cast<float>(image.height) / source.height;
+    const int fromX = static_cast<int>(std::floor(left * perUnitX));
+    const int toX = image.width - static_cast<int>(std::floor(right * perUnitX));
+    const int fromY = static_cast<int>(std::floor(top * perUnitY));
+    const int toY = image.height - static_cast<int>(std::floor(bottom * perUnitY));
+    if (fromX >= toX || fromY >= toY) return false;
+    for (int y = fromY; y < toY; ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            if (image.At(x, y)[3] < 255) return false;
+        }
+    }
+    return true;
+}
 
 // Cuts off empty margins, but for a rim into which the edges can fade.
 Cell Trim(const Source& source) {
@@ -56,6 +76,7 @@ Cell Trim(const Source& source) {
     cell.top = std::max(top - GRID, 0) / GRID * GRID;
     cell.width = std::min(right + GRID, image.width) - cell.left;
     cell.height = std::min(bottom + GRID, image.height) - cell.top;
+    cell.opaqueMiddle = cell.opaque || IsMiddleOpaque(source);
     return cell;
 }
 
@@ -123,7 +144,7 @@ void Describe(const Cell& cell, std::ostream& out) {
                        cell.x + GRID, cell.y + GRID}) {
         out << ' ' << pixels;
     }
-    out << '\n';
+    out << ' ' << cell.opaqueMiddle << '\n';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <span>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -46,6 +47,70 @@ bool FillsView(const std::array<glm::vec4, 4>& corners) {
             reached |= 1 << ((c.x > 0) * 2 + (c.y > 0));
     }
     return reached == 0b1111;
+}
+
+using Polygon = std::vector<DrawList::Vertex>;
+
+DrawList::Vertex Between(const DrawList::Vertex& a, const DrawList::Vertex& b, float t) {
+    const auto mix = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    DrawList::Vertex vertex{glm::mix(a.clip, b.clip, t), math::Mix(a.uv, b.uv, t), {}};
+    vertex.color.r = mix(a.color.r, b.color.r);
+    vertex.color.g = mix(a.color.g, b.color.g);
+    vertex.color.b = mix(a.color.b, b.color.b);
+    vertex.color.a = mix(a.color.a, b.color.a);
+    return vertex;
+}
+
+// The part of a convex polygon on one side of a line across the view. The cut lies on the line exactly, so that the
+// parts of a polygon meet without a crack. Only for 2D, where w is 1.
+Polygon KeepSide(const Polygon& polygon, int axis, float bound, bool keepsBelow) {
+    const auto isKept = [&](const DrawList::Vertex& v) {
+        return keepsBelow ? v.clip[axis] <= bound : v.clip[axis] >= bound;
+    };
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const DrawList::Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        if (isKept(a)) kept.push_back(a);
+        if (isKept(a) != isKept(b)) {
+            DrawList::Vertex cut = Between(a, b, (bound - a.clip[axis]) / (b.clip[axis] - a.clip[axis]));
+            cut.clip[axis] = bound;
+            kept.push_back(cut);
+        }
+    }
+    return kept;
+}
+
+DrawList::Area AreaOfPolygon(const Polygon& polygon) {
+    DrawList::Area area;
+    for (const DrawList::Vertex& vertex : polygon) area.Include(vertex.clip);
+    return area;
+}
+
+bool Contains(const DrawList::Area& outer, const DrawList::Area& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// Appends, as quads, what the covers leave of a convex polygon.
+void CutAway(const Polygon& polygon, std::span<const DrawList::Area> covers, std::vector<DrawList::Vertex>& out) {
+    const DrawList::Area area = AreaOfPolygon(polygon);
+    if (polygon.size() < 3 || !(area.min.x < area.max.x && area.min.y < area.max.y)) return;
+    for (size_t i = 0; i < covers.size(); ++i) {
+        const DrawList::Area& cover = covers[i];
+        if (!cover.Overlaps(area)) continue;
+        if (Contains(cover, area)) return;
+        // Beside the cover, then below and above it between those.
+        const std::span<const DrawList::Area> rest = covers.subspan(i + 1);
+        CutAway(KeepSide(polygon, 0, cover.min.x, true), rest, out);
+        CutAway(KeepSide(polygon, 0, cover.max.x, false), rest, out);
+        const Polygon between = KeepSide(KeepSide(polygon, 0, cover.min.x, false), 0, cover.max.x, true);
+        CutAway(KeepSide(between, 1, cover.min.y, true), rest, out);
+        CutAway(KeepSide(between, 1, cover.max.y, false), rest, out);
+        return;
+    }
+    for (size_t i = 1; i + 1 < polygon.size(); i += 2) {
+        for (size_t corner : {size_t{0}, i, i + 1, std::min(i + 2, polygon.size() - 1)}) out.push_back(polygon[corner]);
+    }
 }
 
 }  // namespace
@@ -148,7 +213,9 @@ void DrawList::AddWholeQuad(const Texture* texture, const Quad& quad) {
     if (!area.IsVisible()) return;
 
     if (needsNewItem || items.back().texture != texture) {
-        items.push_back({{.texture = texture, .firstVertex = static_cast<int>(vertices.size())}, currentOrder});
+        items.push_back({{.texture = texture, .firstVertex = static_cast<int>(vertices.size())},
+                         currentOrder,
+                         static_cast<int>(items.size())});
         needsNewItem = false;
     }
     Item& item = items.back();
@@ -186,7 +253,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
                .area = area,
                .isScissored = masks.IsClipped(),
                .scissor = scissor},
-              OrderOf(renderer, is2D ? renderer.node.Position() : center)};
+              OrderOf(renderer, is2D ? renderer.node.Position() : center),
+              static_cast<int>(items.size())};
     if (!is2D && !item.blended) {
         // Near to far by their far sides, so that a room comes after what stands in it and is not shaded there.
         const float radius = math::Length(bounds.size * renderer.node.Scale()) / 2;
@@ -196,9 +264,24 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     needsNewItem = true;
 }
 
+void DrawList::AddCover(const std::array<Vec3, 4>& corners) {
+    if (!is2D || currentClip.IsClipped()) return;
+    std::array<glm::vec4, 4> clip;
+    for (int i = 0; i < 4; ++i) clip[i] = view.ToClip(corners[i]);
+    // Its sides must run along the view's, one way round or the other.
+    constexpr float SLANT = 1e-5f;
+    const auto isLevel = [&](int a, int b, int axis) { return std::abs(clip[a][axis] - clip[b][axis]) < SLANT; };
+    const bool isUpright = isLevel(0, 1, 1) && isLevel(2, 3, 1) && isLevel(1, 2, 0) && isLevel(3, 0, 0);
+    const bool isTurned = isLevel(0, 1, 0) && isLevel(2, 3, 0) && isLevel(1, 2, 1) && isLevel(3, 0, 1);
+    const Area area = AreaAround(clip);
+    if ((isUpright || isTurned) && area.IsVisible())
+        covers.push_back({area, currentOrder, static_cast<int>(items.size())});
+}
+
 void DrawList::Finish() {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     DropHiddenItems();
+    CutCoveredParts();
     FormBatches();
 }
 
@@ -206,6 +289,43 @@ void DrawList::DropHiddenItems() {
     const auto cover = std::find_if(items.rbegin(), items.rend(), [](const Item& item) { return item.fillsView; });
     isCovered = cover != items.rend();
     if (isCovered) items.erase(items.begin(), cover.base() - 1);
+}
+
+// A picture that is solid over a part of the view hides what is drawn before it there: a dialog hides most of the
+// screen behind it, and of its backdrop. Quads are cut round the covers, and a model that lies wholly under one is
+// left out once it has been drawn.
+void DrawList::CutCoveredParts() {
+    if (covers.empty()) return;
+    const auto isBelow = [](const Item& item, const Cover& cover) {
+        return item.order < cover.order || (!(cover.order < item.order) && item.sequence < cover.sequence);
+    };
+    std::vector<Vertex> kept;
+    kept.reserve(vertices.size());
+    std::vector<Area> above;
+    std::erase_if(items, [&](Item& item) {
+        above.clear();
+        for (const Cover& cover : covers) {
+            if (isBelow(item, cover) && cover.area.Overlaps(item.area)) above.push_back(cover.area);
+        }
+        if (item.mesh) {
+            const auto hides = [&item](const Area& cover) { return Contains(cover, item.area); };
+            return item.mesh->HasBeenDrawn() && std::ranges::any_of(above, hides);
+        }
+        const int first = static_cast<int>(kept.size());
+        for (int i = item.firstVertex; i < item.firstVertex + item.vertexCount; i += 4) {
+            const auto quad = vertices.begin() + i;
+            if (above.empty()) {
+                kept.insert(kept.end(), quad, quad + 4);
+            } else {
+                CutAway(Polygon(quad, quad + 4), above, kept);
+            }
+        }
+        item.firstVertex = first;
+        item.vertexCount = static_cast<int>(kept.size()) - first;
+        if (!above.empty()) item.area = AreaOfPolygon(Polygon(kept.begin() + first, kept.end()));
+        return item.vertexCount == 0;
+    });
+    vertices = std::move(kept);
 }
 
 // An item joins an earlier batch of its kind if it overlaps nothing that is drawn in between. So the plates, icons and

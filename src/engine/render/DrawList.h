@@ -70,6 +70,9 @@ public:
     void Begin(const Drawable& owner, Vec3 point, bool opaque = false);
     // Plain without a texture.
     void AddQuad(const Texture* texture, const Quad& quad);
+    // A rectangle, corners round its rim, that the quads which follow paint solid: in 2D, whatever is drawn before
+    // them there is cut away. Ignored in 3D, under a mask, and when it is turned in the view.
+    void AddCover(const std::array<Vec3, 4>& corners);
     void AddMesh(const MeshRenderer& renderer);
 
     void Finish();
@@ -90,7 +93,13 @@ private:
     };
     struct Item : Batch {
         Order order;
+        int sequence = 0;  // as submitted, for those that sort alike
         bool fillsView = false;
+    };
+    struct Cover {
+        Area area;
+        Order order;
+        int sequence;  // that of the first item of its drawable
     };
 
     Area AreaOf(const Drawable& drawable, const Bounds& local) const;
@@ -98,11 +107,13 @@ private:
     void AddWholeQuad(const Texture* texture, const Quad& quad);
     Order OrderOf(const Drawable& drawable, Vec3 point) const;
     void DropHiddenItems();
+    void CutCoveredParts();
     void FormBatches();
 
     std::vector<Item> items;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Cover> covers;
     Order currentOrder{};
     MaskClip currentClip;
     bool isCurrentOpaque = false;

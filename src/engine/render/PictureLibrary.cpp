@@ -77,7 +77,7 @@ void PictureLibrary::ReadAtlas(const std::string& atlas) {
         Vec2 keptCorner, keptSize, pageCorner;  // in pixels from the top left
         file >> std::quoted(name) >> page >> entry.opaque >> entry.size;
         for (float& border : entry.borders) file >> border;
-        file >> entry.pixelSize >> keptCorner >> keptSize >> pageCorner;
+        file >> entry.pixelSize >> keptCorner >> keptSize >> pageCorner >> entry.opaqueMiddle;
         if (page >= pages.size() - firstPage) file.setstate(std::ios::failbit);
         if (!file) break;
 

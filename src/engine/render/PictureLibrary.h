@@ -45,7 +45,8 @@ struct AtlasEntry {
     Vec2 keptMin{0, 0}, keptMax{1, 1};  // the rest is empty, and not on the page
     Vec2 uvOrigin, uvSpan;
     bool opaque = false;
-    bool plain = false;  // all white, so it needs no texture
+    bool opaqueMiddle = false;  // every pixel between the slice borders, or of the whole picture when it has none
+    bool plain = false;         // all white, so it needs no texture
 
     Vec2 Uv(Vec2 place) const { return uvOrigin + uvSpan * place; }
 };

@@ -145,17 +145,41 @@ void Sprite::Submit(DrawList& list) {
 
     const PackedColor tint = DrawList::Tint(color, blend);
     const auto columns = Slice(std::abs(extent.x), entry->size.x, left, right);
-    for (const Span& row : Slice(std::abs(extent.y), entry->size.y, bottom, top)) {
-        const Span y = row.WithinPicture(entry->keptMin.y, entry->keptMax.y).Within(clip.y, shownMax.y);
+    const auto rows = Slice(std::abs(extent.y), entry->size.y, bottom, top);
+    const auto shownX = [&](const Span& column) {
+        return column.WithinPicture(entry->keptMin.x, entry->keptMax.x).Within(clip.x, shownMax.x);
+    };
+    const auto shownY = [&](const Span& row) {
+        return row.WithinPicture(entry->keptMin.y, entry->keptMax.y).Within(clip.y, shownMax.y);
+    };
+    const auto placed = [&](Vec2 place) { return origin + across * place.x + up * place.y; };
+
+    const bool isSolid = color.a >= 1 && blend != Blend::Additive && (fill != Fill::Radial || fillAmount >= 1);
+    if (isSolid && (entry->opaque || entry->opaqueMiddle)) {
+        // Kept clear of the slice borders by as far as the filter of the smallest page reaches across a texel.
+        constexpr float FILTER_REACH = 8;  // in the picture's own pixels
+        const Vec2 reach = FILTER_REACH / entry->pixelSize;
+        const Vec2 solidMin = entry->opaque ? Vec2(0) : Vec2(entry->borders[0], entry->borders[3]) / entry->size;
+        const Vec2 solidMax = entry->opaque ? Vec2(1) : 1.f - Vec2(entry->borders[2], entry->borders[1]) / entry->size;
+        const Span x = shownX(columns[1]).WithinPicture(solidMin.x + reach.x, solidMax.x - reach.x);
+        const Span y = shownY(rows[1]).WithinPicture(solidMin.y + reach.y, solidMax.y - reach.y);
+        if (!x.IsEmpty() && !y.IsEmpty()) {
+            list.AddCover(
+                {placed({x.from, y.from}), placed({x.to, y.from}), placed({x.to, y.to}), placed({x.from, y.to})});
+        }
+    }
+
+    for (const Span& row : rows) {
+        const Span y = shownY(row);
         for (const Span& column : columns) {
-            const Span x = column.WithinPicture(entry->keptMin.x, entry->keptMax.x).Within(clip.x, shownMax.x);
+            const Span x = shownX(column);
             if (x.IsEmpty() || y.IsEmpty()) continue;
 
             const auto add = [&](const std::array<Vec2, 4>& places) {
                 DrawList::Quad quad;
                 std::ranges::transform(places, quad.begin(), [&](Vec2 place) {
-                    return DrawList::Corner{origin + across * place.x + up * place.y,
-                                            entry->Uv({x.PictureAt(place.x), y.PictureAt(place.y)}), tint};
+                    return DrawList::Corner{placed(place), entry->Uv({x.PictureAt(place.x), y.PictureAt(place.y)}),
+                                            tint};
                 });
                 list.AddQuad(texture, quad);
             };
