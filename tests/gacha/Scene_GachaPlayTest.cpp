@@ -84,6 +84,16 @@ protected:
         driver->WaitUntil([this] { return scene->StateType == State::RESULT && !scene->result->waitFlg; });
     }
 
+    // A single draw from 1000 points, its toss hit by the bot, skipped on to its result.
+    void DrawOneToItsResult() {
+        Enter(1000);
+        driver->Tap("ClickStart");
+        LetBotPlay(1);
+        driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
+        driver->SetBot({});
+        SkipToResult();
+    }
+
     Ref<Scene_Gacha> scene;
 };
 
@@ -167,12 +177,7 @@ TEST_F(Scene_GachaPlayTest, AHundredSkippedAndRetriedDrawsLeaveNoObjectsBehindAn
 
 // What a player's touches on the result's share and camera buttons hand to the phone.
 TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegInThePictureFolder) {
-    Enter(1000);
-    driver->Tap("ClickStart");
-    LetBotPlay(1);
-    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
-    driver->SetBot({});
-    SkipToResult();
+    DrawOneToItsResult();
     const std::string added =
         fmt::format("新ラケット「{}」をゲット！", GameDataParams::GetRacketData(scene->GetRacketDataNum).name);
     const auto& links = Platform::Links().Printed();
@@ -204,12 +209,7 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
 // Two fingers lifted together from the title and camera buttons: the title's press starts the change of scene, and
 // the camera, pressed in the same frame, must not open its preview over the title, where nothing could close it.
 TEST_F(Scene_GachaPlayTest, TheCameraPressedWithTheTitleButtonLeavesNoPreviewOverTheTitle) {
-    Enter(1000);
-    driver->Tap("ClickStart");
-    LetBotPlay(1);
-    driver->WaitUntil([this] { return WasHit(); }, 3 * TOSS_EVERY, "a hit");
-    driver->SetBot({});
-    SkipToResult();
+    DrawOneToItsResult();
     const auto title = screen_reader::FindButton("GachaResult::ClickTitle");
     const auto camera = screen_reader::FindButton("ClickCamera");
     ASSERT_TRUE(title && camera);
