@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "challenge/ChallengeStageData.h"
 #include "challenge/Scene_ChallengeTest.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace brisken {
 namespace {
@@ -49,6 +53,34 @@ TEST_P(ScreensTest, TheHudButtonsCanBeTappedAndTheConditionsRead) {
     driver->WaitUntil([] { return Shuttle().IsStopCheck(); }, 6, "a serve");
     StepSeconds(0.3f);
     Shoot("play");
+}
+
+// The board's flag heads the conditions: every line of every stage's conditions stands below it.
+TEST_P(ScreensTest, EveryStagesConditionsStandBelowTheFlag) {
+    GoTo(SceneType::CHALLENGE_SELECT);  // which loads the catalogue
+    Enter(stage);
+    driver->WaitUntil([] { return Scene().clearConditionsDialog.IsActiveSelf(); }, 2, "the conditions");
+    StepSeconds(1.2f);
+    const Ref<Text> text = Scene().clearConditionsText;
+    Ref<Sprite> flag;
+    for (const auto& sprite : text->node.Parent().GetAllInChildren<Sprite>()) {
+        if (sprite->Picture() == "icon_flag") flag = sprite;
+    }
+    ASSERT_TRUE(flag);
+    const float flagFoot = flag->WorldBounds().Min().y;
+
+    const ChallengeStageData& catalogue = *ChallengeStageData::Instance();
+    ASSERT_GT(catalogue.GetAreaNum(), 0);
+    for (int area = 0; area < catalogue.GetAreaNum(); ++area) {
+        for (int no = 0; no < catalogue.GetStageNum(area); ++no) {
+            SCOPED_TRACE(catalogue.GetStageResourceName(area, no));
+            const Node root = Instantiate(catalogue.GetStageResourceName(area, no), Node());
+            text->SetText(root.GetInChildren<ChallengeStage>(true)->clearConditions);
+            root.Destroy();
+            EXPECT_LE(text->WorldBounds().Max().y, flagFoot);
+        }
+    }
+    Step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensTest,

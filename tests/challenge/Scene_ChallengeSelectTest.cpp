@@ -3,6 +3,8 @@
 #include "challenge/ChallengeSelectAreaBase.h"
 #include "challenge/ChallengeTest.h"
 #include "challenge/Scene_ChallengeSelect.h"
+#include "engine/render/Image.h"
+#include "engine/ui/TouchArea.h"
 #include "frame/DM.h"
 #include "frame/scroll/ScrollManager.h"
 #include "match/PointGetManager.h"
@@ -174,6 +176,63 @@ TEST_F(Scene_ChallengeSelectTest, TheBackKeyLeadsToTheTitle) {
     EnterSelection();
     Play("tap ClickReturnButton\nuntil scene TITLE");
 }
+
+struct ScreenSize {
+    int width, height;
+};
+
+class Scene_ChallengeSelectScreensTest : public Scene_ChallengeSelectTest,
+                                         public testing::WithParamInterface<ScreenSize> {
+protected:
+    Scene_ChallengeSelectScreensTest() {
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+    }
+
+    // The pixels within a round button's reach that change when `over` is hidden.
+    static int PixelsCoveredBy(Node over, Node button) {
+        const Ref<TouchArea> area = button.GetInChildren<TouchArea>();
+        const Image shown = CaptureScreen();
+        over.SetActive(false);
+        const Image hidden = CaptureScreen();
+        over.SetActive(true);
+        const Vec2 middle = Vec2(area->node.ToWorld(At(area->center)));
+        const Vec2 center = screen_reader::LayoutToPixels(middle);
+        const float radius = screen_reader::LayoutToPixels(middle + Vec2(area->size.x / 2, 0)).x - center.x;
+        constexpr int SAME = 8;  // of 255 in a channel
+        int covered = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                // The rows of an image run down from the top, the screen's pixels up from the bottom.
+                if (math::Length(Vec2(x, shown.height - 1 - y) - center) > radius) continue;
+                const uint8_t *a = shown.At(x, y), *b = hidden.At(x, y);
+                for (int channel = 0; channel < 3; ++channel) {
+                    if (std::abs(a[channel] - b[channel]) > SAME) {
+                        ++covered;
+                        break;
+                    }
+                }
+            }
+        }
+        return covered;
+    }
+};
+
+// The page that announces more areas leaves the arrow back to the last area whole.
+TEST_P(Scene_ChallengeSelectScreensTest, TheLastPageLeavesItsArrowWhole) {
+    EnterSelection();
+    TurnTo(ChallengeStageData::Instance()->GetAreaNum());
+    StepSeconds(1);
+    ASSERT_TRUE(Center().comingSoonPage.IsActive());
+    ASSERT_TRUE(Screen().leftArrow.IsActive());
+    EXPECT_EQ(PixelsCoveredBy(Center().comingSoonPage, Screen().leftArrow), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Scene_ChallengeSelectScreensTest,
+                         testing::Values(ScreenSize{750, 1334}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 }  // namespace
 }  // namespace brisken

@@ -206,6 +206,27 @@ TEST_F(Scene_GachaPlayTest, TheSharesCarryTheRacketsNameAndTheScreenshotIsAJpegI
     driver->WaitForScene("TITLE");
 }
 
+// The photo shows the prize alone: while it is taken, the buttons and the question of another draw that stands over
+// them are hidden, and they are back once the preview has closed.
+TEST_F(Scene_GachaPlayTest, ThePhotoLeavesOutTheButtonsAndTheOfferOfAnotherDraw) {
+    DrawOneToItsResult();
+    const std::string_view name = GameDataParams::GetRacketData(scene->GetRacketDataNum).name;
+    const std::string hidden[] = {"もういちど まわす？", "タイトルへ", fmt::format("1回 {}P", Scene_Gacha::PLAY_POINT)};
+    for (const std::string& text : hidden) EXPECT_TRUE(screen_reader::ShowsText(text)) << text;
+
+    driver->Tap("ClickCamera");
+    int frames = 0;
+    for (; ScreenShotManager::Instance()->IsCapturing(); ++frames, Step()) {
+        SCOPED_TRACE(frames);
+        EXPECT_TRUE(screen_reader::ShowsText(name));
+        for (const std::string& text : hidden) ASSERT_FALSE(screen_reader::ShowsText(text)) << text;
+    }
+    EXPECT_GT(frames, 0) << "the capture ended before it could be watched";
+
+    Play("until text \"シェア\" 5\nwait 3\ntap ClickScreenShotNoButton\nwait 1");
+    for (const std::string& text : hidden) EXPECT_TRUE(screen_reader::ShowsText(text)) << text;
+}
+
 // Two fingers lifted together from the title and camera buttons: the title's press starts the change of scene, and
 // the camera, pressed in the same frame, must not open its preview over the title, where nothing could close it.
 TEST_F(Scene_GachaPlayTest, TheCameraPressedWithTheTitleButtonLeavesNoPreviewOverTheTitle) {

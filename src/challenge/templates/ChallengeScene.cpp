@@ -30,6 +30,8 @@ constexpr float TOP_ROW_Y = 590;
 constexpr float STOCK_ROW_Y = 500;
 constexpr float STOCK_FIRST_X = 203;  // the marks run leftward from here
 constexpr float TEXT_LINE_Y = 428;
+// On the conditions' board: four lines of 36 units stand between the flag's foot and the board's lower frame.
+constexpr float FLAG_Y = 92, CONDITIONS_Y = -30;
 
 Ref<ChallengeStageManager> AddField(const DeskRig& rig) {
     practice_templates::AddClassroom(rig);
@@ -90,8 +92,8 @@ void AddConditionsDialog(Ref<Scene_Challenge> scene, Node root) {
     // The conditions on a chalkboard, as the pause shows them; the whole screen starts the stage, the button too.
     const Node panel = kit::Panel(dialog, {.at = {0, 40, -1}, .size = {640, 560}, .title = "クリア条件"});
     const Node board = kit::Panel(panel, {.at = {0, 64, -1}, .size = {576, 300}, .surface = kit::Surface::Chalkboard});
-    AddSprite(board, "icon_flag", {.at = {0, 92, -1}, .color = kit::YELLOW});
-    scene->clearConditionsText = AddText(board, "", {0, -22, -1}, kit::ChalkStyle(36, 520));
+    AddSprite(board, "icon_flag", {.at = {0, FLAG_Y, -1}, .color = kit::YELLOW});
+    scene->clearConditionsText = AddText(board, "", {0, CONDITIONS_Y, -1}, kit::ChalkStyle(36, 520));
     kit::Button(panel, {.at = {0, -178, -1},
                         .size = {400, 112},
                         .icon = "icon_play",

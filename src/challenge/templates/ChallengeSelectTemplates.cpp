@@ -35,10 +35,14 @@ constexpr float PAGE_PITCH = 860;  // the next page stays out of the widest view
 constexpr float LIST_Y = 20, LIST_HEIGHT = 840;
 constexpr float PAGER_Y = -470;
 constexpr float AREA_HEADING_Y = 375;
+constexpr Vec2 AREA_HEADING_SIZE{340, 92};
 constexpr float ARROW_X = 236;  // beside the area's heading, which they change
 constexpr int COLUMNS = 2;
 constexpr Vec2 CARD_SIZE{310, 236}, CARD_PITCH{330, 250};
 constexpr float FIRST_ROW_Y = 200;
+// Over the three rows of stage cards, from the first one's top to the last one's foot.
+constexpr Vec2 COMING_SOON_SIZE{620, 2 * CARD_PITCH.y + CARD_SIZE.y};
+constexpr float COMING_SOON_Y = FIRST_ROW_Y - CARD_PITCH.y;
 constexpr Vec2 PHOTO_SIZE{282, 160};
 constexpr At PHOTO_AT{0, 22};
 constexpr float COVER_Z = -6;  // before the stage buttons, whose taps it takes
@@ -99,16 +103,18 @@ void AddLockCover(Ref<ChallengeSelectAreaBase> page, Node parent) {
                         .onClick = {page, &ChallengeSelectAreaBase::ClickLockButton}});
 }
 
+// Laid out as an area's page: the heading between the arrows, the card where the stage buttons stand, clear of them.
 void AddComingSoon(Node parent) {
-    const Node panel = kit::Panel(parent, {.at = {0, -30}, .size = {620, 760}, .title = "準備中"});
-    AddSprite(panel, "builders", {.at = {0, 120}});
-    AddText(panel, "新しいエリアを\nただいま準備しています。\nお楽しみに！", {0, -200}, kit::BodyStyle(34, 540));
+    kit::Heading(parent, {.at = {0, AREA_HEADING_Y}, .size = AREA_HEADING_SIZE, .text = "準備中"});
+    const Node panel = kit::Panel(parent, {.at = {0, COMING_SOON_Y}, .size = COMING_SOON_SIZE});
+    AddSprite(panel, "builders", {.at = {0, 140}});
+    AddText(panel, "新しいエリアを\nただいま準備しています。\nお楽しみに！", {0, -180}, kit::BodyStyle(34, 540));
 }
 
 void BuildPage(Ref<Scene_ChallengeSelect> screen, Node root) {
     const auto page = root.Add<ChallengeSelectAreaBase>();
     const Node normal = page->normalPage = root.AddChild("Normal");
-    page->areaText = kit::Heading(normal, {.at = {0, AREA_HEADING_Y}, .size = {340, 92}, .text = ""}).text;
+    page->areaText = kit::Heading(normal, {.at = {0, AREA_HEADING_Y}, .size = AREA_HEADING_SIZE, .text = ""}).text;
     for (int stage = 0; stage < ChallengeData::STAGE_ONESET_NUM; ++stage) AddStageButton(screen, page, normal, stage);
     AddLockCover(page, normal);
 

@@ -38,13 +38,13 @@ void AddSkipButton(Node root, Ref<Scene_Gacha> scene) {
     scene->skipBtn.SetActive(false);
 }
 
-// The picture shows the prize, not what a finger can press.
+// The picture shows the prize, not what a finger can press, nor the question above the retry buttons.
 void HideFromScreenShot(Ref<Scene_Gacha> scene) {
     const Ref<GachaResult> result = scene->result;
     scene->invisibleScreenShotObj = {
-        result->titleBt,         result->retryBt,  result->retry5Bt,  result->LineBt,
-        result->TwitterBt,       result->CameraBt, result->pointBack, result->havePointDisPlay->node,
-        result->getPointBt->node};
+        result->titleBt,          result->retryBt,   result->retry5Bt,  result->LineBt,
+        result->TwitterBt,        result->CameraBt,  result->pointBack, result->havePointDisPlay->node,
+        result->getPointBt->node, result->racketText};
 }
 
 }  // namespace

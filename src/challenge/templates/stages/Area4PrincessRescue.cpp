@@ -108,8 +108,8 @@ void BuildPrincessRescue(Node root) {
                .stock = 3,
                .racketNo = 12,
                .stopTimeLimit = 2,
-               .conditions = "お姫さまが通ったら\nペンケースをたおして\nゾンビを３びきともつかまえよう！\n"
-                             "お姫さまにさわられたら失敗\nサーブは３回まで"});
+               .conditions = "３球で、お姫さまが通ったら\nペンケースをたおして\nゾンビを３びきともつかまえよう！\n"
+                             "ゾンビがお姫さまにさわったら失敗"});
 
     const Node tower = stage->node.AddChild("Tower", OnDesk(TOWER_X, WAY_Z));
     AddMesh(tower, Share(Tower()), StationeryMaterial());
