@@ -197,5 +197,26 @@ TEST_F(OnlineMainJourneyTest, EachWinCountRacketIsGrantedOnceAsTheRecordGrows) {
     Play("tap \"もどる\"\nuntil scene TITLE");
 }
 
+// The outcome's points and baseline are saved as it opens and its rewards come as it closes: a game closed in
+// between leaves the record level with the baseline, so no later summary hands over. The lobby grants the reward
+// itself, once, and pays nothing for it.
+TEST_F(OnlineMainJourneyTest, ARewardReachedUnderAnOutcomeThatNeverClosedIsGrantedOnceByTheNextLogin) {
+    SignUp();
+    SetWins(5);
+    Prefs::SetInt(OnlineMain::DEFINE_BEFORE_WIN, 5);
+    const int points = GameSaveData::GetHavePoint();
+    Revisit();
+    Play("until text \"5勝0敗\"\nuntil text \"5勝報酬!!\"\nwait 0.5\ntap CloseDialog\nwait 0.6");
+    EXPECT_TRUE(OnlineRewardManager::IsAlreadyGetReward(0));
+    EXPECT_TRUE(GameSaveData::IsUnlockRacket(41));
+    EXPECT_FALSE(OnlineRewardManager::IsAlreadyGetReward(1));
+    EXPECT_EQ(GameSaveData::GetHavePoint(), points);
+
+    Revisit();
+    Play("until text \"5勝0敗\"\nwait 2");
+    EXPECT_FALSE(FindByType<OnlineRewardManager>()->mRewardDialog.IsActive()) << "granted once";
+    Play("tap \"もどる\"\nuntil scene TITLE");
+}
+
 }  // namespace
 }  // namespace brisken
