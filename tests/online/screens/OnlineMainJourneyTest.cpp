@@ -12,13 +12,19 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
+#include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineJapan.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
+#include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 #include "platform/backend/BackendClient.h"
+#include "rally/CAC.h"
+#include "rally/MainRacketManager.h"
+#include "rally/cpu/CpuArtificialIntelligence.h"
+#include "rally/racket/MainRacket.h"
 
 namespace brisken {
 namespace {
@@ -118,6 +124,27 @@ TEST_F(OnlineMainJourneyTest, ABattlesUploadCountsOnBothRecordsOnTheBackend) {
     EXPECT_EQ(Count(mine, "battleWin"), 1);
     EXPECT_EQ(Count(mine, "battleLose"), 0);
     EXPECT_EQ(Prefs::GetInt("DEFINE_BATTLE"), 0) << "the result is uploaded once";
+}
+
+// Tactics beyond the card's list, such as the rally partner's, are the list's first both on the rival's card and in
+// the match.
+TEST_F(OnlineMainJourneyTest, ARivalsTacticsBeyondTheListAreTheFirstOnTheCardAndInTheMatch) {
+    SignUp();
+    backend::Store store(dataFolder.Path() + "/" + BackendClient::STORE_FILE);
+    const std::string me = ZedovNetwork::Instance()->myData.userId;
+    for (const backend::Record& user :
+         store.Find(backend::Query("UserData").Limit(backend::Query::MAX_LIMIT)).records) {
+        if (user.objectId == me) continue;
+        const auto saved = store.SaveAsOperator({{"UserData", user.objectId, {{"tactics", 4}}}});
+        ASSERT_TRUE(saved.IsOk()) << saved.reason;
+    }
+    Play("tap \"対戦相手を探す\"");
+    const Ref<OnlineMain> lobby = FindByType<Scene_Online>()->onlineMain;
+    driver->WaitUntil([lobby] { return lobby->StateType == OnlineMain::STATE_TYPE::APPEAR_RIVAL; }, 30, "the rival");
+    StepSeconds(0.5f);
+    EXPECT_EQ(lobby->rivalUser->textTactics->GetText(), OnlineUserData::TacticsList[0]);
+    Play("until scene MAIN_GAME 60");
+    EXPECT_EQ(CAC::MRM()->ArrayRacket()[1]->cpuAi->GetTactics(), AiTacticsType::BALANCE);
 }
 
 // A pause breaks the reveal off wherever it stands: under the disconnect dialog the picture holds still, the cursor
