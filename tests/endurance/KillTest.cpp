@@ -48,6 +48,7 @@ constexpr int START_FRAMES = 8 * Time::FRAME_RATE;
 // purchase; what was spent after the last known save may or may not have reached the disk.
 struct LastWords : Payments {
     std::atomic<int> savedPoints, earnedPoints, spentPoints, spentWhenSaved, savedDeals;
+    std::atomic<int> outcomeSavedFrame;  // from this frame an online battle's outcome is up with its points on the disk
 };
 
 // The offer wall's currency turns into points by itself.
@@ -550,11 +551,15 @@ TEST_F(ExtraBattleKillTest, ThePriceGoesWithTheFreedBattleAndAVideosRewardWithNo
 }
 
 // An online battle's outcome, paid through the lobby, and the first win-count racket that its close grants. The rival
-// search, the match and the upload run on the embedded backend; the kill comes anywhere on that way, or just after a
-// payment or a grant. Whatever the backend counted is paid once: as the battle's outcome or, when the kill came
-// between the upload and the outcome, as a win while away, never both.
+// search, the match and the upload run on the embedded backend; the kill comes anywhere on that way, just after a
+// payment or a grant, or while the outcome is up with its points saved, as when the game is closed before the outcome.
+// Whatever the backend counted is paid once: as the battle's outcome or, when the kill came between the upload and the
+// outcome, as a win while away, never both; and the reward that it reached is granted by the next visit.
 constexpr int BATTLE_START_POINTS = 1000, BATTLE_START_WINS = 4;  // one win short of the first reward
 constexpr int BATTLE_JOURNEY_FRAMES = 150 * Time::FRAME_RATE;     // from the start past the reward
+constexpr int OUTCOME_READ_FRAMES = Time::FRAME_RATE;             // a kill under the outcome comes within these
+
+enum BattleMoment { ANYWHERE, AT_A_PAYMENT, UNDER_THE_OUTCOME, BATTLE_MOMENTS };
 
 int StoredWins(const std::string& folder, const std::string& userId) {
     backend::Store store(folder + "/" + BackendClient::STORE_FILE);
@@ -605,7 +610,7 @@ void SetUpOnlineBattle(const DriverOptions& options) {
     PrefStore::Get().WaitForDisk();
 }
 
-void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words) {
+void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words, bool isOutcomeLeftUp) {
     Driver driver(options);
     int points = GameSaveData::GetHavePoint(), granted = GrantedRewards();
     words.savedPoints = points;
@@ -624,29 +629,43 @@ void BattleOnlineUntilKilled(const DriverOptions& options, LastWords& words) {
     UntilTheLobbyIsIdle(driver, scene);
     driver.Run(
         "tap \"対戦相手を探す\"\nuntil scene MAIN_GAME 60\nbot play SMASH\nuntil text \"もどる\" 900\nbot off\n"
-        "tap ClickReturnBtn\nuntil scene ONLINE_BATTLE\nuntil text \"150Pointを\"\ntap \"OK\"");
+        "tap ClickReturnBtn\nuntil scene ONLINE_BATTLE\nuntil text \"150Pointを\"");
+    if (isOutcomeLeftUp) {
+        PrefStore::Get().WaitForDisk();
+        words.outcomeSavedFrame = words.frame.load();
+    } else {
+        driver.Run("tap \"OK\"");
+    }
     while (true) driver.Step();
 }
 
 TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
     const int kills = IsFullEndurance() ? 40 : 6;
     DriverOptions options;
-    int payments = 0, counted = 0, paidAsAway = 0;
+    int payments = 0, counted = 0, paidAsAway = 0, underTheOutcome = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
         const TempFolder folder;
         options.dataFolder = folder.Path();
         options.seed = round + 1;
         ASSERT_NO_THROW(SetUpOnlineBattle(options));
-        // Anywhere from the start to some time after the reward, or as the outcome's points or the reward are on their
-        // way to the disk.
-        const bool afterPayment = whim.Range(0, 2) == 0;
-        const int frame = afterPayment ? BATTLE_JOURNEY_FRAMES * 2 : whim.Range(0, BATTLE_JOURNEY_FRAMES);
-        const int due = afterPayment ? whim.Range(1, 3) : std::numeric_limits<int>::max();
-        ASSERT_NO_FATAL_FAILURE(game.Start([&](LastWords& told) { BattleOnlineUntilKilled(options, told); }));
-        ASSERT_NO_FATAL_FAILURE(KillAtFrameOrPayment(game, whim, frame, due));
-        if (afterPayment) {
-            EXPECT_EQ(words.payments.load(), due) << "the way reaches its payments";
+        // Anywhere from the start to some time after the reward, as the outcome's points or the reward are on their
+        // way to the disk, or some time after the outcome's points have reached it.
+        const int moment = round % BATTLE_MOMENTS;
+        ASSERT_NO_FATAL_FAILURE(
+            game.Start([&](LastWords& told) { BattleOnlineUntilKilled(options, told, moment == UNDER_THE_OUTCOME); }));
+        if (moment == UNDER_THE_OUTCOME) {
+            ASSERT_NO_FATAL_FAILURE(game.WaitUntil([&] { return words.outcomeSavedFrame > 0; }));
+            const int frame = words.outcomeSavedFrame + whim.Range(0, OUTCOME_READ_FRAMES);
+            ASSERT_NO_FATAL_FAILURE(KillAtFrameOrPayment(game, whim, frame));
+        } else {
+            const bool afterPayment = moment == AT_A_PAYMENT;
+            const int frame = afterPayment ? BATTLE_JOURNEY_FRAMES * 2 : whim.Range(0, BATTLE_JOURNEY_FRAMES);
+            const int due = afterPayment ? whim.Range(1, 3) : std::numeric_limits<int>::max();
+            ASSERT_NO_FATAL_FAILURE(KillAtFrameOrPayment(game, whim, frame, due));
+            if (afterPayment) {
+                EXPECT_EQ(words.payments.load(), due) << "the way reaches its payments";
+            }
         }
         payments += words.payments;
 
@@ -680,12 +699,18 @@ TEST_F(KillTest, AnOnlineBattlesOutcomeAndItsRewardArePaidOnce) {
         EXPECT_GE(grantedBefore, words.savedDeals);
         EXPECT_LE(grantedBefore + rewardDialogs, 1) << "the first reward is granted once at most";
         EXPECT_EQ(grantedBefore + rewardDialogs, GrantedRewards());
+        EXPECT_EQ(GrantedRewards(), wins > BATTLE_START_WINS ? 1 : 0) << "the fifth win's reward by the next visit";
         ExpectRewardsOwned();
+        if (moment == UNDER_THE_OUTCOME) {
+            ++underTheOutcome;
+            EXPECT_EQ(paid, OnlineBattleDialog::WIN_POINT_NUM) << "the outcome's points were on the disk";
+            EXPECT_EQ(rewardDialogs, 1);
+        }
     }
     fmt::print(
-        "{} kills of an online battle after {} payments; the backend had counted {} of the battles, {} of them "
-        "paid on the next visit as a win while away\n",
-        kills, payments, counted, paidAsAway);
+        "{} kills of an online battle ({} with its outcome left up) after {} payments; the backend had counted {} of "
+        "the battles, {} of them paid on the next visit as a win while away\n",
+        kills, underTheOutcome, payments, counted, paidAsAway);
 }
 
 // A championship, paid by the walk on the way back to the bracket, killed anywhere from the start to some time after

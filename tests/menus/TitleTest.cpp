@@ -32,7 +32,7 @@ protected:
 TEST_F(TitleTest, EachModeButtonLeadsToItsScreenAndTheBackKeyLeadsHome) {
     const std::pair<const char*, const char*> cases[] = {
         {"勝ち抜き戦", "RACKET_SELECT"}, {"対戦", "MULTI_MENU"},          {"チャレンジ", "CHALLENGE_SELECT"},
-        {"大会", "EVENT_SELECT"},        {"オンライン", "ONLINE_BATTLE"}, {"ガチャ", "GACHA"},
+        {"大会", "EVENT_SELECT"},        {"ランキング", "ONLINE_BATTLE"}, {"ガチャ", "GACHA"},
         {"ミニゲーム", "MINI_GAME"},
     };
     for (const auto& [caption, scene] : cases) {

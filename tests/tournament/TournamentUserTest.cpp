@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "data/GameSaveData.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
@@ -139,6 +141,24 @@ TEST_F(TournamentUserTest, NumbersOutOfRangeShowFirstWordsTheDefaultTitleAndRack
     ShowAndSettle(5);
     EXPECT_EQ(card->textAchieve->GetText(),
               OnlineUserData::AchiveList[OnlineUserData::CheckDefaultAchieveWinNum(40)].word);
+}
+
+TEST_F(TournamentUserTest, ADamagedRecordsNegativeAgeOrCountShowsAsNone) {
+    struct Case {
+        int age, win, lose;
+        const char *ageText, *battleText;
+    };
+    for (const Case& c : {Case{-4, -10, 70, "0才", "0勝70敗"}, Case{9, 5, -2, "9才", "5勝0敗"}}) {
+        SCOPED_TRACE(c.battleText);
+        UserData user = Entrant();
+        std::tie(user.age, user.battleWin, user.battleLose) = std::tie(c.age, c.win, c.lose);
+        GameSaveData::SetTournamentUserData(4, user);
+        ShowAndSettle(4);
+        EXPECT_EQ(card->textAge->GetText(), c.ageText);
+        EXPECT_EQ(card->textBattle->GetText(), c.battleText);
+        card->ClickHide();
+        StepSeconds(0.5f);
+    }
 }
 
 TEST_F(TournamentUserTest, ATapWhileACardIsUpOrClosingIsIgnoredAndAModelIsMadeOnce) {

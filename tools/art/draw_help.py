@@ -332,7 +332,7 @@ def modes(say):
         (BLUE, "two_people", say("対戦", "Versus"), say("1台で友だちやCPUと勝負", "Play a friend or the CPU.")),
         (GREEN, "flag", say("チャレンジ", "Challenge"), say("文房具のしかけをクリアしよう", "Solve puzzles on the desk.")),
         (RED, "trophy", say("大会", "Tournament"), say("県大会から全国優勝をめざそう", "Rise to national champion.")),
-        (BLUE, "globe", say("オンライン", "Online"), say("全国のライバルとランキング争い", "Face rivals, climb the rankings.")),
+        (BLUE, "globe", say("ランキング", "Rankings"), say("全国のライバルとランキング争い", "Face rivals, climb the rankings.")),
         (PURPLE, "capsule", say("ガチャ", "Gacha"), say("ポイントで新しいラケットをゲット", "Spend points on new rackets.")),
         ("#F0A000", "roulette", say("ミニゲーム", "Mini-game"), say("5時間ごとにルーレットでポイント", "Spin for points every 5 hours.")),
     )

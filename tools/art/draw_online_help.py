@@ -24,7 +24,7 @@ def field(x, y, w, label_words, value, locked=False):
     plate = box(x, y, w, 52, 12, WHITE, 3.5) + text(x + 14, y + 35, label_words, 22, GREY_INK, anchor="start")
     plate += text(x + w - 16, y + 36, value, 26, anchor="end")
     if locked:
-        plate += box(x, y, w, 52, 12, INK, opacity=0.45) + at(x + w / 2 - 22, y + 4, ICONS["lock"], 0.7)
+        plate += box(x, y, w, 52, 12, INK, opacity=0.45) + at(x + w / 2 - 2, y + 4, ICONS["lock"], 0.7)
     return plate
 
 
@@ -49,16 +49,16 @@ def japan(x, y, scale=1, marked=()):
 def profile_making(say):
     picture = (
         field(30, 24, 500, say("なまえ", "Name"), say("はなこ", "Hanako"))
-        + field(30, 88, 240, say("学年", "Age"), "12")
+        + field(30, 88, 240, say("ねんれい", "Age"), "12")
         + field(290, 88, 240, say("部活", "Club"), say("バドミントン部", "Badminton"))
-        + field(30, 152, 500, say("都道府県", "Prefecture"), say("東京都", "Tokyo"))
+        + field(30, 152, 500, say("出身地", "Prefecture"), say("東京都", "Tokyo"))
         + at(400, 210, racket(RED), 0.5, 40)
         + finger(360, 60, 0.6)
     )
     return (
         sheet(PANEL, say("プロフィールをつくろう", "Make your profile"))
         + frame(30, 136, 560, 310, picture)
-        + lines(310, 492, say("*なまえ*や*都道府県*を入れて\n全国のライバルに見せよう", "Fill in your *name* and *home*\nfor rivals all over Japan"), anchor="middle")
+        + lines(310, 492, say("*なまえ*や*出身地*を入れて\n全国のライバルに見せよう", "Fill in your *name* and *home*\nfor rivals all over Japan"), anchor="middle")
         + tip(PANEL, HINATA, "joy", say("さいしょは おまかせで\nうめてあるよ", "We filled it in for you\nto start with"))
     )
 
@@ -83,7 +83,7 @@ def profile_racket(say):
 def profile_lock(say):
     picture = (
         field(30, 40, 500, say("なまえ", "Name"), say("はなこ", "Hanako"), True)
-        + field(30, 110, 240, say("学年", "Age"), "12", True)
+        + field(30, 110, 240, say("ねんれい", "Age"), "12", True)
         + field(290, 110, 240, say("ラケット", "Racket"), "OK")
         + at(220, 200, ICONS["lock"], 1.2)
         + text(330, 240, say("7日間", "7 days"), 40, ORANGE, 8, WHITE)
@@ -91,7 +91,7 @@ def profile_lock(say):
     return (
         sheet(PANEL, say("かえられるのは週に1回", "Once a week"))
         + frame(30, 136, 560, 310, picture)
-        + lines(310, 492, say("なまえ・性別・学年・教科・部活・\n都道府県をかえると*1週間*かえられないよ", "Name, gender, age, subject, club and\nhome stay fixed for *a week* after a change"), size=26, anchor="middle")
+        + lines(310, 492, say("なまえ・性別・ねんれい・教科・部活・\n出身地をかえると*1週間*かえられないよ", "Name, gender, age, subject, club and\nhome stay fixed for *a week* after a change"), size=26, anchor="middle")
         + tip(PANEL, HINATA, "wink", say("よく考えてから\nほぞんしてね", "Think it over\nbefore you save"))
     )
 

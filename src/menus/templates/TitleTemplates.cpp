@@ -54,7 +54,7 @@ void AddModeButtons(Ref<Scene_Title> title) {
     AddModeButton(title, 0, Tone::Blue, "icon_two_people", "対戦", &Scene_Title::ClickMultiButton);
     AddModeButton(title, 1, Tone::Green, "icon_flag", "チャレンジ", &Scene_Title::ClickChallengeButton);
     AddModeButton(title, 2, Tone::Red, "icon_trophy", "大会", &Scene_Title::ClickEventButton);
-    AddModeButton(title, 3, Tone::Blue, "icon_globe", "オンライン", &Scene_Title::ClickRankingBtn);
+    AddModeButton(title, 3, Tone::Blue, "icon_globe", "ランキング", &Scene_Title::ClickRankingBtn);
     const Node gacha = AddModeButton(title, 4, Tone::Purple, "icon_capsule", "ガチャ", &Scene_Title::ClickGachaButton);
     const Node miniGame =
         AddModeButton(title, 5, Tone::Yellow, "icon_roulette", "ミニゲーム", &Scene_Title::ClickPleasureBtn);

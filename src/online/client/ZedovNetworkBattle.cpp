@@ -2,6 +2,7 @@
 
 #include "data/PrefsUtility.h"
 #include "engine/core/Random.h"
+#include "online/client/OnlineUserData.h"
 #include "online/client/UserDataKeys.h"
 #include "online/client/ZedovNetwork.h"
 #include "platform/Platform.h"
@@ -81,6 +82,9 @@ Routine ZedovNetwork::FindRivalAsync() {
     }
     rivalObject = Random::Pick(*found);
     rivalData.Init(*rivalObject);
+    // The lobby's card names the tactics from its list and the match plays them: a number beyond the list, the rally
+    // partner's among them, is the first for both.
+    if (rivalData.tactics < 0 || rivalData.tactics >= std::ssize(OnlineUserData::TacticsList)) rivalData.tactics = 0;
     AccessEnd(RESULT::SUCCESS);
 }
 

@@ -17,6 +17,7 @@
 #include "online/screens/OnlineHelpDialog.h"
 #include "online/screens/OnlineJapan.h"
 #include "online/screens/OnlinePointDialog.h"
+#include "online/screens/OnlineRewardManager.h"
 #include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 
@@ -143,6 +144,17 @@ void OnlineMain::FirstHelp() {
     Prefs::Store(Scene_Online::DEFINE_FIRST_HELP_MAIN, 1);
 }
 
+// The outcome dialog hands over to the win-count rewards only as it closes, but its points and baseline are saved as
+// it opens: a game closed in between leaves a reached reward that no later summary would bring. So a login that has
+// no summary to show asks for them itself.
+void OnlineMain::GrantReachedRewards() {
+    const Ref<OnlineBattleDialog> outcome = sceneOnline->battleDialog;
+    if (!outcome || outcome->IsShowDialog()) return;
+    const Ref<OnlineRewardManager> rewards = outcome->mRewardManager;
+    if (!rewards || rewards->mRewardDialog.IsActiveSelf()) return;
+    rewards->ShowRewardDialog();
+}
+
 void OnlineMain::Hide(float time) {
     Slide(japanFrame, JAPAN_START);
     Slide(rivalUserFrame, RIVAL_START);
@@ -203,6 +215,7 @@ void OnlineMain::LoginCallback(ReturnData data) {
         sceneOnline->accessDialog->Hide();
         // The outcome dialog pays what the record grew by while away, and keeps its own baseline with the points.
         sceneOnline->battleDialog->Show(OnlineBattleDialog::DIALOG_TYPE::BATTLE_LEFT);
+        GrantReachedRewards();
     }
     if (openRanking) {
         StateType = STATE_TYPE::RANKING;

@@ -98,6 +98,7 @@ private:
     void SlideIn(float delay);
     void ShowNewAchieveMark();
     void FirstHelp();
+    void GrantReachedRewards();
     void CopyRecord(bool rival);
     void LoginCallback(ReturnData data);
     void ResultCallback(ReturnData data);

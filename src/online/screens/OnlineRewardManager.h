@@ -8,7 +8,8 @@ class Scene_Online;
 class Text;
 
 // Grants the rackets that online wins earn, from 5 wins to 5000, once each on this device: one dialog a reward, in
-// the table's order, each leading to the next. It is asked each time the outcome dialog closes.
+// the table's order, each leading to the next. It is asked each time the outcome dialog closes, and by a login of the
+// lobby that has no summary to show.
 class OnlineRewardManager : public Component {
 public:
     static constexpr char PREF_REWARD_GET[] = "PREF_REWARD_GET";  // followed by the reward's place in the table

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,11 @@ bool IsIndexOf(const auto& list, int index) {
 // Another player's record may hold any number: one beyond its list shows the list's first word.
 int InRange(const auto& list, int index) {
     return IsIndexOf(list, index) ? index : 0;
+}
+
+// Nor can an age or a count be below nothing.
+int NotBelowZero(int value) {
+    return std::max(value, 0);
 }
 
 void Write(const Ref<Text>& text, std::string_view value) {
@@ -77,7 +84,7 @@ void OnlineUser::SetGender(int _gender) {
 }
 
 void OnlineUser::SetAge(int _age) {
-    age = _age;
+    age = NotBelowZero(_age);
     Write(textAge, fmt::format("{}才", age));
 }
 
@@ -98,8 +105,8 @@ void OnlineUser::SetAddrress(int _address) {
 
 // The title follows the record it stands beside, so a veteran's default title is not the beginner's.
 void OnlineUser::SetBattle(int _win, int _lose, int _draw) {
-    win = _win;
-    lose = _lose;
+    win = NotBelowZero(_win);
+    lose = NotBelowZero(_lose);
     draw = _draw;
     Write(textBattle, fmt::format("{}勝{}敗", win, lose));
     achieve = TitleText(achieve1, achieve2, achieveLink, win);

@@ -117,7 +117,10 @@ bool Scene_Online::CheckResult(const ReturnData& data, FAILED_TYPE failedType) {
 void Scene_Online::ToStart() {
     if (Prefs::GetInt(DEFINE_OPEN_RANKING) == 1) {
         StateType = StateTypeBefore = STATE_TYPE::RANKING;
-        if (!ZedovNetwork::Instance()->myData.userId.empty()) {
+        // A player with no profile has nothing to log in with; the rankings are everyone's, and the own place in
+        // them reads as unranked.
+        const bool hasProfile = Prefs::GetInt(ZedovNetwork::DEFINE_SIGN_UP) != 0;
+        if (!hasProfile || !ZedovNetwork::Instance()->myData.userId.empty()) {
             ToRanking(0);
         } else {
             // The lobby's login callback opens the rankings.

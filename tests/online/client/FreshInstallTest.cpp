@@ -1,5 +1,11 @@
+#include <set>
+#include <string>
+#include <variant>
+
+#include "backend/Seed.h"
 #include "engine/core/Time.h"
 #include "online/client/ZedovNetwork.h"
+#include "online/screens/OnlineProfile.h"
 #include "support/GameTest.h"
 
 namespace brisken {
@@ -30,6 +36,19 @@ TEST_F(FreshInstallTest, PlaysAPracticeRivalWithNothingSetUp) {
     ZedovNetwork::Instance()->CallLogin(keep);
     ASSERT_TRUE(succeeds());
     EXPECT_EQ(ZedovNetwork::Instance()->myData.battleWin, 1);
+}
+
+// A practice rival is met by its name: each has one of its own, and none is the navigator girl's, ひなた on her name
+// tag, nor one that the profile page offers a new player.
+TEST(PracticeRivalsTest, EachHasANameThatNoOneElseInTheGameBears) {
+    std::set<std::string> names;
+    for (const backend::Change& rival : backend::PracticeRivals({}))
+        names.insert(std::get<std::string>(rival.set.at("userName")));
+    EXPECT_EQ(names.size(), 47u);
+    EXPECT_FALSE(names.contains("ひなた"));
+    for (const auto& offered : {OnlineProfile::BoyName, OnlineProfile::GirlName}) {
+        for (const std::string_view name : offered) EXPECT_FALSE(names.contains(std::string(name))) << name;
+    }
 }
 
 }  // namespace

@@ -12,13 +12,19 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
+#include "online/client/OnlineUserData.h"
 #include "online/client/ZedovNetwork.h"
 #include "online/screens/OnlineBattleDialog.h"
 #include "online/screens/OnlineJapan.h"
 #include "online/screens/OnlineMain.h"
 #include "online/screens/OnlineRewardManager.h"
+#include "online/screens/OnlineUser.h"
 #include "online/screens/Scene_Online.h"
 #include "platform/backend/BackendClient.h"
+#include "rally/CAC.h"
+#include "rally/MainRacketManager.h"
+#include "rally/cpu/CpuArtificialIntelligence.h"
+#include "rally/racket/MainRacket.h"
 
 namespace brisken {
 namespace {
@@ -120,6 +126,27 @@ TEST_F(OnlineMainJourneyTest, ABattlesUploadCountsOnBothRecordsOnTheBackend) {
     EXPECT_EQ(Prefs::GetInt("DEFINE_BATTLE"), 0) << "the result is uploaded once";
 }
 
+// Tactics beyond the card's list, such as the rally partner's, are the list's first both on the rival's card and in
+// the match.
+TEST_F(OnlineMainJourneyTest, ARivalsTacticsBeyondTheListAreTheFirstOnTheCardAndInTheMatch) {
+    SignUp();
+    backend::Store store(dataFolder.Path() + "/" + BackendClient::STORE_FILE);
+    const std::string me = ZedovNetwork::Instance()->myData.userId;
+    for (const backend::Record& user :
+         store.Find(backend::Query("UserData").Limit(backend::Query::MAX_LIMIT)).records) {
+        if (user.objectId == me) continue;
+        const auto saved = store.SaveAsOperator({{"UserData", user.objectId, {{"tactics", 4}}}});
+        ASSERT_TRUE(saved.IsOk()) << saved.reason;
+    }
+    Play("tap \"対戦相手を探す\"");
+    const Ref<OnlineMain> lobby = FindByType<Scene_Online>()->onlineMain;
+    driver->WaitUntil([lobby] { return lobby->StateType == OnlineMain::STATE_TYPE::APPEAR_RIVAL; }, 30, "the rival");
+    StepSeconds(0.5f);
+    EXPECT_EQ(lobby->rivalUser->textTactics->GetText(), OnlineUserData::TacticsList[0]);
+    Play("until scene MAIN_GAME 60");
+    EXPECT_EQ(CAC::MRM()->ArrayRacket()[1]->cpuAi->GetTactics(), AiTacticsType::BALANCE);
+}
+
 // A pause breaks the reveal off wherever it stands: under the disconnect dialog the picture holds still, the cursor
 // where it was on its way to the rival's prefecture and the map as far as it had zoomed.
 // A notice posted between the visit's first request and the login that brings the battle's result: the notice's
@@ -194,6 +221,27 @@ TEST_F(OnlineMainJourneyTest, EachWinCountRacketIsGrantedOnceAsTheRecordGrows) {
         EXPECT_TRUE(GameSaveData::IsUnlockRacket(racket)) << racket;
     }
     // The lobby is free to use: no dialog is left over it.
+    Play("tap \"もどる\"\nuntil scene TITLE");
+}
+
+// The outcome's points and baseline are saved as it opens and its rewards come as it closes: a game closed in
+// between leaves the record level with the baseline, so no later summary hands over. The lobby grants the reward
+// itself, once, and pays nothing for it.
+TEST_F(OnlineMainJourneyTest, ARewardReachedUnderAnOutcomeThatNeverClosedIsGrantedOnceByTheNextLogin) {
+    SignUp();
+    SetWins(5);
+    Prefs::SetInt(OnlineMain::DEFINE_BEFORE_WIN, 5);
+    const int points = GameSaveData::GetHavePoint();
+    Revisit();
+    Play("until text \"5勝0敗\"\nuntil text \"5勝報酬!!\"\nwait 0.5\ntap CloseDialog\nwait 0.6");
+    EXPECT_TRUE(OnlineRewardManager::IsAlreadyGetReward(0));
+    EXPECT_TRUE(GameSaveData::IsUnlockRacket(41));
+    EXPECT_FALSE(OnlineRewardManager::IsAlreadyGetReward(1));
+    EXPECT_EQ(GameSaveData::GetHavePoint(), points);
+
+    Revisit();
+    Play("until text \"5勝0敗\"\nwait 2");
+    EXPECT_FALSE(FindByType<OnlineRewardManager>()->mRewardDialog.IsActive()) << "granted once";
     Play("tap \"もどる\"\nuntil scene TITLE");
 }
 

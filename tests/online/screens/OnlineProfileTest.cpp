@@ -1,9 +1,12 @@
 #include "online/screens/OnlineProfileTest.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <fmt/core.h>
 
+#include "driver/ScreenReader.h"
 #include "engine/core/Strings.h"
 
 #include "engine/ui/Text.h"
@@ -183,6 +186,27 @@ TEST_F(OnlineProfileTest, AShowJustAfterAHideKeepsThePageOpen) {
     page->Hide(Scene_Online::PAGE_CHANGE_TIME);
     StepSeconds(1);
     EXPECT_FALSE(page->IsActive());
+}
+
+// The profile help draws the form's fields, and names age and home, which the lock keeps for a week, as the form
+// does; not as a school year or a prefecture.
+TEST_F(OnlineProfileTest, TheProfileHelpNamesAgeAndHomeAsTheFormDoes) {
+    OpenPage();
+    const std::vector<std::string> formWords = screen_reader::VisibleTexts();
+    std::string help;
+    for (int page = 0; page < 3; ++page) {
+        std::ifstream picture(fmt::format("{}/pictures/online_help/online_help_profile_{}.svg", BRISKEN_ASSETS, page));
+        ASSERT_TRUE(picture) << page;
+        help += (std::ostringstream() << picture.rdbuf()).str();
+    }
+    for (const std::string word : {"ねんれい", "出身地"}) {
+        EXPECT_TRUE(Holds(formWords, word)) << word;
+        EXPECT_NE(help.find(">" + word + "<"), std::string::npos) << word << " names a field of the help";
+    }
+    for (const std::string word : {"学年", "都道府県"}) {
+        EXPECT_FALSE(Holds(formWords, word)) << word;
+        EXPECT_EQ(help.find(word), std::string::npos) << word;
+    }
 }
 
 }  // namespace

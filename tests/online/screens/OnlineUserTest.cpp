@@ -74,6 +74,26 @@ TEST_F(OnlineUserTest, WordsOutsideTheirListsShowTheFirstAndTheCardShowsItsTexts
     EXPECT_EQ(card.textAge->GetText(), "15才");
 }
 
+TEST_F(OnlineUserTest, ADamagedRecordsNegativeAgeOrCountShowsAsNone) {
+    struct Case {
+        int age, win, lose;
+        const char *ageText, *battleText;
+    };
+    OpenLobby();
+    main->rivalUser->node.SetActive(true);
+    for (const Case& c : {Case{-4, -10, 70, "0才", "0勝70敗"}, Case{9, 5, -2, "9才", "5勝0敗"}}) {
+        SCOPED_TRACE(c.battleText);
+        FillRecord(*scene->rivalData, "r", c.win, c.lose);
+        scene->rivalData->age = c.age;
+        main->SetRivalData();
+        EXPECT_EQ(main->rivalUser->textAge->GetText(), c.ageText);
+        EXPECT_EQ(main->rivalUser->textBattle->GetText(), c.battleText);
+        Step(10);  // and as the card writes its texts again
+        EXPECT_EQ(main->rivalUser->textAge->GetText(), c.ageText);
+        EXPECT_EQ(main->rivalUser->textBattle->GetText(), c.battleText);
+    }
+}
+
 // A name is what the player typed: markup in it is shown as it stands.
 TEST_F(OnlineUserTest, ANameIsDrawnLiterally) {
     const std::string name = "<color=#FF0000>赤</color><size=90>";

@@ -90,6 +90,24 @@ TEST_F(Scene_OnlineTest, ARegisteredPlayerStartsInTheLobbyAndTheRankingButtonLog
     }
 }
 
+// With no profile there is nothing to log in with: the title's ranking button opens the rankings at once, as for a
+// known player, and the player's own place in the day's ranking is unranked.
+TEST_F(Scene_OnlineTest, ANewPlayersRankingButtonOpensTheRankingsWithoutALogin) {
+    Prefs::SetInt(Scene_Online::DEFINE_FIRST_HELP_RANKING, 1);
+    Play("tap \"ランキング\"\nuntil scene ONLINE_BATTLE\nuntil text \"1位\"\nwait 1");
+    const auto scene = FindByType<Scene_Online>();
+    EXPECT_EQ(scene->StateType, STATE_TYPE::RANKING);
+    EXPECT_FALSE(scene->accessFailedDialog->dialog.IsActiveSelf());
+    if (scene->onlineMain) {
+        EXPECT_EQ(scene->onlineMain->StateType, OnlineMain::STATE_TYPE::NONE) << "no login";
+    }
+    Play(
+        "tap \"個人ランキング\"\nuntil text \"あなたの順位：ランク外\"\nwait 1\ntap Hide\nwait 1\ntap "
+        "ClickReturn\nuntil scene TITLE");
+    EXPECT_EQ(Prefs::GetInt(ZedovNetwork::DEFINE_SIGN_UP), 0);
+    EXPECT_TRUE(ZedovNetwork::Instance()->GetUserId().empty());
+}
+
 struct StatusCase {
     const char* name;
     int status, version;
