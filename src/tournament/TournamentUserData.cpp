@@ -191,6 +191,10 @@ void TournamentUserData::OnUpdate() {
         SetPlate(PlateFor(userNo[0]));
         const bool showsOwnName = !userNameText[0] || userNameText[0]->GetText() == userName;
         if (rouletteNum > 0 || !showsOwnName) return;
+        // Settled, the plate holds its own entrant on both faces, as one filled without the roulette does: the back
+        // would otherwise keep the name of another entrant of the bracket.
+        if (userNameText[1]) userNameText[1]->SetLiteral(userName);
+        userNo[1] = btnNo;
         if (dataBack && dataBack->node.IsActiveSelf()) ShowCaption(data);
         isRouletteAnimation = false;
         if (OnStopRoulette) OnStopRoulette(userName);

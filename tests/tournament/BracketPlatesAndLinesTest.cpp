@@ -268,6 +268,7 @@ TEST_F(BracketPlatesAndLinesTest, EveryPlateSpinsItsTurnsThroughTheUndecidedName
     for (int n = 0; n < 8; ++n) {
         EXPECT_FALSE(Plate(n)->IsRouletteAnimation());
         EXPECT_EQ(Plate(n)->userNameText[0]->GetText(), names[n]);
+        EXPECT_EQ(Plate(n)->userNameText[1]->GetText(), names[n]) << "the back too holds the plate's own entrant";
         EXPECT_EQ(Plate(n)->button->TextureName(), n == 0 ? "underlay38" : "underlay37");
         EXPECT_EQ(Plate(n)->dataText->GetText(), "香川代表");
         const float seconds = static_cast<float>(stopFrames[n] - start) * Time::FRAME_SECONDS;
