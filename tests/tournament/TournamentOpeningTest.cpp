@@ -14,6 +14,8 @@
 namespace brisken {
 namespace {
 
+constexpr const char* TAP_HINT = "タップでつぎへ";
+
 // A new player with a profile joins the first tournament of a cycle, as a person does: the opening headline, the
 // navigator's talk and the name roulette, each waited on here for as long as it takes before its tap.
 class TournamentOpeningTest : public MenuTest {
@@ -40,6 +42,8 @@ protected:
         ASSERT_TRUE(screen);
     }
 
+    static bool ShowsHint() { return screen_reader::ShowsText(TAP_HINT); }
+
     // The opening headline's tap, which joins the tournament and reloads the screen with the bracket drawn.
     void Join() {
         StepSeconds(5);
@@ -55,6 +59,45 @@ protected:
 
     Ref<Scene_Tournament> screen;
 };
+
+TEST_F(TournamentOpeningTest, TheHeadlineAndTheNavigatorShowTheTapHintForAsLongAsTheyWaitForATap) {
+    // The headline takes no tap before its fanfare has played, and asks for none.
+    StepSeconds(4);
+    EXPECT_FALSE(ShowsHint());
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsHint());
+    StepSeconds(20);
+    EXPECT_TRUE(ShowsHint()) << "a newcomer may look a long while";
+    driver->TapAt({375, 300});
+    Step();
+    EXPECT_FALSE(ShowsHint());
+
+    Play(
+        "until pref TOURNAMENT_PT 1 10\nuntil scene TOURNAMENT\nuntil pref TOURNAMENT_LOAD_OPPONENT_PREFECTURAL_COMPE "
+        "1");
+    // The navigator's line: the hint once she waits for the tap, and off with it.
+    StepSeconds(1.5f);
+    EXPECT_FALSE(ShowsHint());
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsHint());
+    StepSeconds(25);
+    EXPECT_TRUE(ShowsHint());
+    driver->TapAt({375, 300});
+    Step();
+    EXPECT_FALSE(ShowsHint());
+    driver->WaitUntil([&] { return !IsSpinning() && !screen->navigatorBack->node.IsActive(); }, 15, "the roulette");
+    EXPECT_FALSE(ShowsHint());
+
+    // Her congratulation after a won match waits for a tap too.
+    screen->StartRoutine(screen->ShowNavigatorQuoteWinRoutine(0));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(ShowsHint());
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsHint());
+    driver->TapAt({375, 300});
+    Step();
+    EXPECT_FALSE(ShowsHint());
+}
 
 TEST_F(TournamentOpeningTest, ThePairingShownOnceTheRouletteStopsIsTheOneCalledAndPlayed) {
     Join();
