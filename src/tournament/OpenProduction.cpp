@@ -63,6 +63,7 @@ void OpenProduction::Reset() {
         ballSprite->SetColorA(0);
     }
     if (tournamentNameText) tournamentNameText->SetAlpha(0);
+    if (tapHint) tapHint.SetActive(false);
     isPlay = false;
 }
 
@@ -129,7 +130,9 @@ Routine OpenProduction::TournamentVictoryRoutine(float time, std::string, bool f
     co_await Seconds(FANFARE_TIME);
 
     const Node backdrop = fade->node;
+    if (tapHint) tapHint.SetActive(true);
     co_await Until([backdrop] { return Tapped(backdrop); });
+    if (tapHint) tapHint.SetActive(false);
     if (firstTournament) {
         Scene_Tournament::startPrefecturalCompe = true;
         SceneManager::Instance()->NextScene(SceneType::TOURNAMENT, LoadingManager::FADE_TYPE::OUT);

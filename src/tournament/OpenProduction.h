@@ -20,6 +20,7 @@ public:
     Ref<UiSlicedController> tournamentNameBack;
     Ref<UiSpriteController> ballSprite;
     Ref<Text> tournamentNameText;
+    Node tapHint;  // up while the production waits for its tap
     bool isPlay = true;
     float headLineBackWidth = 0;
     Vec3 headLineBallDefPos;

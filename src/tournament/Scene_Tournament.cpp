@@ -62,6 +62,7 @@ void Scene_Tournament::OnEnable() {
     Init();
     // A visit left in the middle of the navigator's talk would leave her sheet up, taking every touch.
     if (navigatorBack) navigatorBack->node.SetActive(false);
+    if (tapHint) tapHint.SetActive(false);
     CharacterManager::Instance()->Hide();
 
     for (TournamentLineList& round : tournamentLineList)

@@ -98,6 +98,7 @@ public:
     Ref<LoseProduction> loseProduction;
     Node navigatorAnchor;
     Ref<UiSpriteController> navigatorBack;
+    Node tapHint;  // up while the navigator waits for a tap
     Ref<SimpleDialogBase> helpDialog;
     Color colorTemp;
     std::vector<Node> debugBtnList;

@@ -168,7 +168,9 @@ Routine Scene_Tournament::ShowDescOpenTournamentRoutine(bool) {
         navigator->ShowWord(word.word, WORD_DELAY);
         audio->VoicePlay(word.voice, false, 0, 1, 1, WORD_DELAY);
         co_await Seconds(TALK_TIME);
+        if (tapHint) tapHint.SetActive(true);
         co_await Until([] { return TouchManager::Instance()->CheckTouchDown(0) || Input::IsKeyHeld(Key::Space); });
+        if (tapHint) tapHint.SetActive(false);
     }
     if (!isStartRoulette) {
         Log::Error("学校選択シーンに飛ぼうとしている");

@@ -275,7 +275,9 @@ Routine Scene_Tournament::ShowNavigatorQuoteWinRoutine(float delay) {
     co_await Seconds(QUOTE_TIME);
 
     co_await Until([] { return !ReviewDialog::IsOpen(); });
+    if (tapHint) tapHint.SetActive(true);
     co_await Until([] { return TouchManager::Instance()->CheckTouchDown(0); });
+    if (tapHint) tapHint.SetActive(false);
 
     navigator->Hide(0, true);
     navigator->HideWord();

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/widgets/UiButtonController.h"
@@ -45,7 +46,7 @@ void TournamentUserData::SetData(int no, std::string name, int prefecturesNo, in
     userName = std::move(name);
     for (const Ref<Text>& label : userNameText)
         if (label) label->SetLiteral(init ? "" : userName);
-    if (button) button->SetTextureName(!init && own ? OWN_PLATE : OTHERS_PLATE);
+    SetPlate(!init && own ? OWN_PLATE : OTHERS_PLATE);
     clickCallBack = clickCall;
     if (button) {
         button->RemoveClickEvent();
@@ -135,6 +136,12 @@ void TournamentUserData::SetRouletteNameList(std::vector<int> noList, std::vecto
     rouletteNameList = std::move(nameList);
 }
 
+// The plate's two faces are one board: its picture is the same on both.
+void TournamentUserData::SetPlate(std::string_view picture) {
+    if (button) button->SetTextureName(picture);
+    if (backPlate) backPlate->SetPicture(picture);
+}
+
 std::string_view TournamentUserData::PlateFor(int slot) const {
     return slot == ownPtNo ? OWN_PLATE : OTHERS_PLATE;
 }
@@ -169,23 +176,25 @@ void TournamentUserData::OnUpdate() {
             if (userNameText[1]) userNameText[1]->SetLiteral(rouletteNameList[next]);
             userNo[1] = rouletteNoList[next];
         }
-        if (button) button->SetTextureName(PlateFor(userNo[1]));
+        SetPlate(PlateFor(userNo[1]));
         isRouletteChangeName = true;
         isRouletteChangeColor = false;
     }
     if (rotTime >= ROT_TIME * 0.75f && !isRouletteChangeColor) {
-        if (button) button->SetTextureName(PlateFor(userNo[0]));
+        SetPlate(PlateFor(userNo[0]));
         isRouletteChangeColor = true;
     }
     if (rotTime >= ROT_TIME) {
         isRouletteChangeName = false;
         rotTime = 0;
-        if (button) {
-            button->node.SetLocalEuler({0, 0, 0});
-            button->SetTextureName(PlateFor(userNo[0]));
-        }
+        if (button) button->node.SetLocalEuler({0, 0, 0});
+        SetPlate(PlateFor(userNo[0]));
         const bool showsOwnName = !userNameText[0] || userNameText[0]->GetText() == userName;
         if (rouletteNum > 0 || !showsOwnName) return;
+        // Settled, the plate holds its own entrant on both faces, as one filled without the roulette does: the back
+        // would otherwise keep the name of another entrant of the bracket.
+        if (userNameText[1]) userNameText[1]->SetLiteral(userName);
+        userNo[1] = btnNo;
         if (dataBack && dataBack->node.IsActiveSelf()) ShowCaption(data);
         isRouletteAnimation = false;
         if (OnStopRoulette) OnStopRoulette(userName);

@@ -10,6 +10,7 @@
 
 namespace brisken {
 
+class Sprite;
 class Text;
 class UiButtonController;
 class UiSlicedController;
@@ -25,6 +26,7 @@ public:
     std::array<int, 2> userNo{};            // the slots of those two names
     std::string userName;
     Ref<UiButtonController> button;  // the plate, which turns
+    Ref<Sprite> backPlate;           // the plate's back face, whose picture follows the plate's
     int btnNo = 0;
     Delegate<void(int)> clickCallBack;
     bool loseAnimation = false;
@@ -67,6 +69,7 @@ private:
     void Click();
     void ShowCaption(const std::string& caption);
     void SetWhite();
+    void SetPlate(std::string_view picture);
     std::string_view PlateFor(int slot) const;
 };
 

@@ -1,17 +1,22 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "data/ColorPalet.h"
 #include "data/GameDataParams.h"
+#include "driver/ScreenReader.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AudioManager.h"
 #include "frame/SceneManager.h"
+#include "frame/kit/Depth.h"
 #include "frame/widgets/UiButtonController.h"
 #include "frame/widgets/UiSlicedController.h"
 #include "support/GameTest.h"
 #include "tournament/Scene_Tournament.h"
 #include "tournament/TournamentLine.h"
+#include "tournament/TournamentSaveData.h"
 #include "tournament/TournamentUserData.h"
 #include "tournament/templates/Builders.h"
 
@@ -263,6 +268,7 @@ TEST_F(BracketPlatesAndLinesTest, EveryPlateSpinsItsTurnsThroughTheUndecidedName
     for (int n = 0; n < 8; ++n) {
         EXPECT_FALSE(Plate(n)->IsRouletteAnimation());
         EXPECT_EQ(Plate(n)->userNameText[0]->GetText(), names[n]);
+        EXPECT_EQ(Plate(n)->userNameText[1]->GetText(), names[n]) << "the back too holds the plate's own entrant";
         EXPECT_EQ(Plate(n)->button->TextureName(), n == 0 ? "underlay38" : "underlay37");
         EXPECT_EQ(Plate(n)->dataText->GetText(), "香川代表");
         const float seconds = static_cast<float>(stopFrames[n] - start) * Time::FRAME_SECONDS;
@@ -274,6 +280,60 @@ TEST_F(BracketPlatesAndLinesTest, EveryPlateSpinsItsTurnsThroughTheUndecidedName
                     Time::FRAME_SECONDS * 1.5f);
     }
     EXPECT_TRUE(clicked7);
+}
+
+// What the camera draws of a turning plate, frame by frame: whichever face is turned toward the viewer shows its
+// name, on the orange plate exactly when that name is the player's.
+TEST_F(BracketPlatesAndLinesTest, EachFaceOfATurningPlateShowsItsNameOnThePictureOfItsEntrant) {
+    const std::vector<std::string> names{"あおい", "ともや", "かなた", "みどり", "ちか", "ゆみ", "ひろし", "たくみ"};
+    const std::vector<int> slots{0, 1, 2, 3, 4, 5, 6, 7};
+    constexpr int PLAYER = 3;  // the back name of plate 0's first turn
+    // In front of the title, whose pictures go on moving behind.
+    page.SetLocalPosition({0, 0, kit::depth::SCREEN_FRONT});
+    GameSaveData::SetTournamentPtNo(PLAYER);
+    for (int n = 0; n < 8; ++n) Fill(n, names[n], 36, n == PLAYER, true, TournamentType::PREFECTURAL_COMPE);
+    const Ref<TournamentUserData> plate = Plate(0);
+    plate->SetRouletteData(0, names[0], 5, names, slots);
+    plate->StartRoulette();
+
+    const auto pixelAt = [](const Image& image, Vec2 layout) {
+        const Vec2 pixel = screen_reader::LayoutToPixels(layout);
+        return image.At(static_cast<int>(pixel.x), image.height - 1 - static_cast<int>(pixel.y));
+    };
+    const Vec2 middle(plate->button->node.Position());
+    const auto nameDiffers = [&](const Image& with, const Image& without) {
+        for (float x = -90; x <= 90; x += 3)
+            for (float y = -12; y <= 12; y += 3)
+                if (std::memcmp(pixelAt(with, middle + Vec2(x, y)), pixelAt(without, middle + Vec2(x, y)), 3) != 0)
+                    return true;
+        return false;
+    };
+    constexpr float WELL_TURNED = 0.5f;  // a cosine of the turn: nearer edge-on, a face is a sliver
+    int frontsSeen = 0, backsSeen = 0, orangeSeen = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        Step();
+        const float turn = plate->rotTime / TournamentUserData::ROT_TIME * 360;
+        const float facing = std::cos(turn * 3.14159265f / 180);
+        if (std::abs(facing) < WELL_TURNED) continue;
+        const int face = facing > 0 ? 0 : 1;
+        const Ref<Text>& label = plate->userNameText[face];
+        if (label->GetText().empty()) continue;  // the first quarter: the front is still blank
+        SCOPED_TRACE(testing::Message() << "turned " << turn << " degrees, showing " << label->GetText());
+        const Image shown = CaptureScreen();
+        const std::string name = label->GetText();
+        label->SetLiteral("");
+        const Image blank = CaptureScreen();
+        label->SetLiteral(name);
+        EXPECT_TRUE(nameDiffers(shown, blank)) << "the name is drawn";
+        const bool isPlayers = plate->userNo[face] == PLAYER;
+        const uint8_t* plateColour = pixelAt(shown, middle + Vec2(-125, 0));
+        EXPECT_EQ(plateColour[2] < 110, isPlayers) << "blue " << static_cast<int>(plateColour[2]);
+        ++(face == 0 ? frontsSeen : backsSeen);
+        orangeSeen += isPlayers;
+    }
+    EXPECT_GE(frontsSeen, 4);
+    EXPECT_GE(backsSeen, 8);
+    EXPECT_GE(orangeSeen, 3);
 }
 
 TEST_F(BracketPlatesAndLinesTest, TheRouletteStandsStillWhileTheGameClockIsPausedAndStopsWhenThePlateIsHidden) {

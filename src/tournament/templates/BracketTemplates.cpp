@@ -12,6 +12,7 @@ namespace {
 
 // The bracket reads from the plates on the left to the champion's place on the right.
 constexpr Vec2 PLATE_SIZE{300, 84};
+constexpr float NAME_SIZE = 32, NAME_LIFT = 2;  // a line of the name is as tall as its size
 constexpr float PLATE_X = -200;
 constexpr float TOP_PLATE_Y = 345, PLATE_STEP = 100;
 constexpr float JUNCTION_X[] = {-10, 90, 190};  // of each round's pairs
@@ -49,11 +50,14 @@ Ref<TournamentUserData> AddPlate(Ref<Scene_Tournament> screen, Node parent, int 
     // The back face is turned half a turn, so that it shows while the front does not.
     const Node back = plate->button->node.AddChild("Back", {0, 0, 0.5f});
     back.SetLocalEuler({180, 0, 0});
-    const auto backPlate = AddSprite(back, "underlay37", {.size = PLATE_SIZE});
-    backPlate->oneSided = true;
-    const TextStyle name = kit::CaptionStyle(32, PLATE_SIZE.x - 36);
-    plate->userNameText[0] = AddText(plate->button->node, "", {0, 2, -1}, name);
-    plate->userNameText[1] = AddText(back, "", {0, 2, -1}, name);
+    plate->backPlate = AddSprite(back, "underlay37", {.size = PLATE_SIZE});
+    plate->backPlate->oneSided = true;
+    // Each name stands on the plate's axis: the camera sorts by where a thing stands, and a name set off the axis
+    // would sink behind its own face as the plate tilts. Its pivot gives it its small lift instead.
+    TextStyle name = kit::CaptionStyle(NAME_SIZE, PLATE_SIZE.x - 36);
+    name.pivot.y -= NAME_LIFT / NAME_SIZE;
+    plate->userNameText[0] = AddText(plate->button->node, "", {0, 0, -1}, name);
+    plate->userNameText[1] = AddText(back, "", {0, 0, -1}, name);
     for (const Ref<Text>& label : plate->userNameText) label->oneSided = true;
 
     plate->dataBack = AddUiSprite<UiSlicedController>(holder, "bracket_caption",

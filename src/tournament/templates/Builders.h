@@ -67,6 +67,9 @@ struct NameStrip {
 };
 // A player's name on its strip.
 Ref<UiSlicedController> AddNameStrip(Node parent, const NameStrip& look, Ref<Text>& caption);
+// What the game shows wherever a tap goes on, "タップでつぎへ" with a bobbing arrow, centred on `at`. Hidden until
+// a wait for a tap shows it; it takes no touch.
+Node AddTapHint(Node parent, Vec3 at);
 // A picture over the whole screen, behind the production's navigator: it takes no touch.
 Ref<UiSpriteController> AddScreenSheet(Node production, std::string_view name, Color color, float z = -20);
 

@@ -5,6 +5,12 @@
 #include "tournament/templates/Builders.h"
 
 namespace brisken {
+namespace {
+
+// Below her balloon, on the sheet, clear of the start button.
+constexpr Vec3 TAP_HINT_AT{-170, -330, kit::depth::NAVIGATOR};
+
+}  // namespace
 
 void BuildNavigator(Ref<Scene_Tournament> screen, Node parent) {
     screen->navigatorAnchor = parent.AddChild("NavigatorAnchor", {150, -150, kit::depth::NAVIGATOR});
@@ -12,6 +18,7 @@ void BuildNavigator(Ref<Scene_Tournament> screen, Node parent) {
     screen->navigatorBack = kit::Backdrop(parent, {.z = kit::depth::SCREEN_FRONT + 40, .alpha = 0});
     screen->navigatorBack->node.SetName("NavigatorBack");
     screen->navigatorBack->node.SetActive(false);
+    screen->tapHint = AddTapHint(parent, TAP_HINT_AT);
 }
 
 }  // namespace brisken

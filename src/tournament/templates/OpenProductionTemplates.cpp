@@ -14,6 +14,7 @@ constexpr float PRODUCTION_Z = kit::depth::SCREEN_FRONT + 60;
 constexpr Vec2 STRIP_SIZE{300, 120};
 constexpr float GLYPH = 60;
 constexpr float HEADLINE_Y = 80;
+constexpr Vec3 TAP_HINT_AT{0, -140, -2};
 
 // The fanfare's burst: confetti flung out from behind the headline, which slows and flutters down over the bracket.
 ParticleSettings Fanfare() {
@@ -50,6 +51,7 @@ Ref<OpenProduction> BuildOpenProduction(Node parent) {
     name.outline = GLYPH * 0.12f;
     production->tournamentNameText = AddText(strip->node, "", {0, 4, -1}, name);
     production->ballSprite = AddUiSprite(strip->node, "icon_shuttle", {.at = {-STRIP_SIZE.x / 2 - 10, 8, -2}});
+    production->tapHint = AddTapHint(root, TAP_HINT_AT);
     return production;
 }
 
