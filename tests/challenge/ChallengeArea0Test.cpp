@@ -12,7 +12,11 @@
 #include "challenge/ObjContactSound.h"
 #include "challenge/ObjRandomStartPos.h"
 #include "challenge/ObjRotate.h"
+#include "driver/ScreenReader.h"
 #include "engine/scene/Templates.h"
+#include "platform/Platform.h"
+#include "platform/UrlOpener.h"
+#include "promotion/AdSpace.h"
 
 namespace brisken {
 namespace {
@@ -126,7 +130,7 @@ struct Way {
 const Way CLEARS[] = {
     {0, {.returns = false, .serveXs = {0}, .serveDrift = 0}},
     {1, {.returns = false, .serveXs = {-1.15f, 0, 1.15f}, .serveDrift = 0}},
-    {2, {.returns = false, .serveXs = {-0.7f, 0, 0.7f}, .serveDrift = 0}},
+    {2, {.returns = false, .serveXs = {-0.8f, 0, 0.8f}, .serveDrift = 0}},
     {3, {.returns = false, .serveXs = {1.6f}, .serveDrift = 0.025f}},
     {4, {.seed = 6}},
     {5, {.returns = false, .serveXs = {-1.15f, 1.15f}, .serveDrift = 0}},
@@ -162,6 +166,23 @@ TEST_F(ChallengeArea0Test, TheTimeRunsOutOnAShuttleLeftWaitingForItsServe) {
                       static_cast<float>(Stage().limitTime) + 5, "the result");
     EXPECT_TRUE(Scene_Challenge::IsStageFailed);
     EXPECT_FALSE(Scene_Challenge::IsStageClear);
+}
+
+// After each serve the stage's camera holds the racket down behind the banner at the foot of the screen, and waits for
+// a touch. The bot presses on bare screen, as a person would, and opens no link.
+TEST_F(ChallengeArea0Test, TheBotServesAgainWithoutPressingTheBanner) {
+    Enter(0);
+    const std::optional<screen_reader::ButtonView> banner = screen_reader::FindButton("ClickAd");
+    ASSERT_TRUE(banner);
+    ASSERT_LT(banner->center.y, adspace::BANNER_HEIGHT);
+    const size_t linksBefore = Platform::Links().Printed().size();
+    // Every serve from this x misses, until the stock of serves is used up.
+    const Attempt attempt = Play(0, {.returns = false, .serveXs = {1.6f}, .serveDrift = 0});
+    EXPECT_EQ(attempt.outcome, Outcome::FAILED);
+    EXPECT_EQ(ChallengePlayerManager::Instance()->GetStockNum(), 0);
+    EXPECT_THAT(std::vector(Platform::Links().Printed().begin() + static_cast<std::ptrdiff_t>(linksBefore),
+                            Platform::Links().Printed().end()),
+                testing::IsEmpty());
 }
 
 // Random play, run by hand for its figures: every serve from a random x of the court with a random flick, and the

@@ -207,9 +207,11 @@ void Bot::Touch() {
     const Vec3 onDesk{hand.x, geometry::SURFACE_HEIGHT, hand.z - offset};
     const Vec3 point = racket->cameraTarget->WorldToScreen(racket->node.Parent().ToWorld(onDesk));
     Vec2 pixel{math::Clamp(point.x, 0, Screen::Width() - 1), math::Clamp(point.y, 0, Screen::Height() - 1)};
-    // Anywhere bare grips the gacha's racket, which follows the finger's ray; a control, such as the banner, would
-    // take the touch instead. It reaches a little short rather than press one.
-    if (isGacha) {
+    // Anywhere bare grips the racket, while a control, such as the banner at the foot of the screen, would take the
+    // press and open its link. As a player would, it presses a little short of one: a finger just above the banner
+    // already holds the racket at the desk's front edge. A control takes only presses, so a held finger may pass over
+    // one; the gacha's racket follows the finger's ray, which keeps off them throughout.
+    if (isGacha || !isTouching) {
         while (TouchArea::UnderScreenPoint(pixel) && pixel.y < Screen::Height() / 2.f) pixel.y += BARE_SCREEN_STEP;
     }
     if (std::exchange(isTouching, true)) {

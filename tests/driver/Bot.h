@@ -25,7 +25,7 @@ struct BotOptions {
 Ref<Racket> FindPlayerRacket(int side);
 
 // A stand-in player. It watches the desk but acts through one finger alone, with a person's reaction time, hand speed
-// and unsteadiness. Between rallies and under menus it keeps its finger off the screen.
+// and unsteadiness. Between rallies and under menus it keeps its finger off the screen, and it presses no control.
 class Bot {
 public:
     explicit Bot(const BotOptions& options = {}) : options(options), whim(options.side + 1 + options.seed * 7919) {}

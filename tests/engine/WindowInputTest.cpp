@@ -1,9 +1,12 @@
 #include <cstdio>
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/Screen.h"
 #include "engine/window/InputEvents.h"
+#include "engine/window/WindowSize.h"
 #include "support/EngineTest.h"
 
 namespace brisken {
@@ -59,6 +62,28 @@ TEST_F(WindowInputTest, TheImeComposesThenCommitsAsTypedText) {
     Step();
     EXPECT_EQ(Input::CompositionText(), "");
     EXPECT_EQ(Input::TypedText(), "名前");
+}
+
+// SDL takes a new size as given while the window system may refuse it, as a bare X server refuses the full screen.
+// The offscreen driver refuses likewise: its surface keeps the size that it was made at.
+TEST_F(WindowInputTest, DrawingAndTheMouseFollowTheSizeGrantedNotTheSizeAsked) {
+    constexpr int WIDE = 709, HIGH = 1260;
+    GlSurface surface({.width = WIDE, .height = HIGH});
+    SDL_SetWindowSize(surface.Handle(), 1440, 1440);
+    int askedWidth = 0, askedHeight = 0;
+    SDL_GetWindowSize(surface.Handle(), &askedWidth, &askedHeight);
+    ASSERT_EQ(askedWidth, 1440);  // otherwise nothing was refused
+
+    const Vec2 points = FitScreenToWindow(surface.Handle());
+    EXPECT_EQ(Screen::Width(), WIDE);
+    EXPECT_EQ(Screen::Height(), HIGH);
+    EXPECT_EQ(points, Vec2(WIDE, HIGH));
+
+    // A click near the bottom right corner of the window lands near that of the picture.
+    FeedInput({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 700, .y = 1250}}, points);
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_THAT(At(Input::Touches()[0].position), IsNear(At(700.5f, 9.5f), 0.01f));
 }
 
 }  // namespace

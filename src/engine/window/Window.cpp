@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/InputEvents.h"
+#include "engine/window/WindowSize.h"
 
 namespace brisken {
 namespace {
@@ -74,11 +75,7 @@ void Window::Run(const std::function<void(bool draw)>& step) {
 void Window::RunFrames(int count, const std::function<void(bool draw)>& step) {
     const std::vector<SDL_Event> events = PollEvents();
 
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(surface.Handle(), &width, &height);
-    Engine::Get().Resize(std::max(width, 1), std::max(height, 1));
-    SDL_GetWindowSize(surface.Handle(), &width, &height);
-    const Vec2 windowPoints(std::max(width, 1), std::max(height, 1));
+    const Vec2 windowPoints = FitScreenToWindow(surface.Handle());
 
     // The events are shared out among the frames. Otherwise a swing on a slow machine would leap, then stand still.
     size_t fed = 0;
@@ -96,14 +93,12 @@ void Window::FollowTextInputArea() {
     if (area == textInputArea) return;
     textInputArea = area;
     if (!area) return SDL_StopTextInput();
-    int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
-    SDL_GetWindowSize(surface.Handle(), &width, &height);
-    SDL_GL_GetDrawableSize(surface.Handle(), &pixelsWide, &pixelsHigh);
+    const WindowSize size = GrantedSize(surface.Handle());
     // From pixels from the bottom left to the window's points from the top left.
-    const float across = static_cast<float>(width) / std::max(pixelsWide, 1);
-    const float down = static_cast<float>(height) / std::max(pixelsHigh, 1);
+    const float across = size.points.x / size.pixels.x;
+    const float down = size.points.y / size.pixels.y;
     SDL_Rect rect{.x = static_cast<int>(area->x * across),
-                  .y = static_cast<int>(height - (area->y + area->height) * down),
+                  .y = static_cast<int>(size.points.y - (area->y + area->height) * down),
                   .w = static_cast<int>(area->width * across),
                   .h = static_cast<int>(area->height * down)};
     SDL_SetTextInputRect(&rect);
