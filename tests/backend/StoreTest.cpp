@@ -249,6 +249,7 @@ TEST_F(StoreTest, StrangerMayOnlyReportABattle) {
     Create("UserData", {{"takeoverId", "otherCode1"}});
     ExpectRefused(Status::Forbidden, stranger,
                   {
+                      {"UserData", id},
                       {"UserData", id, {{"battleChallenged", 0}, {"loginTime", now}}},
                       {"UserData", id, {{"userName", "ばか"}}, {"battleWin"}},
                       {"UserData", id, {{"takeoverId", "myOwnCode1"}}},
