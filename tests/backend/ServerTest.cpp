@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <latch>
 #include <thread>
 
 #include "backend/Secrets.h"
@@ -135,6 +136,34 @@ TEST_F(ServerTest, ReadersBesideWritersSeeTheCountOnlyGrow) {
         }
     }
     EXPECT_EQ(*peer.Only("UserData").Find<int>("battleWin"), WRITERS * WINS_EACH);
+}
+
+// Games that win the day's first battles at the same time all find no ranking record, and all make one.
+TEST_F(ServerTest, GamesRacingToMakeTheDaysRankingRecordsLoseNoWin) {
+    constexpr int GAMES = 4;
+    const std::string player = peer.Save({"UserData"}).records.at(0).objectId;
+    const Query daily = Query("DailyRanking").Equal("userId", player).Equal("month", "2027/01").Limit(1);
+    const Query profile = Query("ProfileRanking").Equal("day", "2027/01/05").Ascending(CREATE_DATE).Limit(1);
+    std::latch allLooked(GAMES);
+    {
+        std::vector<std::jthread> games;
+        for (int i = 0; i < GAMES; ++i) {
+            games.emplace_back([&, game = Peer{server.Url()}] {
+                const bool foundNone = game.Find(daily).records.empty() && game.Find(profile).records.empty();
+                allLooked.arrive_and_wait();
+                EXPECT_TRUE(foundNone);
+                EXPECT_TRUE(
+                    game.Save({"DailyRanking", "", {{"userId", player}, {"month", "2027/01"}, {"5days", 1}}}).IsOk());
+                EXPECT_TRUE(game.Save({"ProfileRanking", "", {{"day", "2027/01/05"}, {"club_art", 1}}}).IsOk());
+            });
+        }
+    }
+    const std::vector<Record> rows = peer.Find(Query("DailyRanking")).records;
+    const std::vector<Record> days = peer.Find(Query("ProfileRanking")).records;
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(*rows[0].Find<int>("5days"), GAMES);
+    EXPECT_EQ(*days[0].Find<int>("club_art"), GAMES);
 }
 
 TEST_F(ServerTest, KilledInMidStreamItKeepsEveryAcknowledgedSave) {
