@@ -22,10 +22,12 @@ bool IsWinRatio(const Fields::value_type& field) {
     return ratio.latitude >= 0 && ratio.latitude <= 1 && ratio.longitude == 0;
 }
 
-// The player's client reports a battle for both sides.
+// The player's client reports a battle for both sides. A report always names the ratio or a tally; a save that names
+// nothing would only stamp the other player's update date.
 bool OnlyReportsBattle(const Change& change) {
     const auto isTally = [](const std::string& key) { return key == "battleWin" || key == "battleLose"; };
-    return change.increment.size() <= 1 && std::ranges::all_of(change.increment, isTally) &&
+    const bool namesNothing = change.increment.empty() && change.set.empty();
+    return !namesNothing && change.increment.size() <= 1 && std::ranges::all_of(change.increment, isTally) &&
            std::ranges::all_of(change.set, IsWinRatio);
 }
 

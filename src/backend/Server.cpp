@@ -13,7 +13,6 @@ namespace {
 using Handled = httplib::Server::HandlerResponse;
 
 constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
-constexpr std::size_t WORKER_THREADS = 32;
 
 void Send(httplib::Response& response, const Reply& reply) {
     if (reply.status == Status::Failed) fmt::print(stderr, "brisken-backend: {}\n", reply.reason);
@@ -72,7 +71,7 @@ Server::Server(Store& recordStore, std::string key)
     http->set_pre_routing_handler(RefuseUnknownRoute);
     http->set_error_handler(httplib::Server::Handler(GiveReason));
 
-    http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    http->new_task_queue = [] { return new httplib::ThreadPool(BoundedHttpServer::WORKERS); };
     http->set_tcp_nodelay(true);
     // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
     http->set_socket_options([this](int socket) {

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "backend/AccessRules.h"
 #include "backend/Secrets.h"
 #include "backend/Seed.h"
@@ -32,6 +35,27 @@ Record Stored(Table& table, const std::string& objectId) {
     return std::move(*record);
 }
 
+// Two clients that both find no record for a day or a player's month both make one, so a make for a thing that has
+// its record already adds its counts to that record instead.
+Change AddedTo(const Schema& schema, const Record& kept, Change made) {
+    made.objectId = kept.objectId;
+    for (auto field = made.set.begin(); field != made.set.end();) {
+        const KeyRole role = schema.KeyNamed(field->first).role;
+        if (role == KeyRole::Identity) {
+            field = made.set.erase(field);
+            continue;
+        }
+        if (role == KeyRole::Counter) {
+            const int* held = kept.Find<int>(field->first);
+            const std::int64_t sum = std::int64_t{held ? *held : 0} + std::get<int>(field->second);
+            field->second = static_cast<int>(
+                std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
+        ++field;
+    }
+    return made;
+}
+
 }  // namespace
 
 Store::Store(const std::string& storePath, StoreOptions storeOptions) try
@@ -57,12 +81,33 @@ void Store::Prepare() {
         throw std::runtime_error("it is some other database");
     } else if (Number(database, "PRAGMA user_version") != FORMAT_VERSION) {
         throw std::runtime_error("it was written by another version of the game");
+    } else {
+        MergeRepeats();
     }
     transaction.Commit();
 
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = FULL");
     database.Run(fmt::format("PRAGMA cache_size = -{}", CACHE_KIB));
+}
+
+// Earlier builds made a new ranking record for every make. The oldest record about a thing keeps its id and takes the
+// others' counts, and their profile when one of them was saved later.
+void Store::MergeRepeats() {
+    for (const Schema& schema : Schema::All()) {
+        Table table(database, schema);
+        for (const auto& [oldestId, repeatId] : table.Repeats()) {
+            const Record oldest = Stored(table, oldestId);
+            const Record repeat = Stored(table, repeatId);
+            Change brought{schema.name, {}, repeat.fields};
+            if (repeat.updateDate <= oldest.updateDate) {
+                std::erase_if(brought.set,
+                              [&](const auto& field) { return schema.KeyNamed(field.first).role == KeyRole::Plain; });
+            }
+            table.Update(oldestId, AddedTo(schema, oldest, brought), std::max(oldest.updateDate, repeat.updateDate));
+            table.Delete(repeatId);
+        }
+    }
 }
 
 Reply Store::Find(const Query& query) {
@@ -199,10 +244,12 @@ void Store::UsePlayersOwnProfile(Change& rankingChange, const Record& stored) {
 }
 
 Record Store::Apply(const Change& change) {
-    Table table(database, Schema::Named(change.className));
+    const Schema& schema = Schema::Named(change.className);
+    Table table(database, schema);
     const Date now = options.clock();
     std::string objectId = change.objectId;
     if (objectId.empty()) {
+        if (const auto same = table.FindSame(change.set)) return Apply(AddedTo(schema, *same, change));
         do {
             objectId = options.newId();
         } while (table.Get(objectId));

@@ -37,6 +37,7 @@ public:
 
 private:
     void Prepare();
+    void MergeRepeats();
     Change Authorise(Change change, const std::string& installation);
     void UsePlayersOwnProfile(Change& rankingChange, const Record& stored);
     Record Apply(const Change& change);

@@ -154,6 +154,56 @@ void Table::Update(const std::string& objectId, const Change& change, Date now) 
                  parameters);
 }
 
+void Table::Delete(const std::string& objectId) {
+    database.Run(fmt::format("DELETE FROM {} WHERE objectId = ?", schema.name), {objectId});
+}
+
+std::optional<Record> Table::FindSame(const Fields& fields) {
+    Texts tests;
+    Database::Parameters parameters;
+    for (const Key& key : schema.keys) {
+        if (key.role != KeyRole::Identity) continue;
+        const auto value = fields.find(key.name);
+        if (value == fields.end()) return std::nullopt;
+        tests.push_back(ColumnsOf(key).front() + " = ?");
+        AddParameters(parameters, key, value->second);
+    }
+    if (tests.empty()) return std::nullopt;
+    auto row = database.Select(fmt::format("SELECT * FROM {} WHERE {} ORDER BY createDate, id LIMIT 1", schema.name,
+                                           fmt::join(tests, " AND ")),
+                               parameters);
+    if (!row.Next()) return std::nullopt;
+    return Read(row);
+}
+
+std::vector<std::pair<std::string, std::string>> Table::Repeats() {
+    Texts identity;
+    for (const Key& key : schema.keys) {
+        if (key.role == KeyRole::Identity) identity.push_back(ColumnsOf(key).front());
+    }
+    if (identity.empty()) return {};
+    // Identity keys are texts. A record that lacks one is about nothing, as for FindSame.
+    const std::string columns = fmt::format("{}", fmt::join(identity, ", "));
+    auto rows =
+        database.Select(fmt::format("SELECT objectId, {0} FROM {1} WHERE ({0}) IN (SELECT {0} FROM {1} GROUP BY"
+                                    " {0} HAVING count(*) > 1) ORDER BY {0}, createDate, id",
+                                    columns, schema.name));
+    std::vector<std::pair<std::string, std::string>> repeats;
+    Texts thing;
+    std::string oldest;
+    while (rows.Next()) {
+        Texts values;
+        for (int column = 1; column <= std::ssize(identity); ++column) values.push_back(rows.Text(column));
+        if (values == thing) {
+            repeats.emplace_back(oldest, rows.Text(0));
+        } else {
+            thing = std::move(values);
+            oldest = rows.Text(0);
+        }
+    }
+    return repeats;
+}
+
 bool Table::IsOwner(const std::string& objectId, const std::string& installation) {
     const std::string sql = fmt::format("SELECT 1 FROM {} WHERE objectId = ? AND owner = ?", schema.name);
     return database.Select(sql, {objectId, HashSecret(installation)}).Next();

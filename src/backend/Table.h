@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/Change.h"
@@ -24,6 +25,13 @@ public:
     std::optional<Record> Get(const std::string& objectId);
     void Insert(const std::string& objectId, Date now);
     void Update(const std::string& objectId, const Change& change, Date now);
+    void Delete(const std::string& objectId);
+
+    // A ranking record is about one thing, a day or a player's month, that its identity keys name. These give the
+    // oldest record about the thing that `fields` name, if they name one, and each record about the same thing as an
+    // older one, paired with the oldest.
+    std::optional<Record> FindSame(const Fields& fields);
+    std::vector<std::pair<std::string, std::string>> Repeats();
 
     bool IsOwner(const std::string& objectId, const std::string& installation);
     void SetOwner(const std::string& objectId, const std::string& installation);

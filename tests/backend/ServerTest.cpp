@@ -1,8 +1,10 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <csignal>
+#include <latch>
 #include <thread>
 
 #include "backend/Secrets.h"
@@ -27,6 +29,53 @@ struct Peer {
     Reply Find(const Query& query) const { return Post(wire::FIND_PATH, wire::Encode(query)); }
     Reply Save(const Change& change) const { return Post(wire::SAVE_PATH, wire::Encode(change)); }
     Record Only(const char* className) const { return Find(Query(className)).records.at(0); }
+};
+
+// Connections from one address that trickle in a request head, as a slow or hostile sender's do.
+class SlowSenders {
+public:
+    SlowSenders(int port, int count, const char* address) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, address, &local.sin_addr);
+        sockaddr_in server = local;
+        server.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        for (int i = 0; i < count; ++i) {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            const auto* to = reinterpret_cast<const sockaddr*>(&server);
+            if (bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+                connect(connection, to, sizeof server) != 0) {
+                throw std::runtime_error("cannot connect a slow sender");
+            }
+            open.push_back(connection);
+            Send(connection, "POST /v1/find HTTP/1.1\r\nX-Filler: ");
+        }
+    }
+    SlowSenders(const SlowSenders&) = delete;
+    ~SlowSenders() {
+        for (const int connection : open) close(connection);
+    }
+
+    // Sends each open one a byte; those that the server has let go of are closed.
+    void Trickle() {
+        std::erase_if(open, [](int connection) {
+            std::array<char, 512> answer{};
+            ssize_t received = 0;
+            while ((received = recv(connection, answer.data(), answer.size(), MSG_DONTWAIT)) > 0) {
+            }
+            const bool isCut = received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !Send(connection, "a");
+            if (isCut) close(connection);
+            return isCut;
+        });
+    }
+    bool AllCut() const { return open.empty(); }
+
+private:
+    static bool Send(int connection, std::string_view bytes) {
+        return send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    std::vector<int> open;
 };
 
 class ServerTest : public testing::Test {
@@ -90,6 +139,30 @@ TEST_F(ServerTest, StopsReadingAFloodOfHeaders) {
     EXPECT_TRUE(peer.Find(Query("ServerData")).IsOk());
 }
 
+// More of them than the server has workers. The player comes from another address, and gives up as soon as a
+// worker held by a slow sender would be let go.
+TEST_F(ServerTest, SlowSendersAreCutAndLeaveWorkersForOthers) {
+    constexpr int SLOW_SENDERS = 160;
+    constexpr auto TRICKLE = std::chrono::milliseconds(250);
+    SlowSenders slow(server.Port(), SLOW_SENDERS, "127.0.0.2");
+    std::this_thread::sleep_for(TRICKLE);
+    slow.Trickle();
+
+    httplib::Client player(peer.url);
+    player.set_read_timeout(std::chrono::seconds(1));
+    const auto answer = player.Post(wire::FIND_PATH, {{wire::KEY_HEADER, peer.key}}, wire::Encode(Query("ServerData")),
+                                    wire::CONTENT_TYPE);
+    EXPECT_TRUE(answer && answer->status == static_cast<int>(Status::Ok));
+
+    // Far beyond the head's limit; the game itself waits 10 seconds.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!slow.AllCut() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(TRICKLE);
+        slow.Trickle();
+    }
+    EXPECT_TRUE(slow.AllCut());
+}
+
 TEST_F(ServerTest, EightClientsAtOnceLoseNoIncrement) {
     constexpr int CLIENTS = 8;
     constexpr int WINS_EACH = 25;
@@ -135,6 +208,34 @@ TEST_F(ServerTest, ReadersBesideWritersSeeTheCountOnlyGrow) {
         }
     }
     EXPECT_EQ(*peer.Only("UserData").Find<int>("battleWin"), WRITERS * WINS_EACH);
+}
+
+// Games that win the day's first battles at the same time all find no ranking record, and all make one.
+TEST_F(ServerTest, GamesRacingToMakeTheDaysRankingRecordsLoseNoWin) {
+    constexpr int GAMES = 4;
+    const std::string player = peer.Save({"UserData"}).records.at(0).objectId;
+    const Query daily = Query("DailyRanking").Equal("userId", player).Equal("month", "2027/01").Limit(1);
+    const Query profile = Query("ProfileRanking").Equal("day", "2027/01/05").Ascending(CREATE_DATE).Limit(1);
+    std::latch allLooked(GAMES);
+    {
+        std::vector<std::jthread> games;
+        for (int i = 0; i < GAMES; ++i) {
+            games.emplace_back([&, game = Peer{server.Url()}] {
+                const bool foundNone = game.Find(daily).records.empty() && game.Find(profile).records.empty();
+                allLooked.arrive_and_wait();
+                EXPECT_TRUE(foundNone);
+                EXPECT_TRUE(
+                    game.Save({"DailyRanking", "", {{"userId", player}, {"month", "2027/01"}, {"5days", 1}}}).IsOk());
+                EXPECT_TRUE(game.Save({"ProfileRanking", "", {{"day", "2027/01/05"}, {"club_art", 1}}}).IsOk());
+            });
+        }
+    }
+    const std::vector<Record> rows = peer.Find(Query("DailyRanking")).records;
+    const std::vector<Record> days = peer.Find(Query("ProfileRanking")).records;
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(*rows[0].Find<int>("5days"), GAMES);
+    EXPECT_EQ(*days[0].Find<int>("club_art"), GAMES);
 }
 
 TEST_F(ServerTest, KilledInMidStreamItKeepsEveryAcknowledgedSave) {

@@ -249,6 +249,7 @@ TEST_F(StoreTest, StrangerMayOnlyReportABattle) {
     Create("UserData", {{"takeoverId", "otherCode1"}});
     ExpectRefused(Status::Forbidden, stranger,
                   {
+                      {"UserData", id},
                       {"UserData", id, {{"battleChallenged", 0}, {"loginTime", now}}},
                       {"UserData", id, {{"userName", "ばか"}}, {"battleWin"}},
                       {"UserData", id, {{"takeoverId", "myOwnCode1"}}},
@@ -314,6 +315,90 @@ TEST_F(StoreTest, RankingRecordsOnlyGrowAndKeepThePlayersProfile) {
     EXPECT_EQ(*row.Find<std::string>("userName"), "あい");
     EXPECT_EQ(*Get("DailyRanking", row.objectId).Find<std::string>("userName"), "あい");
     EXPECT_EQ(*Get("DailyRanking", row.objectId).Find<int>("achieve1"), 5);
+}
+
+// A make for a day or a player's month that has its record adds to it, whoever sends it, and answers with it.
+TEST_F(StoreTest, RankingMakesForOneDayOrPlayersMonthAddUpInOneRecord) {
+    const std::string player = Create("UserData", {{"userName", "あい"}}).objectId;
+    // Each make also brings a 0 for another counter, as a new record brings all of them.
+    const auto daily = [&](const char* month, const char* day) {
+        Change make{"DailyRanking", "", {{"userId", player}, {"month", month}, {"5days", 0}, {"6days", 0}}};
+        make.set[day] = 1;
+        return make;
+    };
+    const auto profile = [](const char* day, const char* counter) {
+        Change make{"ProfileRanking", "", {{"day", day}, {"club_art", 0}, {"address_tokyo", 0}}};
+        make.set[counter] = 1;
+        return make;
+    };
+    const struct {
+        const char* thing;
+        Change make;
+        const std::string& sender;
+    } makes[] = {
+        {"January", daily("2027/01", "5days"), owner},
+        {"January", daily("2027/01", "5days"), stranger},
+        {"January", daily("2027/01", "6days"), owner},
+        {"February", daily("2027/02", "5days"), stranger},
+        {"the 5th", profile("2027/01/05", "club_art"), owner},
+        {"the 5th", profile("2027/01/05", "club_art"), stranger},
+        {"the 5th", profile("2027/01/05", "address_tokyo"), owner},
+        {"the 6th", profile("2027/01/06", "club_art"), owner},
+    };
+    std::map<std::string, std::set<std::string>> answeredIds;
+    for (const auto& [thing, make, sender] : makes) {
+        const Reply reply = store.Save(make, sender);
+        ASSERT_TRUE(reply.IsOk()) << reply.reason;
+        answeredIds[thing].insert(reply.records.at(0).objectId);
+    }
+    for (const auto& [thing, ids] : answeredIds) EXPECT_EQ(ids.size(), 1u) << thing;
+
+    const auto count = [&](const Query& query, const char* counter) {
+        const std::vector<Record> records = store.Find(query).records;
+        EXPECT_EQ(records.size(), 1u) << wire::Encode(query);
+        return records.empty() ? -1 : *records.front().Find<int>(counter);
+    };
+    const Query january = Query("DailyRanking").Equal("month", "2027/01");
+    EXPECT_EQ(count(Query(january).NotEqual("5days", 0).Descending("5days"), "5days"), 2);
+    EXPECT_EQ(count(january, "6days"), 1);
+    EXPECT_EQ(count(Query("DailyRanking").Equal("month", "2027/02"), "5days"), 1);
+    const Query fifth = Query("ProfileRanking").Equal("day", "2027/01/05");
+    EXPECT_EQ(count(fifth, "club_art"), 2);
+    EXPECT_EQ(count(fifth, "address_tokyo"), 1);
+    EXPECT_EQ(count(Query("ProfileRanking").Equal("day", "2027/01/06"), "club_art"), 1);
+}
+
+// Stores written before makes were added up may hold several records for one thing.
+TEST_F(StoreTest, AnOlderStoresRepeatsAreMergedIntoTheOldestOnOpening) {
+    const std::string player = Create("UserData", {{"userName", "あい"}}).objectId;
+    Database older(folder / "store");
+    // Made and saved at, counts and profile: "second" was saved last and "third" lacks a count.
+    older.Run(
+        "INSERT INTO DailyRanking (objectId, createDate, updateDate, userId, month, [5days], [6days], achieve1)"
+        " VALUES ('first', 10, 50, ?1, '2027/01', 2, 0, 4), ('second', 20, 90, ?1, '2027/01', 1, 3, 5),"
+        " ('third', 30, 30, ?1, '2027/01', 1, NULL, 6), ('alone', 15, 15, ?1, '2027/02', 7, 0, 1)",
+        {player});
+    older.Run(
+        "INSERT INTO ProfileRanking (objectId, createDate, updateDate, day, club_art, address_tokyo)"
+        " VALUES ('later', 5, 5, '2027/01/05', 4, 0), ('earlier', 2, 9, '2027/01/05', 1, 2)");
+
+    Store reopened(folder / "store");
+    const auto only = [&](const Query& query) {
+        std::vector<Record> records = reopened.Find(query).records;
+        EXPECT_EQ(records.size(), 1u) << wire::Encode(query);
+        return records.empty() ? Record{} : records.front();
+    };
+    const Record january = only(Query("DailyRanking").Equal("month", "2027/01"));
+    EXPECT_EQ(january.objectId, "first");
+    EXPECT_EQ(january.updateDate, Date{90});
+    EXPECT_EQ(*january.Find<int>("5days"), 4);
+    EXPECT_EQ(*january.Find<int>("6days"), 3);
+    EXPECT_EQ(*january.Find<int>("achieve1"), 5);
+    EXPECT_EQ(only(Query("DailyRanking").Equal("month", "2027/02")).objectId, "alone");
+    const Record fifth = only(Query("ProfileRanking").Equal("day", "2027/01/05"));
+    EXPECT_EQ(fifth.objectId, "earlier");
+    EXPECT_EQ(*fifth.Find<int>("club_art"), 5);
+    EXPECT_EQ(*fifth.Find<int>("address_tokyo"), 2);
 }
 
 }  // namespace
