@@ -80,6 +80,7 @@ void BattleStartProduction::Reset() {
     }
     for (const Ref<ParticleController>& letter : vsEffect)
         if (letter) letter->Reset();
+    if (tapHint) tapHint.SetActive(false);
 }
 
 float BattleStartProduction::Fade(Ref<UiSpriteController> sprite, float alpha) {
@@ -128,7 +129,9 @@ Routine BattleStartProduction::BattleStartProductionRoutine(float time) {
     co_await Seconds(WORD_TIME);
 
     const Node backdrop = back->node;
+    if (tapHint) tapHint.SetActive(true);
     co_await Until([backdrop] { return TouchManager::Instance()->CheckHitObject(backdrop, 0); });
+    if (tapHint) tapHint.SetActive(false);
     navigator->Hide(0, true);
     navigator->HideWord();
     co_await Seconds(FADE_TIME);

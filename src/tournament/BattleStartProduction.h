@@ -29,6 +29,7 @@ public:
     std::vector<float> userNameBackDefPosX;
     std::array<Ref<Text>, 2> userNameText;
     Node navigatorAnchor;
+    Node tapHint;  // up while the production waits for its tap
     Action OnFinishProduction;
 
     static constexpr float SLIDE_DISTANCE = 500;

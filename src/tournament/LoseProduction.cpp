@@ -70,6 +70,7 @@ void LoseProduction::Reset() {
         Tween::Stop(ball->node);
         ball->SetColorA(0);
     }
+    if (tapHint) tapHint.SetActive(false);
     isActive = false;
 }
 
@@ -155,7 +156,9 @@ Routine LoseProduction::BattleStartProductionRoutine(float delay) {
 
     const Node backdrop = back->node;
     const auto tapped = [backdrop] { return TouchManager::Instance()->CheckHitObject(backdrop, 0); };
+    if (tapHint) tapHint.SetActive(true);
     co_await Until(tapped);
+    if (tapHint) tapHint.SetActive(false);
     navigator->Show(CharacterManager::GIRL, stand, CharacterManager::FaceType::SP_0, 1, false);
     navigator->SetEffectVisible(false);
     audio->VoiceStop(regret.voice);
@@ -165,13 +168,17 @@ Routine LoseProduction::BattleStartProductionRoutine(float delay) {
     audio->VoicePlay(encourage.voice);
     co_await Seconds(ENCOURAGE_TIME);
 
+    if (tapHint) tapHint.SetActive(true);
     co_await Until(tapped);
+    if (tapHint) tapHint.SetActive(false);
     navigator->Hide(0, true);
     navigator->HideWord();
     if (navigatorBack) Fade(navigatorBack, 0, DEFAULT_FADE_TIME);
     co_await Seconds(DEFAULT_FADE_TIME);
 
+    if (tapHint) tapHint.SetActive(true);
     co_await Until(tapped);
+    if (tapHint) tapHint.SetActive(false);
     // The lettering that each simulate action holds lets go.
     for (const Ref<ParticleController>& letter : vsText)
         if (letter && letter->particle) letter->particle->Play();

@@ -29,6 +29,7 @@ public:
     std::vector<Node> spotLight;  // grown along their local x
     Ref<UiSpriteController> ball;
     Node navigatorAnchor;
+    Node tapHint;  // up while the production waits for a tap
     Action OnFinishProduction;
     bool isActive = false;
 

@@ -76,6 +76,7 @@ void VictoryProduction::Reset() {
         fireWorksManager->IsPlay(false);
         fireWorksManager->Clear();
     }
+    if (tapHint) tapHint.SetActive(false);
 }
 
 float VictoryProduction::Fade(Ref<UiSpriteController> sprite, float alpha, float time) {
@@ -151,7 +152,9 @@ Routine VictoryProduction::TournamentVictoryRoutine(float delay, std::string) {
     co_await Seconds(WORD_TIME);
 
     const Node backdrop = fireWorksManagerFade->node;
+    if (tapHint) tapHint.SetActive(true);
     co_await Until([backdrop] { return Tapped(backdrop); });
+    if (tapHint) tapHint.SetActive(false);
     navigator->Hide(0, true);
     navigator->HideWord();
     if (navigatorBack) Fade(navigatorBack, 0, DEFAULT_FADE_TIME);
@@ -171,7 +174,9 @@ Routine VictoryProduction::TournamentVictoryRoutine(float delay, std::string) {
     ReviewDialog::Show();
     co_await Until([] { return !ReviewDialog::IsOpen(); });
 
+    if (tapHint) tapHint.SetActive(true);
     co_await Until([backdrop] { return Tapped(backdrop); });
+    if (tapHint) tapHint.SetActive(false);
     if (fireWorksManager) {
         fireWorksManager->IsPlay(false);
         fireWorksManager->FadeOut(FIREWORKS_FADE_SPEED);

@@ -25,6 +25,7 @@ public:
     Node navigatorAnchor;
     Ref<UiSpriteController> navigatorBack;
     Ref<TournamentRewardDialog> tournamentRewardDialog;
+    Node tapHint;  // up while the production waits for a tap
     Action OnFinishProduction;
 
     void Play(float delay, std::string tournamentName, Action onFinishProduction);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "data/GameSaveData.h"
 #include "driver/ScreenReader.h"
@@ -70,6 +71,7 @@ protected:
     }
 
     static float Alpha(const Ref<UiSpriteController>& sprite) { return sprite->GetSprite()->color.a; }
+    static bool ShowsTapHint() { return screen_reader::ShowsText("タップでつぎへ"); }
 
     Node holder;
     Ref<FinishCounter> counter;
@@ -200,6 +202,64 @@ TEST_F(TournamentProductionsTest, TheDefeatLeftMidwayComesBackHiddenAndUnset) {
     production->Play(0, OnFinish());
     StepSeconds(8);
     EXPECT_FALSE(production->back->node.IsActiveSelf());
+}
+
+TEST_F(TournamentProductionsTest, EachWaitForATapShowsTheTapHintUntilThatTap) {
+    struct Productions {
+        Ref<BattleStartProduction> start;
+        Ref<VictoryProduction> victory;
+        Ref<LoseProduction> defeat;
+    };
+    struct Row {
+        const char* production;
+        void (*play)(const Productions&, Action);
+        std::vector<float> waits;  // seconds from the start, then from each tap, until the next tap is taken
+    };
+    constexpr float MARGIN = 0.2f, LONG_LOOK = 20;
+    GameSaveData::SetNowTournamentType(TournamentType::PREFECTURAL_COMPE);
+    const Productions productions{BuildBattleStartProduction(holder), BuildVictoryProduction(holder, {}),
+                                  BuildLoseProduction(holder)};
+    Enable();
+    const Row rows[] = {
+        {"the match start",
+         [](const Productions& built, Action done) { built.start->Play(1, 2, "きみ", "あいて", 0, 0, done); },
+         {2}},
+        // Without a reward dialog or a review prompt: the congratulation, then the points and the last tap.
+        {"the victory", [](const Productions& built, Action done) { built.victory->Play(0, "大会", done); }, {7, 1.5f}},
+        // The regret, the encouragement, and the navigator gone.
+        {"the defeat",
+         [](const Productions& built, Action done) {
+             built.defeat->SetData(1, 3, "ぼく");
+             built.defeat->Play(0, done);
+         },
+         {5, 1.5f, 0.5f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.production);
+        counter->count = 0;
+        row.play(productions, OnFinish());
+        for (const float wait : row.waits) {
+            StepSeconds(wait - MARGIN);
+            EXPECT_FALSE(ShowsTapHint()) << "before a tap is taken";
+            StepSeconds(2 * MARGIN);
+            EXPECT_TRUE(ShowsTapHint());
+            StepSeconds(LONG_LOOK);
+            EXPECT_TRUE(ShowsTapHint()) << "for as long as it waits";
+            driver->TapAt({375, 500});
+            Step();
+            EXPECT_FALSE(ShowsTapHint()) << "at the tap";
+        }
+        StepSeconds(7);
+        EXPECT_EQ(counter->count, 1) << "a tap more or less than it takes";
+        EXPECT_FALSE(ShowsTapHint());
+
+        // Left while it waits, it comes back without the hint.
+        row.play(productions, OnFinish());
+        StepSeconds(row.waits.front() + MARGIN);
+        EXPECT_TRUE(ShowsTapHint());
+        LeaveAndComeBack();
+        EXPECT_FALSE(ShowsTapHint());
+    }
 }
 
 // Launches in `seconds` and the types launched, counted frame by frame.

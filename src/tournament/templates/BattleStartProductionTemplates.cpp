@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 NAME_STRIP{520, 112};
 constexpr float NAME_SIZE = 46;
 constexpr float VS_Y = 70, VS_SIZE = 210;
+// Under the navigator's balloon, on the plate that it hides, clear of the other names.
+constexpr Vec3 TAP_HINT_AT{-170, -295, -8};
 
 struct Letter {
     const char* picture;
@@ -95,6 +97,7 @@ Ref<BattleStartProduction> BuildBattleStartProduction(Node parent) {
     }
 
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -150, 0});
+    production->tapHint = AddTapHint(root, TAP_HINT_AT);
     // The black that closes it; it stays up through the scene change, so it is no child of the backdrop.
     production->fade = AddScreenSheet(root, "Fade", Color{0, 0, 0, 0});
     return production;

@@ -15,6 +15,8 @@ constexpr Vec2 NAME_STRIP{500, 108};
 constexpr float NAME_SIZE = 46;
 constexpr float LETTERS_Y = 100, LETTER_SIZE = 150;
 constexpr float BALL_Y = -150;
+// Below the navigator's balloon, in front of the sheet behind her.
+constexpr Vec3 TAP_HINT_AT{-170, -490, -25};
 // Each letter is held this long after its own start, just before it would fade; let go, it fades with the backdrop.
 constexpr float LETTER_LIFE = 1, LETTER_HOLD = 0.45f;
 
@@ -109,6 +111,7 @@ Ref<LoseProduction> BuildLoseProduction(Node parent) {
     production->navigatorBack->node.SetActive(false);
     // The navigator stands below the letters, her feet clear of the banner, so that the call-out stays whole.
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -330, -30});
+    production->tapHint = AddTapHint(root, TAP_HINT_AT);
     return production;
 }
 

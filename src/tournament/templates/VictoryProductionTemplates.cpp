@@ -19,6 +19,8 @@ constexpr float CHAMPION_TEXT_Z = kit::depth::SCREEN - 80;
 constexpr float NAVIGATOR_SHEET_Z = -2;  // in front of the backdrop, behind the fireworks (-5) and the name (-10)
 constexpr Vec2 NAME_STRIP{540, 112};
 constexpr float NAME_SIZE = 48;
+// Under the start button, clear of the points pop-up, in front of the fireworks.
+constexpr Vec3 TAP_HINT_AT{-170, -552, -14};
 // The title is held while it is whole, and lets go for its last 0.6 s.
 constexpr float TITLE_LIFE = 1.2f, TITLE_HOLD = 0.6f;
 
@@ -118,6 +120,7 @@ Ref<VictoryProduction> BuildVictoryProduction(Node parent, Ref<TournamentRewardD
     production->navigatorBack = AddScreenSheet(root, "NavigatorBack", Color::Hex(0x1E1008, 0), NAVIGATOR_SHEET_Z);
     production->navigatorBack->node.SetActive(false);
     production->navigatorAnchor = root.AddChild("NavigatorAnchor", {150, -170, -30});
+    production->tapHint = AddTapHint(root, TAP_HINT_AT);
     production->tournamentRewardDialog = rewardDialog;
     return production;
 }
