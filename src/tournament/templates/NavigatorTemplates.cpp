@@ -7,8 +7,8 @@
 namespace brisken {
 namespace {
 
-// Below her balloon, on the sheet, clear of the start button.
-constexpr Vec3 TAP_HINT_AT{-170, -330, kit::depth::NAVIGATOR};
+// Just below her balloon, over the plate that it already hides, clear of the last name and the start button.
+constexpr Vec3 TAP_HINT_AT{-170, -290, kit::depth::NAVIGATOR};
 
 }  // namespace
 
