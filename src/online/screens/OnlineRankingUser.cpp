@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/GameDataParams.h"
 #include "data/GameSaveData.h"
 #include "engine/tween/Tween.h"
@@ -43,6 +45,10 @@ void OnlineRankingUser::Show(UserData user, int index) {
     deleteOkFlg = false;
     showOkFlg = false;
 
+    // Nor can an age or a count be below nothing.
+    user.age = std::max(user.age, 0);
+    user.battleWin = std::max(user.battleWin, 0);
+    user.battleLose = std::max(user.battleLose, 0);
     // Only this card's copy of the record takes the default title.
     const bool titleUsable = IsIndexOf(OnlineUserData::AchiveList, user.achieve1) &&
                              IsIndexOf(OnlineUserData::AchiveList, user.achieve2) &&

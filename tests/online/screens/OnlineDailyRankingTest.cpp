@@ -261,6 +261,23 @@ TEST_F(OnlineDailyRankingTest, ARowOpensItsCardWithTheRacketAndNumbersOutsideThe
     }
 }
 
+TEST_F(OnlineDailyRankingTest, ADamagedRecordsNegativeAgeOrCountShowsAsNoneOnItsCard) {
+    std::vector<UserData> list = Players(5);
+    const Ref<OnlineDailyRanking> daily = Open(true, list);
+    UserData& user = daily->userList[2];
+    user.age = -4;
+    user.battleWin = -10;
+    user.battleLose = 70;
+    ShownRows(*daily).at(3)->Click();
+    StepSeconds(0.5f);
+    const OnlineRankingUser& card = *daily->user;
+    ASSERT_TRUE(card.dialog.IsActiveSelf());
+    EXPECT_EQ(card.textAge->GetText(), "0才");
+    EXPECT_EQ(card.textBattle->GetText(), "0勝70敗");
+    // The list keeps what came.
+    EXPECT_EQ(daily->userList[2].age, -4);
+}
+
 TEST_F(OnlineDailyRankingTest, TheDayButtonsWaitAndThenAskThePageForTheirDay) {
     const Ref<OnlineRanking> page = scene->node.AddChild("Page").Add<OnlineRanking>();
     page->sceneOnline = scene;
