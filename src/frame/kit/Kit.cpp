@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/effects/Animator.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
@@ -15,6 +16,8 @@ constexpr float SHADOW_MARGIN = 14;  // round the shape in every picture that ca
 constexpr float BUTTON_HEIGHT = 88, ROUND_SIZE = 96, BADGE_HEIGHT = 44, HEADING_HEIGHT = 92, DIGIT_HEIGHT = 96;
 constexpr float LIP_LIFT = 3.5f;  // a button's face stands above its lip, and so above its middle
 constexpr float ICON_SIZE = 64;
+constexpr float HINT_SIZE = 32;
+constexpr float HINT_TEXT_X = -26, HINT_ARROW_X = 122, HINT_BOB = 6, HINT_BOB_TIME = 0.8f;
 
 constexpr const char* TONE_NAMES[] = {"orange", "green", "blue", "red", "yellow", "purple", "grey", "paper"};
 constexpr const char* SURFACE_PICTURES[] = {"kit_paper", "kit_chalkboard", "kit_card", "kit_inset", "kit_plate"};
@@ -213,6 +216,21 @@ Ref<NumberSpriteManager> Number(Node parent, const NumberOptions& options) {
     number->FONT_COLOR = options.color;
     number->SetNumber(options.text);
     return number;
+}
+
+Node TapHint(Node parent, At at) {
+    const Node hint = parent.AddChild("TapHint", at);
+    AddText(hint, "タップでつぎへ", {HINT_TEXT_X, 0}, CaptionStyle(HINT_SIZE));
+    const Node arrow = AddSprite(hint, "talk_next")->node;
+    const auto bobbing = hint.Add<Animator>();
+    bobbing->playOnEnable = true;
+    const Vec3 high{HINT_ARROW_X, HINT_BOB, 0}, low{HINT_ARROW_X, -HINT_BOB, 0};
+    const AnimationClip::Track bob{
+        .node = arrow,
+        .position = {
+            {0, high}, {HINT_BOB_TIME / 2, low, Ease::easeInOutSine}, {HINT_BOB_TIME, high, Ease::easeInOutSine}}};
+    bobbing->clips = {{.name = "Bob", .length = HINT_BOB_TIME, .loop = true, .tracks = {bob}}};
+    return hint;
 }
 
 }  // namespace brisken::kit

@@ -179,4 +179,7 @@ struct NumberOptions {
 // A number in the digit pictures, digit_0 to digit_9: white, to be tinted, and 96 units tall.
 Ref<NumberSpriteManager> Number(Node parent, const NumberOptions& options);
 
+// "タップでつぎへ" with a bobbing arrow, where a talk waits for a tap anywhere. It takes no touch itself.
+Node TapHint(Node parent, At at);
+
 }  // namespace brisken::kit

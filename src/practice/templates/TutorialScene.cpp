@@ -1,4 +1,3 @@
-#include "engine/effects/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "frame/kit/Kit.h"
@@ -38,26 +37,13 @@ Ref<TutorialManager> AddPracticeDesk(Node root) {
     return tutorial;
 }
 
-void AddTapHint(Node parent) {
-    const Node hint = parent.AddChild("TapHint", {-170, -590});
-    AddText(hint, "タップでつぎへ", {-26, 0}, kit::CaptionStyle(32));
-    const Node arrow = AddSprite(hint, "talk_next")->node;
-
-    const auto bobbing = hint.Add<Animator>();
-    bobbing->playOnEnable = true;
-    const Vec3 high{122, 6, 0}, low{122, -6, 0};
-    const AnimationClip::Track bob{
-        .node = arrow, .position = {{0, high}, {0.4f, low, Ease::easeInOutSine}, {0.8f, high, Ease::easeInOutSine}}};
-    bobbing->clips = {{.name = "Bob", .length = 0.8f, .loop = true, .tracks = {bob}}};
-}
-
 Node AddTalkOverlay(Node root, Ref<TutorialManager> tutorial) {
     const Node overlay = root.AddChild("Talk", {0, 0, TALK_Z});
     kit::Backdrop(overlay, {.alpha = 0.22f});
     const auto tap = kit::PictureButton(
         overlay, {.size = BACKGROUND_SIZE, .pressScale = 1, .onClick = {tutorial, &TutorialManager::ClickTutorial}});
     tap->pressedWaitTime = 0.1f;
-    AddTapHint(overlay);
+    kit::TapHint(overlay, {-170, -590});
     overlay.SetActive(false);
     return overlay;
 }
